@@ -1,0 +1,21 @@
+# Debian packages the editor and its tests need; sourced by the two entry scripts.
+KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev"
+KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev"
+
+# Installs the missing ones as root; otherwise prints the apt-get line and stops.
+kp_install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Please run as root:" >&2
+        echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+}

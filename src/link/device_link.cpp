@@ -1,0 +1,157 @@
+#include "link/device_link.h"
+
+#include <algorithm>
+
+namespace kp {
+
+namespace {
+const QString kStatusDown = QStringLiteral("DEMO @ USB NOT Connected");
+const QString kStatusDownChinese = QStringLiteral("演示模式 设备未连接");
+const QString kCommError = QStringLiteral("Communication Error, Disconnect!");
+const QString kCommErrorChinese = QStringLiteral("通讯错误,断开连接!");
+constexpr int kFailurePauseMs = 500;
+}  // namespace
+
+DeviceLink::DeviceLink(Clock& clock, EventPump& pump, Dialogs& dialogs, PortOpener& opener,
+                       const UiLanguage& language)
+    : clock_(clock), pump_(pump), dialogs_(dialogs), opener_(opener), language_(language) {}
+
+DeviceLink::~DeviceLink() = default;
+
+std::unique_ptr<SerialPort> DeviceLink::OpenPort(const std::string& path) {
+    return opener_.open(path);
+}
+
+void DeviceLink::attachPort(std::unique_ptr<SerialPort> port) {
+    port_ = std::move(port);
+    PortHandle = port_ ? port_->handle() : 0;
+}
+
+std::unique_ptr<SerialPort> DeviceLink::detachPort() { return std::move(port_); }
+
+void DeviceLink::FlushPort() {
+    if (hasOpenPort()) port_->flush();
+}
+
+bool DeviceLink::ClosePort() { return port_ ? port_->close() : false; }
+
+void DeviceLink::BuildFrame(std::uint8_t command, const FramePayload& payload) {
+    if (gated()) return;
+    TxFrame[0] = kFrameStart;
+    TxFrame[1] = DeviceId;
+    TxFrame[2] = command;
+    std::copy(payload.begin(), payload.end(), TxFrame.begin() + 3);
+    TxFrame[10] = kFrameEnd;
+}
+
+bool DeviceLink::writeTxFrame() {
+    if (!hasOpenPort()) return false;
+    // A late byte of an earlier answer must never be taken for this frame's answer.
+    port_->discardInput();
+    return port_->write(TxFrame.data(), kFrameSize) == kFrameSize;
+}
+
+void DeviceLink::BuildAndWriteFrame(std::uint8_t command, const FramePayload& payload) {
+    if (gated()) return;
+    BuildFrame(command, payload);
+    writeTxFrame();
+}
+
+void DeviceLink::SendReleaseFrame() { BuildAndWriteFrame(kCmdRelease, {}); }
+
+void DeviceLink::pollWait() {
+    // Waiting for data in place of a blind 1 ms sleep takes an echo that is there at once.
+    if (hasOpenPort())
+        port_->waitReadable(1);
+    else
+        clock_.sleepMs(1);
+}
+
+int DeviceLink::readEcho(int received) {
+    if (!hasOpenPort()) return 0;
+    const int n = port_->read(RxEcho.data() + received, kFrameSize - received);
+    return n > 0 ? n : 0;
+}
+
+void DeviceLink::SendFrameVerified(int echoPollCount) {
+    if (gated()) return;
+    EchoOk = false;
+    writeTxFrame();
+    int received = 0;
+    lastPolls_ = 0;
+    for (int poll = 0; poll <= echoPollCount; ++poll) {
+        ++lastPolls_;
+        if (received < kFrameSize) {
+            pollWait();
+            received += readEcho(received);
+            if (received >= kFrameSize) EchoOk = true;
+        } else {
+            clock_.sleepMs(1);
+        }
+        if (EchoOk && !std::equal(RxEcho.begin(), RxEcho.begin() + kFrameSize, TxFrame.begin()))
+            EchoOk = false;
+        if (EchoOk) break;
+    }
+    if (!EchoOk) LinkFailure(received);
+}
+
+void DeviceLink::SendDataFrameVerified(int echoPollCount) {
+    if (gated()) return;
+    EchoOk = false;
+    writeTxFrame();
+    int received = 0;
+    lastPolls_ = 0;
+    for (int poll = 0; poll <= echoPollCount; ++poll) {
+        ++lastPolls_;
+        pollWait();
+        received += readEcho(received);
+        if (received >= kFrameSize) {
+            EchoOk = true;
+            break;
+        }
+    }
+    if (EchoOk) {
+        for (int i = 0; i < kFrameSize; ++i) {
+            if (i != 3 && RxEcho[i] != TxFrame[i]) {
+                EchoOk = false;
+                break;
+            }
+        }
+    }
+    if (!EchoOk) LinkFailure(received);
+}
+
+int DeviceLink::readRaw(std::uint8_t* buffer, int count) {
+    if (!hasOpenPort()) return -1;
+    return port_->read(buffer, count);
+}
+
+void DeviceLink::LinkFailure(int receivedCount) {
+    SendReleaseFrame();
+    clock_.sleepMs(kFailurePauseMs);
+    FlushPort();
+    ClosePort();
+    LinkDown = true;
+    const bool chinese = language_.ChineseUi;
+    if (hooks.statusText)
+        hooks.statusText(chinese ? kStatusDownChinese + QString::number(receivedCount)
+                                 : kStatusDown);
+    dialogs_.tell(chinese ? kCommErrorChinese : kCommError);
+}
+
+void DeviceLink::DelayMs(int ms) {
+    const double start = clock_.nowMs();
+    if (clock_.hasHighResCounter()) {
+        do {
+            clock_.sleepMs(1);
+            pump_.pump();
+        } while (clock_.nowMs() - start < ms);
+    } else {
+        while (clock_.nowMs() < start + ms) {
+            clock_.sleepMs(1);
+            pump_.pump();
+        }
+    }
+}
+
+}  // namespace kp

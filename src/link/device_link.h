@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/event_pump.h"
+#include "platform/serial_port.h"
+
+namespace kp {
+
+// Which captions and messages the program shows; this build always runs in English.
+struct UiLanguage {
+    bool ChineseUi = false;
+};
+
+// The device's frame: 0xF0, DeviceId, command, seven bytes, 0xF7.
+inline constexpr int kFrameSize = 11;
+inline constexpr std::uint8_t kFrameStart = 0xF0;
+inline constexpr std::uint8_t kFrameEnd = 0xF7;
+inline constexpr std::uint8_t kDefaultDeviceId = 230;
+inline constexpr std::uint8_t kCmdRelease = 0x0F;
+
+using FramePayload = std::array<std::uint8_t, 7>;  // frame bytes 3..9
+
+// The serial link to the device: the one frame buffer, the echo check, the two send gates and
+// the link-failure sequence. Everything runs on the GUI thread; a verified send returns only after
+// the echo is confirmed or the link has been declared failed.
+class DeviceLink {
+public:
+    struct Hooks {
+        // Writes the main window's status label ("DEMO @ USB NOT Connected" after a failure).
+        std::function<void(const QString&)> statusText;
+    };
+
+    DeviceLink(Clock& clock, EventPump& pump, Dialogs& dialogs, PortOpener& opener,
+               const UiLanguage& language);
+    ~DeviceLink();
+
+    // --- state, named as the device protocol names it ---
+    int PortHandle = 0;                      // the held port's number; only ever noted
+    std::array<std::uint8_t, 13> TxFrame{};  // bytes 0..10 the last frame built
+    std::array<std::uint8_t, 13> RxEcho{};   // the echo collected
+    bool EchoOk = false;
+    bool LinkDown = false;
+    bool SendsSuppressed = false;
+    std::uint8_t DeviceId = kDefaultDeviceId;
+    Hooks hooks;
+
+    // --- port ---
+    // Opens a port by path; nullptr when it cannot be opened.
+    std::unique_ptr<SerialPort> OpenPort(const std::string& path);
+    // Makes the link use this port (after the port search found the device).
+    void attachPort(std::unique_ptr<SerialPort> port);
+    // Gives the held port back (nullptr if none), e.g. to the port search.
+    std::unique_ptr<SerialPort> detachPort();
+    bool hasOpenPort() const { return port_ && port_->isOpen(); }
+    SerialPort* port() { return port_.get(); }
+    // Waits until the held port has sent everything; nothing without a port.
+    void FlushPort();
+    // Closes the held port once; false when there is none or it was closed already.
+    bool ClosePort();
+
+    // --- frames ---
+    void BuildFrame(std::uint8_t command, const FramePayload& payload);
+    void BuildAndWriteFrame(std::uint8_t command, const FramePayload& payload);
+    void SendFrameVerified(int echoPollCount);
+    void SendDataFrameVerified(int echoPollCount);
+    void SendReleaseFrame();
+    // Builds and sends one verified frame; the usual two steps of every sender.
+    void SendCommand(std::uint8_t command, const FramePayload& payload, int echoPollCount) {
+        BuildFrame(command, payload);
+        SendFrameVerified(echoPollCount);
+    }
+    bool gated() const { return LinkDown || SendsSuppressed; }
+
+    // Raw reads for the bulk transfers; -1 without an open port.
+    int readRaw(std::uint8_t* buffer, int count);
+
+    // --- failure ---
+    // Releases, flushes and closes the port, goes down for good and tells the user.
+    // receivedCount is shown after the Chinese status text.
+    void LinkFailure(int receivedCount);
+
+    // --- waits ---
+    void DelayMs(int ms);
+    Clock& clock() { return clock_; }
+    Dialogs& dialogs() { return dialogs_; }
+    const UiLanguage& language() const { return language_; }
+
+    static int BeginTransferStub() { return 0; }
+    static int EndTransferStub() { return 0; }
+
+    // --- port-busy guard for multi-step exchanges ---
+    bool portBusy() const { return busyDepth_ > 0; }
+    class BusyGuard {
+    public:
+        explicit BusyGuard(DeviceLink& link) : link_(link) { ++link_.busyDepth_; }
+        ~BusyGuard() { --link_.busyDepth_; }
+        BusyGuard(const BusyGuard&) = delete;
+        BusyGuard& operator=(const BusyGuard&) = delete;
+
+    private:
+        DeviceLink& link_;
+    };
+
+    // Number of polls the last verified send ran; for tests and benchmarks.
+    int lastPollCount() const { return lastPolls_; }
+
+private:
+    bool writeTxFrame();
+    void pollWait();
+    int readEcho(int received);
+
+    Clock& clock_;
+    EventPump& pump_;
+    Dialogs& dialogs_;
+    PortOpener& opener_;
+    const UiLanguage& language_;
+    std::unique_ptr<SerialPort> port_;
+    int busyDepth_ = 0;
+    int lastPolls_ = 0;
+};
+
+}  // namespace kp

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace kp {
+
+// Real message boxes and file dialogs.
+class QtDialogs final : public Dialogs {
+public:
+    // Boxes are owned by this window when set (kept on top of it).
+    void setOwner(QWidget* owner) { owner_ = owner; }
+    DialogAnswer show(const DialogMessage& message) override;
+    std::optional<QString> openFile(const QString& caption, const QString& dir,
+                                    const QString& filter) override;
+    std::optional<QString> saveFile(const QString& caption, const QString& dir,
+                                    const QString& filter) override;
+
+private:
+    QWidget* owner_ = nullptr;
+};
+
+}  // namespace kp

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "support/link_fixture.h"
+
+namespace kp {
+namespace {
+
+using test::FakeDevice;
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes kMuteFrame{0xF0, 0xE6, 0x09, 0x00, 0, 0, 0, 0, 0, 0x01, 0xF7};
+const Bytes kReleaseFrame{0xF0, 0xE6, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+constexpr FramePayload kMutePayload{0, 0, 0, 0, 0, 0, 1};
+
+class DeviceLinkTest : public test::LinkFixture {
+protected:
+    Bytes txFrame() const { return Bytes(link.TxFrame.begin(), link.TxFrame.begin() + 11); }
+};
+
+TEST_F(DeviceLinkTest, BuildsTheFrameAndAcceptsTheEcho) {
+    link.SendCommand(0x09, kMutePayload, 500);
+    EXPECT_EQ(txFrame(), kMuteFrame);
+    ASSERT_EQ(log->writes.size(), 1u);
+    EXPECT_EQ(log->writes[0], kMuteFrame);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_EQ(link.lastPollCount(), 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(link.TxFrame[11], 0);
+    EXPECT_EQ(link.TxFrame[12], 0);
+}
+
+TEST_F(DeviceLinkTest, GatesStopEveryBuildAndWrite) {
+    for (bool linkDown : {true, false}) {
+        SCOPED_TRACE(linkDown ? "LinkDown" : "SendsSuppressed");
+        link.LinkDown = linkDown;
+        link.SendsSuppressed = !linkDown;
+        link.TxFrame.fill(0x55);
+        link.BuildFrame(0x09, kMutePayload);
+        EXPECT_EQ(link.TxFrame[2], 0x55) << "a gated build leaves the frame as it was";
+        link.BuildAndWriteFrame(0x09, kMutePayload);
+        link.SendFrameVerified(500);
+        link.SendDataFrameVerified(500);
+        link.SendReleaseFrame();
+        EXPECT_TRUE(log->writes.empty());
+        EXPECT_EQ(log->reads, 0);
+        EXPECT_EQ(clock.nowMs(), 0);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
+TEST_F(DeviceLinkTest, EchoInTwoPiecesIsAccepted) {
+    useDevice({[](const Bytes& w) {
+        return std::vector<Bytes>{Bytes(w.begin(), w.begin() + 4), Bytes(w.begin() + 4, w.end())};
+    }});
+    link.SendCommand(0x09, kMutePayload, 500);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_EQ(link.lastPollCount(), 2);
+}
+
+// Byte 3 differs: the data send ignores it; the verified send runs out its polls and fails.
+TEST_F(DeviceLinkTest, ByteThreeDifference) {
+    const auto byte3Changed = FakeDevice{[](const Bytes& w) {
+        Bytes e = w;
+        if (e[2] != kCmdRelease) e[3] ^= 0x01;
+        return std::vector<Bytes>{e};
+    }};
+    useDevice(byte3Changed);
+    link.BuildFrame(0x60, {0, 1, 2, 3, 4, 5, 6});
+    link.SendDataFrameVerified(500);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+
+    link.BuildFrame(0x09, kMutePayload);
+    link.SendFrameVerified(500);
+    EXPECT_FALSE(link.EchoOk);
+    EXPECT_EQ(link.lastPollCount(), 501);
+    EXPECT_EQ(log->reads, 2) << "no read after the 11 bytes are in";
+    EXPECT_TRUE(link.LinkDown);
+}
+
+TEST_F(DeviceLinkTest, DataSendFailsAtOnceOnAnotherDifference) {
+    useDevice({[](const Bytes& w) {
+        Bytes e = w;
+        e[5] ^= 0x80;
+        return std::vector<Bytes>{e};
+    }});
+    link.BuildFrame(0x60, {0, 1, 2, 3, 4, 5, 6});
+    link.SendDataFrameVerified(500);
+    EXPECT_EQ(link.lastPollCount(), 1);
+    EXPECT_TRUE(link.LinkDown);
+}
+
+TEST_F(DeviceLinkTest, SilentDeviceFailsAfterCountPlusOnePolls) {
+    useDevice(FakeDevice::silent());
+    link.SendCommand(0x09, kMutePayload, 500);
+    EXPECT_EQ(log->reads, 501);
+    EXPECT_EQ(link.lastPollCount(), 501);
+    ASSERT_EQ(log->writes.size(), 2u);
+    EXPECT_EQ(log->writes[0], kMuteFrame);
+    EXPECT_EQ(log->writes[1], kReleaseFrame) << "release frame written once, last";
+    EXPECT_EQ(log->flushes, 1);
+    EXPECT_EQ(log->closes, 1);
+    EXPECT_FALSE(log->open);
+    EXPECT_TRUE(link.LinkDown);
+    EXPECT_EQ(txFrame(), kReleaseFrame);
+    // A poll: 1 ms wait plus a read that times out after 11 + 1 ms; then the 500 ms pause.
+    EXPECT_DOUBLE_EQ(clock.nowMs(), 501 * 13 + 500);
+}
+
+TEST_F(DeviceLinkTest, FailureShowsStatusAndOneMessageThenStaysDown) {
+    useDevice(FakeDevice::silent());
+    link.SendCommand(0x09, kMutePayload, 500);
+    ASSERT_EQ(statusTexts.size(), 1u);
+    EXPECT_EQ(statusTexts[0], "DEMO @ USB NOT Connected");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Communication Error, Disconnect!");
+    EXPECT_EQ(dialogs.shown[0].title, "QB2683T");
+    EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::Ok);
+    EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::None);
+
+    link.SendCommand(0x09, kMutePayload, 500);
+    EXPECT_EQ(log->writes.size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(statusTexts.size(), 1u);
+    EXPECT_FALSE(link.ClosePort()) << "the port is closed once only";
+}
+
+TEST_F(DeviceLinkTest, ChineseFailureTextCarriesTheReceivedCount) {
+    language.ChineseUi = true;
+    useDevice({[](const Bytes& w) { return std::vector<Bytes>{Bytes(w.begin(), w.begin() + 4)}; }});
+    link.SendCommand(0x09, kMutePayload, 3);
+    ASSERT_EQ(statusTexts.size(), 1u);
+    EXPECT_EQ(statusTexts[0], QStringLiteral("演示模式 设备未连接4"));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("通讯错误,断开连接!")});
+}
+
+TEST_F(DeviceLinkTest, StaleInputIsNotTakenForTheEcho) {
+    fakePort().inject(Bytes(kMuteFrame.begin(), kMuteFrame.begin() + 5));
+    link.SendCommand(0x09, kMutePayload, 500);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+}
+
+TEST_F(DeviceLinkTest, NoReadStoresMoreThanElevenBytes) {
+    useDevice({[](const Bytes& w) {
+        Bytes e = w;
+        e.insert(e.end(), {1, 2, 3, 4, 5});
+        return std::vector<Bytes>{e};
+    }});
+    link.RxEcho.fill(0xEE);
+    link.SendCommand(0x09, kMutePayload, 500);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_EQ(link.RxEcho[11], 0xEE);
+    EXPECT_EQ(link.RxEcho[12], 0xEE);
+}
+
+TEST_F(DeviceLinkTest, DelayMsPumpsEventsUntilTheTimeHasPassed) {
+    struct Case { bool highRes; int ms; double elapsed; int pumps; } cases[] = {
+        {true, 0, 1, 1},    // a 0 ms wait still sleeps once with the counter
+        {false, 0, 0, 0},   // and returns at once without it
+        {true, 10, 10, 10},
+        {false, 10, 10, 10},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedDialogs d;
+        VirtualClock vc;
+        vc.setHighResCounter(c.highRes);
+        CallbackEventPump p;
+        test::FakePortOpener o(vc);
+        UiLanguage lang;
+        DeviceLink l(vc, p, d, o, lang);
+        l.DelayMs(c.ms);
+        EXPECT_DOUBLE_EQ(vc.nowMs(), c.elapsed) << c.highRes << " " << c.ms;
+        EXPECT_EQ(p.count(), c.pumps) << c.highRes << " " << c.ms;
+    }
+}
+
+TEST_F(DeviceLinkTest, PortBusyGuardNests) {
+    EXPECT_FALSE(link.portBusy());
+    {
+        DeviceLink::BusyGuard a(link);
+        DeviceLink::BusyGuard b(link);
+        EXPECT_TRUE(link.portBusy());
+    }
+    EXPECT_FALSE(link.portBusy());
+}
+
+TEST_F(DeviceLinkTest, FailureWithoutAPortClosesNothing) {
+    link.detachPort();
+    link.SendCommand(0x09, kMutePayload, 2);
+    EXPECT_TRUE(link.LinkDown);
+    EXPECT_EQ(log->closes, 0);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kp

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+
+namespace kp::test {
+
+// What the fake device does with each frame written to it.
+struct FakeDevice {
+    using Bytes = std::vector<std::uint8_t>;
+    // Answers one write; each inner vector becomes readable in a later read call (pieces).
+    std::function<std::vector<Bytes>(const Bytes& written)> respond;
+
+    // Echoes every frame whole.
+    static FakeDevice echo();
+    // Answers nothing.
+    static FakeDevice silent();
+};
+
+// Shared record of a fake port, kept after the port object is gone.
+struct FakePortLog {
+    std::vector<std::vector<std::uint8_t>> writes;
+    int reads = 0;
+    int flushes = 0;
+    int closes = 0;
+    int discards = 0;
+    bool open = true;
+};
+
+// A serial port with a scripted device behind it, on a virtual clock: a read that finds nothing
+// waits its time-out on the clock; a piece of an answer arrives with each read.
+class FakeSerialPort final : public SerialPort {
+public:
+    FakeSerialPort(VirtualClock& clock, FakeDevice device, std::shared_ptr<FakePortLog> log,
+                   int handle = 7);
+
+    bool isOpen() const override { return log_->open; }
+    int handle() const override { return handle_; }
+    bool setTimeouts(const PortTimeouts& t) override {
+        timeouts_ = t;
+        return failTimeouts ? false : log_->open;
+    }
+    bool setLineSettings(const LineSettings&) override { return failLine ? false : log_->open; }
+    int read(std::uint8_t* buffer, int count) override;
+    int write(const std::uint8_t* buffer, int count) override;
+    bool waitReadable(int timeoutMs) override;
+    void discardInput() override;
+    bool flush() override;
+    bool close() override;
+
+    // Makes bytes readable now, as if the device sent them unasked.
+    void inject(std::vector<std::uint8_t> bytes) { pending_.push_back(std::move(bytes)); }
+
+    bool failTimeouts = false;
+    bool failLine = false;
+
+private:
+    VirtualClock& clock_;
+    FakeDevice device_;
+    std::shared_ptr<FakePortLog> log_;
+    int handle_;
+    PortTimeouts timeouts_;
+    std::deque<std::vector<std::uint8_t>> pending_;  // one piece per read
+};
+
+// Hands out fake ports by path; unknown paths do not open.
+class FakePortOpener final : public PortOpener {
+public:
+    explicit FakePortOpener(VirtualClock& clock) : clock_(clock) {}
+    // Makes a path openable with this device behind it; returns its log.
+    std::shared_ptr<FakePortLog> add(const std::string& path, FakeDevice device);
+    std::unique_ptr<SerialPort> open(const std::string& path) override;
+    std::vector<std::string> opened;  // every path asked for, in order
+
+private:
+    VirtualClock& clock_;
+    std::map<std::string, std::pair<FakeDevice, std::shared_ptr<FakePortLog>>> devices_;
+    int nextHandle_ = 100;
+};
+
+}  // namespace kp::test
