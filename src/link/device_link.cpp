@@ -57,7 +57,7 @@ void DeviceLink::BuildAndWriteFrame(std::uint8_t command, const FramePayload& pa
     writeTxFrame();
 }
 
-void DeviceLink::SendReleaseFrame() { BuildAndWriteFrame(kCmdRelease, {}); }
+void DeviceLink::SendReleaseFrame() { BuildAndWriteFrame(CmdRelease, {}); }
 
 void DeviceLink::pollWait() {
     // Waiting for data in place of a blind 1 ms sleep takes an echo that is there at once.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "link/command_codes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
@@ -24,7 +25,6 @@ inline constexpr int kFrameSize = 11;
 inline constexpr std::uint8_t kFrameStart = 0xF0;
 inline constexpr std::uint8_t kFrameEnd = 0xF7;
 inline constexpr std::uint8_t kDefaultDeviceId = 230;
-inline constexpr std::uint8_t kCmdRelease = 0x0F;
 
 using FramePayload = std::array<std::uint8_t, 7>;  // frame bytes 3..9
 

@@ -63,7 +63,7 @@ TEST_F(DeviceLinkTest, EchoInTwoPiecesIsAccepted) {
 TEST_F(DeviceLinkTest, ByteThreeDifference) {
     const auto byte3Changed = FakeDevice{[](const Bytes& w) {
         Bytes e = w;
-        if (e[2] != kCmdRelease) e[3] ^= 0x01;
+        if (e[2] != CmdRelease) e[3] ^= 0x01;
         return std::vector<Bytes>{e};
     }};
     useDevice(byte3Changed);

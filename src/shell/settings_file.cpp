@@ -1,0 +1,48 @@
+#include "shell/settings_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kp {
+
+namespace {
+constexpr int kMaxRecord = 1 << 20;  // a record number beyond any file of ours is refused
+
+bool validRecord(int record) { return record >= 0 && record < kMaxRecord; }
+}  // namespace
+
+PresetsFolder PresetsFolder::locate() {
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/Presets");
+    QDir().mkpath(besideProgram);
+    const QFileInfo info(besideProgram);
+    if (info.isDir() && info.isWritable()) return PresetsFolder(besideProgram);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return PresetsFolder(data + QStringLiteral("/Presets"));
+}
+
+bool PresetsFolder::ensureExists() const { return QDir().mkpath(path_); }
+
+std::uint8_t SettingsFile::ReadByteFromFile(const QString& name, int record) const {
+    if (!validRecord(record)) return 0;
+    folder_.ensureExists();
+    QFile f(folder_.file(name));
+    if (!f.open(QIODevice::ReadWrite)) return 0;
+    if (record >= f.size() || !f.seek(record)) return 0;
+    char c = 0;
+    return f.getChar(&c) ? static_cast<std::uint8_t>(c) : 0;
+}
+
+bool SettingsFile::WriteByteToFile(const QString& name, int record, std::uint8_t value) const {
+    if (!validRecord(record)) return false;
+    folder_.ensureExists();
+    QFile f(folder_.file(name));
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    if (record > f.size() && !f.resize(record)) return false;  // zero-fills the gap
+    if (!f.seek(record)) return false;
+    return f.putChar(static_cast<char>(value)) && f.flush();
+}
+
+}  // namespace kp

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace kp {
+
+// The folder holding every file of the editor ("Presets" beside the program, or in the user's
+// data folder where that one cannot be written). Created when missing.
+class PresetsFolder {
+public:
+    explicit PresetsFolder(QString path) : path_(std::move(path)) {}
+    // <applicationDirPath>/Presets when writable, else <AppDataLocation>/Presets.
+    static PresetsFolder locate();
+
+    const QString& path() const { return path_; }
+    QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+    // Creates the folder if it is missing; false when it cannot be made.
+    bool ensureExists() const;
+
+private:
+    QString path_;
+};
+
+// Files of one-byte records ("System.QSV", "SerialPortID.txt"): record n is the byte at offset n.
+class SettingsFile {
+public:
+    static inline const QString SettingsFileName = QStringLiteral("System.QSV");
+
+    // Records of "System.QSV".
+    enum Record : int {
+        SkinStyle = 0,
+        WindowTransparency = 1,
+        Language = 2,
+        DemoPassword = 3,  // records 3..8, six character codes
+        LogoCache = 10,    // records 10..57, the logo's two 24-character lines
+    };
+
+    explicit SettingsFile(const PresetsFolder& folder) : folder_(folder) {}
+
+    // The byte at offset record; a missing file is created empty; past the end reads 0.
+    std::uint8_t ReadByteFromFile(const QString& name, int record) const;
+    // Writes the byte at offset record, extending the file with zeros; false on a failure.
+    bool WriteByteToFile(const QString& name, int record, std::uint8_t value) const;
+
+    // The same on "System.QSV".
+    std::uint8_t read(int record) const { return ReadByteFromFile(SettingsFileName, record); }
+    bool write(int record, std::uint8_t value) const {
+        return WriteByteToFile(SettingsFileName, record, value);
+    }
+
+    const PresetsFolder& folder() const { return folder_; }
+
+private:
+    const PresetsFolder& folder_;
+};
+
+}  // namespace kp
