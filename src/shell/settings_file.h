@@ -55,4 +55,13 @@ private:
     const PresetsFolder& folder_;
 };
 
+// The windows' alpha for a WindowTransparency record: 0 % gives 155, 100 % gives 255 (opaque).
+// Above 100 the result passes 255, which SetWindowAlpha ignores.
+constexpr int WindowAlphaFromTransparency(std::uint8_t record) { return record + 155; }
+
+// The opacity SetWindowAlpha gives a window for an alpha, or -1 for an alpha outside 0..255.
+constexpr double OpacityForAlpha(int alpha) {
+    return alpha >= 0 && alpha <= 255 ? alpha / 255.0 : -1.0;
+}
+
 }  // namespace kp
