@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+
+#include "resources/picture_kinds.h"
+
+class QPainter;
+
+namespace kp {
+
+// Pictures of the controls the pages share, drawn at their layout sizes.
+QPixmap paintVerticalThumb(ThumbLook look);    // 255 x 315 twips
+QPixmap paintHorizontalThumb(ThumbLook look);  // 315 x 255 twips
+QPixmap paintMasterThumb();                    // 300 x 315 twips
+QPixmap paintBlockSwitch(BlockState state);
+QPixmap paintOnOffSwitch(OnOffState state);
+QPixmap paintLamp(LampState state);
+QPixmap paintLed(LedLook look);
+QPixmap paintMessageIcon(MessageIcon icon);   // 750 x 735 twips
+QPixmap paintCommandButton(QSize size);       // face of an ImgMenu button
+QPixmap paintFillBar(QSize size);             // fill of a level track (the master volume's)
+
+// The EQ graph's ground: near-black with grey lines at the decade steps from 20 Hz to 20 kHz
+// and every 3 dB from +15 to -15 dB (0 dB on row 137).
+QPixmap paintGraphGrid();
+// dB figures left of a graph and frequency figures under it, drawn by the graph's parent.
+void paintGraphScales(QPainter& p, const QRect& graph);
+
+}  // namespace kp

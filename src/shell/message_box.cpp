@@ -1,0 +1,139 @@
+#include "shell/message_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "resources/dialog_layout.h"
+#include "resources/look.h"
+#include "resources/pictures.h"
+#include "shell/window_drag.h"
+
+namespace kp {
+
+namespace L = MessageBoxLayout;
+
+namespace {
+const QColor kButtonCaption{192, 192, 192};
+
+void makeButton(QWidget* parent, const PictureSet& pictures, int index, const QString& caption,
+                const TwipsRect& place, ControlArray<ImageControl>& images,
+                ControlArray<CaptionLabel>& labels, const std::function<void(int)>& click) {
+    auto* image = new ImageControl(parent);
+    image->setStretch(true);
+    image->setPicture(pictures.commandButton());
+    Place(*image, place);
+    auto* label = new CaptionLabel(caption, parent);
+    label->setForeColor(kButtonCaption);
+    label->setFont(look::uiFont(12, true));
+    label->setAlignment(Qt::AlignCenter);
+    Place(*label, place);
+    label->setCursor(Qt::PointingHandCursor);
+    images.add(index, image);
+    labels.add(index, label);
+    QObject::connect(image, &ImageControl::clicked, parent, [click, index] { click(index); });
+    QObject::connect(label, &CaptionLabel::clicked, parent, [click, index] { click(index); });
+}
+}  // namespace
+
+MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mode, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), pictures_(pictures), mode_(mode) {
+    setObjectName(QStringLiteral("frmMessageBox"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(SizeToPixels(L::kWidth, L::kHeight));
+
+    ImgMsgIcon0 = new ImageControl(this);
+    Place(*ImgMsgIcon0, L::kIcon);
+    ImgMsgIcon0->setPicture(pictures.ImgMsgIcon(static_cast<MessageIcon>(mode)));
+
+    MsgLbl = new CaptionLabel(kExitQuestion, this);
+    MsgLbl->setForeColor(QColor(0, 255, 255));
+    MsgLbl->setFont(look::uiFont(15, true));
+    MsgLbl->setWordWrap(true);
+    Place(*MsgLbl, L::kText);
+
+    const auto click = [this](int i) { ImgMenu_Click(i); };
+    makeButton(this, pictures, 7, QStringLiteral("Confirm"), L::kConfirm, ImgMenu, LblMenu, click);
+    makeButton(this, pictures, 8, QStringLiteral("Cancel"), L::kCancel, ImgMenu, LblMenu, click);
+    if (mode == MsgWait) {
+        for (int i : {7, 8}) {
+            ImgMenu.at(i).hide();
+            LblMenu.at(i).hide();
+        }
+    }
+    fitText();
+}
+
+void MessageBoxWindow::setText(const QString& text) {
+    MsgLbl->setText(text);
+    fitText();
+}
+
+void MessageBoxWindow::fitText() {
+    // The text may run up to the buttons, or to the right rim when there are none.
+    const int left = MsgLbl->x();
+    const int right = ImgMenu.at(7).isHidden() ? width() - 12 : ImgMenu.at(7).x() - 8;
+    MsgLbl->setFixedWidth(right - left);
+    MsgLbl->adjustSize();
+}
+
+void MessageBoxWindow::ImgMenu_Click(int index) {
+    if (index == 7) {
+        if (mode_ == MsgExitQuestion && onConfirmExit) onConfirmExit();
+    } else if (index == 8) {
+        close();
+    }
+}
+
+void MessageBoxWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, pictures_.messageBoxBackground());
+}
+
+void MessageBoxWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    StartWindowDrag(this);
+}
+
+MessageBoxes::~MessageBoxes() {
+    for (auto& b : boxes_) delete b.data();
+}
+
+MessageBoxWindow* MessageBoxes::find(MessageBoxMode mode) const {
+    return boxes_[static_cast<std::size_t>(mode)].data();
+}
+
+MessageBoxWindow& MessageBoxes::box(MessageBoxMode mode) {
+    auto& slot = boxes_[static_cast<std::size_t>(mode)];
+    if (!slot) {
+        slot = new MessageBoxWindow(pictures_, mode, owner_);
+        slot->onConfirmExit = [this] {
+            if (onConfirmExit) onConfirmExit();
+        };
+    }
+    return *slot;
+}
+
+void MessageBoxes::showOver(MessageBoxWindow& b) {
+    if (!b.isVisible()) {
+        const QRect around = owner_ ? owner_->frameGeometry()
+                                    : (b.screen() ? b.screen()->availableGeometry() : QRect());
+        if (around.isValid()) b.move(around.center() - b.rect().center());
+        b.show();
+    }
+    b.raise();
+}
+
+void MessageBoxes::showWait(const QString& text) {
+    MessageBoxWindow& b = box(MsgWait);
+    b.setText(text);
+    showOver(b);
+}
+
+void MessageBoxes::askExit() { showOver(box(MsgExitQuestion)); }
+
+void MessageBoxes::close(MessageBoxMode mode) {
+    if (MessageBoxWindow* b = find(mode)) b->close();
+}
+
+}  // namespace kp

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "shell/control_array.h"
+#include "shell/controls.h"
+
+namespace kp {
+
+class PictureSet;
+
+// What a message box shows; fixed when the box is created.
+enum MessageBoxMode : std::uint8_t {
+    MsgWait = 1,          // a wait notice with a text and no buttons
+    MsgExitQuestion = 3,  // "Are you sure want to Exit this program ?" with Confirm / Cancel
+};
+
+// The program's own message box (frmMessageBox): borderless, modeless over its owner, dragged by
+// its background.
+class MessageBoxWindow : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kExitQuestion =
+        QStringLiteral("Are you sure want to Exit this program ?");
+
+    MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mode, QWidget* owner);
+
+    MessageBoxMode mode() const { return mode_; }
+    void setText(const QString& text);
+    QString text() const { return MsgLbl->text(); }
+
+    // Click of ImgMenu(i) / LblMenu(i): 7 "Confirm", 8 "Cancel".
+    void ImgMenu_Click(int index);
+
+    // Runs when "Confirm" is pressed on the exit question.
+    std::function<void()> onConfirmExit;
+
+    ImageControl* ImgMsgIcon0;
+    CaptionLabel* MsgLbl;
+    ControlArray<ImageControl> ImgMenu;
+    ControlArray<CaptionLabel> LblMenu;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void fitText();
+
+    const PictureSet& pictures_;
+    MessageBoxMode mode_;
+};
+
+// The message boxes of the program, at most one per mode, so that a wait text never lands in the
+// exit question or the other way round. A box is created (its load runs) on first use and after
+// it was closed.
+class MessageBoxes {
+public:
+    explicit MessageBoxes(const PictureSet& pictures) : pictures_(pictures) {}
+    ~MessageBoxes();
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    // The window the boxes are centred on and kept above.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    // The box of that mode, created hidden if it does not exist.
+    MessageBoxWindow& box(MessageBoxMode mode);
+    // The box of that mode if it exists.
+    MessageBoxWindow* find(MessageBoxMode mode) const;
+
+    // Shows the wait notice with that text (modeless); showing it again only changes the text.
+    void showWait(const QString& text);
+    void closeWait() { close(MsgWait); }
+    // Shows the exit question (modeless).
+    void askExit();
+    void close(MessageBoxMode mode);
+
+    std::function<void()> onConfirmExit;
+
+private:
+    void showOver(MessageBoxWindow& box);
+
+    const PictureSet& pictures_;
+    QWidget* owner_ = nullptr;
+    std::array<QPointer<MessageBoxWindow>, 4> boxes_;
+};
+
+}  // namespace kp

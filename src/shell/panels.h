@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace kp {
+
+// A page or sub-page container (PicTap, PicPost): dark ground, thin rim. A press on its own
+// ground is taken here, so it never drags the window. While a page has none of its controls yet
+// it can show a quiet note in its middle.
+class PagePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PagePanel(QWidget* parent = nullptr);
+    void setNote(const QString& note);
+    const QString& note() const { return note_; }
+    void setRim(bool rim);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString note_;
+    bool rim_ = true;
+};
+
+// A captioned group frame (the Frame control): the caption sits in the rim's top left.
+class FramePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FramePanel(const QString& caption = {}, QWidget* parent = nullptr);
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// An EQ graph picture (PicEQ): 576 x 274 pixels over the grid picture, with a persistent layer
+// the curve code draws into; clearing empties the layer and leaves the grid.
+class GraphCanvas : public QWidget {
+    Q_OBJECT
+public:
+    GraphCanvas(const QPixmap& grid, QWidget* parent = nullptr);
+    QImage& layer() { return layer_; }
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap grid_;
+    QImage layer_;
+};
+
+}  // namespace kp
