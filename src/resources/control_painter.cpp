@@ -263,7 +263,7 @@ void paintGraphScales(QPainter& p, const QRect& graph) {
     p.setFont(look::uiFont(10));
     p.setPen(look::kDimText);
     const double perDecade = graph.width() / (Log10(20000) - Log10(20));
-    for (int db = 15; db >= -15; db -= 6) {
+    for (int db = 12; db >= -12; db -= 6) {
         const int y = graph.top() + static_cast<int>(std::nearbyint(137 - 7.68 * db));
         const QString text = db > 0 ? QStringLiteral("+%1").arg(db) : QString::number(db);
         p.drawText(QRect(graph.left() - 44, y - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter, text);

@@ -26,9 +26,8 @@ inline const QColor kGraphGround{20, 20, 20};
 // The interface font at a pixel size (the window is laid out in pixels, not points).
 inline QFont uiFont(int pixelSize, bool bold = false) {
     QFont f;
-    f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                   QStringLiteral("DejaVu Sans")});
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);

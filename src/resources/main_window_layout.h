@@ -24,7 +24,7 @@ inline constexpr std::array<TwipsRect, 3> kImgClose{{
 inline constexpr TwipsPoint kClock{7545, 45};            // Label2
 inline constexpr TwipsRect kLedBox{2250, 60, 400, 230};   // LEDShp, a circle in this box
 inline constexpr TwipsPoint kStatusLabel{2700, 75};      // Label1(234)
-inline constexpr TwipsRect kModelPlate{12300, 60, 2040, 285};
+inline constexpr TwipsRect kModelPlate{13200, 60, 1140, 285};
 
 // ---- strip above the pages: sections that hold the always-visible controls ----
 struct StripSection {
@@ -86,16 +86,16 @@ inline constexpr double kGraphWidth = 8640, kGraphHeight = 4110;
 inline constexpr TwipsPoint kGraphInSubPage{3240, 100};  // PicEQ 0, 3..7 in PicPost
 // The "PEQ" frames of the Microphone (Frame1 65) and Music (Frame1 63) pages, page-relative,
 // and the graph inside each.
-inline constexpr TwipsRect kMicPeqFrame{5040, 75, 9495, 4740};
+inline constexpr TwipsRect kMicPeqFrame{5040, 75, 9495, 4800};
 inline constexpr TwipsPoint kMicGraphInFrame{675, 400};
-inline constexpr TwipsRect kMusicPeqFrame{5040, 75, 9495, 4740};
+inline constexpr TwipsRect kMusicPeqFrame{5040, 75, 9495, 4800};
 inline constexpr TwipsPoint kMusicGraphInFrame{675, 405};
 
-// ---- Effects page: the echo and reverb type lists (EffectModeCombo 0, 1) ----
-inline constexpr std::array<TwipsRect, 2> kEffectModeCombo{{
-    {240, 300, 2400, 315},
-    {7560, 300, 2400, 315},
-}};
+// ---- Effects page: the "ECHO" (Frame1 75) and "REVERB" (Frame1 83) frames, page-relative, and
+// the type lists EffectModeCombo(0), (1) in them, frame-relative ----
+inline constexpr TwipsRect kEchoFrame{120, 75, 7155, 7995};
+inline constexpr TwipsRect kReverbFrame{7380, 75, 7155, 7995};
+inline constexpr TwipsRect kEffectModeCombo{180, 390, 2700, 315};
 
 // ---- strip below the pages ----
 inline constexpr TwipsRect kBottomStrip{0, 10815, 15440, 740};

@@ -21,7 +21,7 @@ SkinTone skinTone(int skin) {
             return {{44, 46, 50}, {22, 23, 26}, {204, 207, 211}, {156, 161, 168}, {30, 32, 36},
                     {14, 15, 17, 205}, {84, 90, 98}, {36, 39, 44, 220}, {160, 182, 204}};
         case 1:  // "Style - 2": light charcoal
-            return {{60, 64, 70}, {34, 37, 42}, {228, 230, 233}, {182, 186, 192}, {36, 38, 42},
+            return {{84, 90, 98}, {44, 48, 54}, {228, 230, 233}, {182, 186, 192}, {36, 38, 42},
                     {18, 20, 24, 200}, {108, 115, 124}, {44, 48, 54, 220}, {232, 164, 72}};
         case 3:  // "Style - 4": brushed metal
             return {{78, 84, 92}, {40, 44, 50}, {234, 237, 240}, {176, 182, 190}, {34, 38, 44},
@@ -109,19 +109,24 @@ void paintTitlePlate(QPainter& p, const SkinTone& t, int width) {
     const QRect logo = ToPixels(ML::kTitleLogo);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const int barW = 3;
+    const int barW = 2;
     const int heights[] = {6, 11, 15, 9, 13};
     for (int i = 0; i < 5; ++i) {
         const QRectF bar(logo.left() + i * (barW + 1), logo.center().y() + 8 - heights[i], barW,
                          heights[i]);
         p.fillRect(bar, i == 2 ? t.accent.darker(115) : t.plateText);
     }
+    // The largest type that fits between the glyph and the LED.
+    const QString product = QStringLiteral("KARAOKE PROCESSOR");
+    const QRect text = logo.adjusted(19, 0, 0, 0);
     QFont f = look::uiFont(12, true);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    for (int px = 12; px > 7; --px) {
+        f = look::uiFont(px, true);
+        if (QFontMetrics(f).horizontalAdvance(product) <= text.width()) break;
+    }
     p.setFont(f);
     p.setPen(t.plateText);
-    p.drawText(logo.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("KARAOKE PROCESSOR"));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, product);
 
     // Socket of the link LED.
     const QRectF box = ToPixels(ML::kLedBox);

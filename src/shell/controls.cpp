@@ -14,6 +14,15 @@ void Place(QWidget& control, const TwipsRect& rect) { control.setGeometry(ToPixe
 
 void Place(QWidget& control, const TwipsPoint& point) { control.move(ToPixels(point)); }
 
+void SetBackColor(QWidget& control, const QColor& colour) {
+    QPalette pal = control.palette();
+    pal.setColor(control.backgroundRole(), colour);
+    control.setPalette(pal);
+    control.setAutoFillBackground(true);
+}
+
+QColor BackColor(const QWidget& control) { return control.palette().color(control.backgroundRole()); }
+
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);

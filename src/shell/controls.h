@@ -15,6 +15,10 @@ namespace kp {
 void Place(QWidget& control, const TwipsRect& rect);
 void Place(QWidget& control, const TwipsPoint& point);
 
+// Fills a control's ground with a colour (the BackColor of a box or a button).
+void SetBackColor(QWidget& control, const QColor& colour);
+QColor BackColor(const QWidget& control);
+
 // A picture control: shows its picture at the picture's own size (or stretched over the
 // control), takes no focus, and reports the mouse with positions in twips inside the control.
 // Without a picture it is a transparent click area.

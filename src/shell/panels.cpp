@@ -36,7 +36,7 @@ void PagePanel::paintEvent(QPaintEvent*) {
     if (!note_.isEmpty()) {
         p.setFont(look::uiFont(13));
         p.setPen(look::kDimText);
-        p.drawText(rect(), Qt::AlignCenter, note_);
+        p.drawText(rect().adjusted(0, 0, 0, -28), Qt::AlignHCenter | Qt::AlignBottom, note_);
     }
 }
 

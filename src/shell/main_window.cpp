@@ -1,0 +1,294 @@
+#include "shell/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "link/device_link.h"
+#include "pages/page_panels.h"
+#include "platform/event_pump.h"
+#include "resources/main_window_layout.h"
+#include "resources/pictures.h"
+#include "shell/clock_text.h"
+#include "shell/main_window_frame.h"
+#include "shell/message_box.h"
+#include "shell/settings_file.h"
+#include "shell/window_alpha.h"
+#include "shell/window_drag.h"
+
+namespace kp {
+
+namespace ML = MainWindowLayout;
+
+namespace {
+const QColor kTabCaption{0, 0, 0};
+const QColor kTabCaptionSelected{0, 0, 255};
+const QColor kPostCaption{255, 255, 255};
+const QColor kPostCaptionSelected{255, 255, 0};
+const QString kPleaseWait = QStringLiteral("Please Wait......");
+const QString kPleaseWaitChinese = QStringLiteral("请等待......");
+constexpr int kLoadTicks = 20;  // the refresh runs on the tick after these
+constexpr int kExitPauseMs = 10;
+
+// The skin a SkinStyle record applies: "Style - 1".."Style - 4" are skins 2, 1, 0, 3.
+std::optional<int> skinForStyle(int style) {
+    constexpr int kSkins[] = {2, 1, 0, 3};
+    if (style < 0 || style > 3) return std::nullopt;
+    return kSkins[style];
+}
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// The index of the control standing in front of its siblings, or -1.
+template <class T>
+int frontOf(const ControlArray<T>& controls) {
+    int front = -1;
+    qsizetype highest = -1;
+    for (const auto& [index, control] : controls) {
+        const qsizetype z = control->parentWidget()->children().indexOf(control);
+        if (!control->isHidden() && z > highest) {
+            highest = z;
+            front = index;
+        }
+    }
+    return front;
+}
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      services_(std::move(services)),
+      hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kCaption);
+    BuildPagePanels(*this, services_.pictures);
+    BuildMainWindowFrame(*this, services_.pictures);
+    startTimers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::startTimers() {
+    struct TimerRow { QTimer* timer; int ms; bool running; };
+    for (const TimerRow& t : {TimerRow{&TimeTimer, 100, true}, TimerRow{&LEDTimer, 500, false},
+                              TimerRow{&LoadGUITimer, 100, false}, TimerRow{&MuteTimer, 100, true},
+                              TimerRow{&TimerKey, 100, false},
+                              TimerRow{&AnimationTimer, 150, false}}) {
+        t.timer->setInterval(t.ms);
+        if (t.running) t.timer->start();
+    }
+    connect(&TimeTimer, &QTimer::timeout, this, &MainWindow::TimeTimer_Timer);
+    connect(&LEDTimer, &QTimer::timeout, this, &MainWindow::LEDTimer_Timer);
+    connect(&LoadGUITimer, &QTimer::timeout, this, &MainWindow::LoadGUITimer_Timer);
+}
+
+void MainWindow::Form_Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    // 1. Disabled until the start-up refresh has rebuilt the pages.
+    setEnabled(false);
+    services_.pump.pump();
+    // 2. The visible size; what lies beyond is never shown.
+    setFixedSize(ToPixels(ML::kWindow).size());
+    // 3. Pages 0..4 in their place without rim; CH1..CH5 without rim. Page 5 stays as laid out.
+    for (int i = 0; i < 5; ++i) {
+        Place(PicTap.at(i), ML::pageRect(i));
+        PicTap.at(i).setRim(false);
+        PicPost.at(i).setRim(false);
+    }
+    // 4.
+    Image9->resize(TwipsToPixels(555), Image9->height());
+    // 5.
+    ImgTap_Click(3);
+    LblPost_Click(0);
+    // 6. The lookup tables are built once, before any window exists (see the application).
+    // 7., 8.
+    applySkinFromSettings();
+    applyTransparencyFromSettings();
+    // 9.
+    call(hooks_.hideWelcomeWindow);
+    // 10.
+    fillEffectTypeLists();
+    // 11.
+    if (services_.language.ChineseUi) call(hooks_.applyChineseMain);
+    // 12.
+    LoadGUITimer.start();
+    // 13. This model shows five output channels; CH6 stays hidden.
+    LblPost.at(4).show();
+    LblPost.at(5).hide();
+    for (int i = 0; i < 5; ++i) {
+        SetBackColor(OutLink.at(i), QColor(125, 169, 234));
+        OutLink.at(i).show();
+    }
+    OutLink.at(5).hide();
+    call(hooks_.modelSetUp);
+    // 14.
+    MusicPresetFile = QStringLiteral("QB6Music.Bin");
+    MicPresetFile = QStringLiteral("QB6Mic.Bin");
+    SpeakerPresetFile = QStringLiteral("QB6Spk.Bin");
+    EffectPresetFile = QStringLiteral("QB6Eff.Bin");
+    // 15.
+    call(hooks_.selectPresetSlots);
+}
+
+void MainWindow::applySkinFromSettings() {
+    const std::uint8_t style = services_.settings.read(SettingsFile::SkinStyle);
+    if (const auto skin = skinForStyle(style)) ImgMenu_Click(*skin);
+}
+
+void MainWindow::applyTransparencyFromSettings() {
+    const int alpha =
+        WindowAlphaFromTransparency(services_.settings.read(SettingsFile::WindowTransparency));
+    SetWindowAlpha(this, alpha);
+    if (hooks_.optionsWindow) SetWindowAlpha(hooks_.optionsWindow(), alpha);
+}
+
+void MainWindow::fillEffectTypeLists() {
+    const QStringList lists[2] = {
+        {QStringLiteral("Bounce"), QStringLiteral("Slap Back"), QStringLiteral("Tunnel"),
+         QStringLiteral("Rich Room")},
+        {QStringLiteral("Room"), QStringLiteral("Small Plate"), QStringLiteral("Large Plate"),
+         QStringLiteral("Small Hall"), QStringLiteral("Large Hall"), QStringLiteral("Small Chamber"),
+         QStringLiteral("Large Chamber"), QStringLiteral("Under Water")},
+    };
+    for (int i = 0; i < 2; ++i) {
+        QComboBox& list = EffectModeCombo.at(i);
+        list.clear();
+        list.addItems(lists[i]);
+        list.setCurrentIndex(-1);  // no type is chosen at start
+    }
+}
+
+TabLook MainWindow::unselectedTabLook() const {
+    if (SkinIndex == 0) return TabLook::Gray;
+    if (SkinIndex == 1) return TabLook::GrayBright;
+    if (SkinIndex == 3) return TabLook::MetalBright;
+    return TabLook::Blue;  // skin 2 and the layout's own background
+}
+
+void MainWindow::ImgTap_Click(int index) {
+    if (!PicTap.contains(index)) return;
+    const TabLook unselected = unselectedTabLook();
+    for (const auto& [k, tab] : ImgTap) {
+        tab->setState(unselected);
+        LblTap.at(k).setForeColor(kTabCaption);
+    }
+    ImgTap.at(index).setState(TabLook::Bright);
+    LblTap.at(index).setForeColor(kTabCaptionSelected);
+    PicTap.at(index).raise();
+}
+
+void MainWindow::LblPost_Click(int index) {
+    if (!PicPost.contains(index)) return;
+    for (int k = 0; k < 5; ++k) LblPost.at(k).setForeColor(kPostCaption);
+    LblPost.at(index).setForeColor(kPostCaptionSelected);
+    PicPost.at(index).raise();
+    ImgPost.at(0).setPicture(services_.pictures.ImgPost(index));
+    PicEQ.at(index == 0 ? 0 : index + 2).raise();
+}
+
+void MainWindow::ImgMenu_Click(int index) {
+    if (index >= 0 && index < PictureSet::kSkinCount) {
+        SkinIndex = index;
+        update();
+        if (hooks_.skinApplied) hooks_.skinApplied(index);
+        const TabLook unselected = unselectedTabLook();
+        for (const auto& [k, tab] : ImgTap)
+            if (tab->state() != TabLook::Bright && tab->state() != unselected)
+                tab->setState(unselected);
+        return;
+    }
+    if (hooks_.menuCommand) hooks_.menuCommand(index);
+}
+
+void MainWindow::ImgClose_Click(int index) {
+    switch (index) {
+        case 0: services_.messageBoxes.askExit(); break;
+        case 1: showMinimized(); break;
+        default: break;
+    }
+}
+
+void MainWindow::TimeTimer_Timer() {
+    const QDateTime now = services_.now();
+    Label2->setText(ClockText(SystemTimeText(now.time()), now.date(), services_.tables));
+}
+
+void MainWindow::LEDTimer_Timer() { LEDShp->setHidden(!LEDShp->isHidden()); }
+
+void MainWindow::LoadGUITimer_Timer() {
+    ++LoadTickCount;
+    services_.messageBoxes.showWait(services_.language.ChineseUi ? kPleaseWaitChinese
+                                                                 : kPleaseWait);
+    services_.pump.pump();
+    if (LoadTickCount > kLoadTicks) {
+        LoadTickCount = 0;
+        services_.link.SendsSuppressed = true;
+        setEnabled(false);
+        services_.pump.pump();
+        call(hooks_.LoadGuiFromImage);
+        call(hooks_.LoadOutputPagesFromImage);
+        services_.link.SendsSuppressed = false;
+        call(hooks_.ReadLockStatus);
+        call(hooks_.ApplySystemLock);
+        call(hooks_.SyncKeyShiftFromDevice);
+        setEnabled(true);
+        services_.pump.pump();
+        call(hooks_.saveTexts);
+        LoadGUITimer.stop();
+        services_.messageBoxes.closeWait();
+        call(hooks_.closePresetDialog);
+    }
+    KeyShiftEdited = false;
+    if (!services_.link.LinkDown) TimerKey.start();
+}
+
+void MainWindow::setStatusText(const QString& text, const QColor& colour) {
+    CaptionLabel& status = Label1.at(234);
+    status.setForeColor(colour);
+    status.setText(text);
+}
+
+int MainWindow::frontPage() const { return frontOf(PicTap); }
+
+int MainWindow::frontSubPage() const { return frontOf(PicPost); }
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // The layout's own background looks like skin 2 but is none of the four.
+    p.drawPixmap(0, 0, services_.pictures.Image1(SkinIndex.value_or(2)));
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    StartWindowDrag(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close is never refused; it ends the program.
+    event->accept();
+    if (exiting_) return;
+    exiting_ = true;
+    runExitSequence();
+    if (hooks_.endProgram)
+        hooks_.endProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
+void MainWindow::runExitSequence() {
+    DeviceLink& link = services_.link;
+    if (hooks_.SendPinkNoiseSwitch) hooks_.SendPinkNoiseSwitch(0);
+    link.SendReleaseFrame();
+    link.DelayMs(kExitPauseMs);
+    // Only a port the link still holds is flushed and closed.
+    link.FlushPort();
+    link.ClosePort();
+}
+
+}  // namespace kp

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "resources/picture_kinds.h"
+#include "shell/control_array.h"
+#include "shell/controls.h"
+#include "shell/panels.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace kp {
+
+class DeviceLink;
+class EventPump;
+class LookupTables;
+class MessageBoxes;
+class PictureSet;
+class SettingsFile;
+struct UiLanguage;
+
+using TabImage = StateImage<TabLook>;
+
+// What the main window needs from the rest of the program.
+struct MainWindowServices {
+    const PictureSet& pictures;
+    const LookupTables& tables;
+    const SettingsFile& settings;
+    DeviceLink& link;
+    EventPump& pump;
+    MessageBoxes& messageBoxes;
+    const UiLanguage& language;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+};
+
+// Entry points of the subsystems that build on the frame. Each one that is not set does nothing.
+struct MainWindowHooks {
+    // --- load ---
+    std::function<QWidget*()> optionsWindow;  // the options window, created hidden when missing
+    std::function<void()> hideWelcomeWindow;
+    std::function<void()> applyChineseMain;
+    std::function<void()> modelSetUp;         // show and hide the controls of this model
+    std::function<void()> selectPresetSlots;  // slot 0 of each section preset
+    std::function<void(int)> skinApplied;     // the options window follows the skin
+    // --- last tick of the start-up load timer ---
+    std::function<void()> LoadGuiFromImage;
+    std::function<void()> LoadOutputPagesFromImage;
+    std::function<void()> ReadLockStatus;
+    std::function<void()> ApplySystemLock;
+    std::function<void()> SyncKeyShiftFromDevice;
+    std::function<void()> saveTexts;  // the last-committed texts of every value box
+    std::function<void()> closePresetDialog;
+    // --- commands ---
+    std::function<void(int)> menuCommand;  // ImgMenu_Click for every index but the skins
+    std::function<void()> openLockDialog;  // ImgLock / LblLock
+    // --- exit ---
+    std::function<void(int)> SendPinkNoiseSwitch;
+    std::function<void()> endProgram;  // ends the program at once
+};
+
+// The main window (frmMain): a borderless 1029 x 770 frame with the six pages, their tabs, the
+// strips above and below the pages, the clock, the link LED and the title images. The pages'
+// own controls are built by their subsystems into the page panels here.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("Karaoke Processor");
+    static inline const QString kUsbConnected = QStringLiteral("USB Connected");
+
+    MainWindow(MainWindowServices services, MainWindowHooks hooks = {});
+    ~MainWindow() override;
+
+    MainWindowHooks& hooks() { return hooks_; }
+
+    // The load, in its fifteen steps; runs once, on the window's first use.
+    void Form_Load();
+    bool loaded() const { return loaded_; }
+
+    // Page selection (Click of ImgTap(i) or LblTap(i)), i = PageId 0..5.
+    void ImgTap_Click(int index);
+    // Output channel tabs "CH 1".."CH 6" (index 0..5).
+    void LblPost_Click(int index);
+    // The command menu; this window handles the skins 0..3 and hands every other index on.
+    void ImgMenu_Click(int index);
+    // Title images: 0 asks the exit question, 1 minimises, 2 does nothing.
+    void ImgClose_Click(int index);
+
+    // Timer handlers.
+    void TimeTimer_Timer();
+    void LEDTimer_Timer();
+    void LoadGUITimer_Timer();
+
+    // The status label Label1(234).
+    void setStatusText(const QString& text, const QColor& colour);
+
+    // The page in front (the selected one), or -1.
+    int frontPage() const;
+    // The output sub-page in front, or -1.
+    int frontSubPage() const;
+    // The unselected-tab look of the current skin.
+    TabLook unselectedTabLook() const;
+
+    // --- state ---
+    std::optional<int> SkinIndex;  // none: the window's own layout background
+    int LoadTickCount = 0;
+    bool KeyShiftEdited = false;
+    QString MusicPresetFile, MicPresetFile, SpeakerPresetFile, EffectPresetFile;
+
+    // --- controls (indexes as the window's control arrays number them) ---
+    ControlArray<PagePanel> PicTap;       // pages, by PageId
+    ControlArray<TabImage> ImgTap;        // page tabs, by PageId
+    ControlArray<CaptionLabel> LblTap;    // their captions
+    ControlArray<PagePanel> PicPost;      // output sub-pages CH1..CH6
+    ControlArray<CaptionLabel> LblPost;   // their tabs "CH 1".."CH 6"
+    ControlArray<ImageControl> ImgPost;   // 0: the channel tab strip
+    ControlArray<GraphCanvas> PicEQ;      // EQ graphs by EqGraph
+    ControlArray<FramePanel> Frame1;      // frames: 63, 65 "PEQ"; 75 "ECHO"; 83 "REVERB";
+                                          // 91 "Output Linked"
+    ControlArray<ImageControl> ImgClose;  // title images
+    ControlArray<CaptionLabel> Label1;    // captions; 234 the status label
+    ControlArray<QCheckBox> OutLink;      // "Output Linked" boxes CH1..CH6
+    ControlArray<ImageControl> ImgMenu;   // command buttons of the lower strip
+    ControlArray<CaptionLabel> LblMenu;
+    ControlArray<QComboBox> EffectModeCombo;  // echo and reverb type lists
+    CaptionLabel* Label2 = nullptr;       // the clock
+    LedShape* LEDShp = nullptr;           // the link LED
+    ImageControl* Image9 = nullptr;       // fill bar of the master volume
+    ImageControl* ImgLock = nullptr;
+    CaptionLabel* LblLock = nullptr;
+
+    // --- timers ---
+    QTimer TimeTimer, LEDTimer, LoadGUITimer, MuteTimer, TimerKey, AnimationTimer;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startTimers();
+    void applySkinFromSettings();
+    void applyTransparencyFromSettings();
+    void fillEffectTypeLists();
+    void runExitSequence();
+
+    MainWindowServices services_;
+    MainWindowHooks hooks_;
+    bool loaded_ = false;
+    bool exiting_ = false;
+};
+
+}  // namespace kp

@@ -1,0 +1,148 @@
+#include "shell/main_window_frame.h"
+
+#include <QCheckBox>
+
+#include "resources/look.h"
+#include "resources/main_window_layout.h"
+#include "resources/pictures.h"
+#include "shell/main_window.h"
+#include "shell/window_drag.h"
+
+namespace kp {
+
+namespace ML = MainWindowLayout;
+
+namespace {
+
+void buildTitleBar(MainWindow& w) {
+    const char* tips[] = {"Close", "Minimize", nullptr};
+    for (int i = 0; i < 3; ++i) {
+        // Transparent click areas over the buttons painted in the skin.
+        auto* image = new ImageControl(&w);
+        Place(*image, ML::kImgClose[static_cast<std::size_t>(i)]);
+        image->setCursor(Qt::PointingHandCursor);
+        if (tips[i]) image->setToolTip(QString::fromLatin1(tips[i]));
+        w.ImgClose.add(i, image);
+        QObject::connect(image, &ImageControl::clicked, &w, [&w, i] { w.ImgClose_Click(i); });
+    }
+
+    w.LEDShp = new LedShape(&w);
+    Place(*w.LEDShp, ML::kLedBox);
+    w.LEDShp->setFillColor(QColor(255, 0, 0));
+
+    auto* status = new CaptionLabel(MainWindow::kUsbConnected, &w);
+    status->setFont(look::uiFont(12, true));
+    status->setForeColor(QColor(0, 110, 0));
+    Place(*status, ML::kStatusLabel);
+    status->setFixedWidth(TwipsToPixels(ML::kClock.left - ML::kStatusLabel.left) - 8);
+    w.Label1.add(234, status);
+
+    w.Label2 = new CaptionLabel(QStringLiteral("Label2"), &w);
+    w.Label2->setFont(look::uiFont(12, true));
+    w.Label2->setForeColor(QColor(0, 0, 255));
+    Place(*w.Label2, ML::kClock);
+    w.Label2->setFixedSize(TwipsToPixels(ML::kModelPlate.left - ML::kClock.left),
+                           TwipsToPixels(ML::kTitleBarHeight - ML::kClock.top) - 2);
+    // The clock is part of the title: pressing it drags the window.
+    QObject::connect(w.Label2, &CaptionLabel::mousePressed, &w, [&w] { StartWindowDrag(&w); });
+}
+
+void buildTopStrip(MainWindow& w, const PictureSet& pictures) {
+    for (const auto& section : ML::kTopStrip) {
+        if (section.captionLabel < 0) continue;
+        auto* caption = new CaptionLabel(QString::fromLatin1(section.caption), &w);
+        caption->setFont(look::uiFont(11, true));
+        caption->setForeColor(look::kCaption);
+        caption->adjustSize();
+        Place(*caption, TwipsPoint{section.place.left + ML::kStripCaptionOffset.left,
+                                   section.place.top + ML::kStripCaptionOffset.top});
+        w.Label1.add(section.captionLabel, caption);
+    }
+    w.Image9 = new ImageControl(&w);
+    w.Image9->setStretch(true);
+    w.Image9->setPicture(pictures.fillBar());
+    Place(*w.Image9, ML::kMasterVolumeBar);
+}
+
+void buildTabs(MainWindow& w, const PictureSet& pictures) {
+    for (const auto& tab : ML::kTabs) {
+        const int i = tab.page;
+        const TwipsRect place{tab.left, i == 3 ? ML::kMixerTabTop : ML::kTabTop, ML::kTabWidth,
+                              ML::kTabHeight};
+        auto* image = new TabImage([&pictures](TabLook l) { return pictures.tab(l); },
+                                   TabLook::Blue, &w);
+        Place(*image, place);
+        auto* caption = new CaptionLabel(QString::fromLatin1(ML::kTabCaptions[static_cast<std::size_t>(i)]), &w);
+        caption->setFont(look::uiFont(13, true));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setCursor(Qt::PointingHandCursor);
+        Place(*caption, place);
+        w.ImgTap.add(i, image);
+        w.LblTap.add(i, caption);
+        QObject::connect(image, &ImageControl::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
+        QObject::connect(caption, &CaptionLabel::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
+    }
+}
+
+ImageControl* commandButton(MainWindow& w, const PictureSet& pictures, const TwipsRect& place,
+                            const QString& text, CaptionLabel*& label) {
+    auto* image = new ImageControl(&w);
+    image->setStretch(true);
+    image->setPicture(pictures.commandButton());
+    Place(*image, place);
+    label = new CaptionLabel(text, &w);
+    label->setFont(look::uiFont(12, true));
+    label->setForeColor(look::kText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    Place(*label, place);
+    return image;
+}
+
+void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
+    auto* frame = new FramePanel(QStringLiteral("Output Linked"), &w);
+    Place(*frame, ML::kOutputLinkedFrame);
+    w.Frame1.add(91, frame);
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new QCheckBox(QStringLiteral("CH%1").arg(i + 1), frame);
+        box->setFont(look::uiFont(11, true));
+        box->setFocusPolicy(Qt::NoFocus);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Text, Qt::black);
+        box->setPalette(pal);
+        Place(*box, ML::outLinkBox(i));
+        box->setHidden(i == 5);  // this model has five output channels
+        w.OutLink.add(i, box);
+    }
+
+    for (const auto& b : ML::kCommandButtons) {
+        CaptionLabel* label = nullptr;
+        ImageControl* image =
+            commandButton(w, pictures, ML::commandButton(b.left), QString::fromLatin1(b.caption), label);
+        w.ImgMenu.add(b.index, image);
+        w.LblMenu.add(b.index, label);
+        const int index = b.index;
+        QObject::connect(image, &ImageControl::clicked, &w, [&w, index] { w.ImgMenu_Click(index); });
+        QObject::connect(label, &CaptionLabel::clicked, &w, [&w, index] { w.ImgMenu_Click(index); });
+    }
+
+    w.ImgLock = commandButton(w, pictures, ML::kLockButton, QStringLiteral("Lock"), w.LblLock);
+    const auto openLock = [&w] {
+        if (w.hooks().openLockDialog) w.hooks().openLockDialog();
+    };
+    QObject::connect(w.ImgLock, &ImageControl::clicked, &w, openLock);
+    QObject::connect(w.LblLock, &CaptionLabel::clicked, &w, openLock);
+}
+
+}  // namespace
+
+void BuildMainWindowFrame(MainWindow& window, const PictureSet& pictures) {
+    buildTitleBar(window);
+    buildTopStrip(window, pictures);
+    buildTabs(window, pictures);
+    buildBottomStrip(window, pictures);
+}
+
+}  // namespace kp

@@ -1,0 +1,80 @@
+// Renders the editor's windows to PNG files, for looking at them without a display:
+//   kp-screenshot <output folder>
+// Pages in the default skin, every skin on the Mixer page, the message boxes and the input box.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/posix_serial_port.h"
+#include "resources/pictures.h"
+#include "shell/app_context.h"
+#include "shell/editor_style.h"
+#include "shell/input_box.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/qt_dialogs.h"
+
+namespace {
+
+bool save(QWidget& widget, const QString& folder, const QString& name) {
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool ok = widget.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    kp::ApplyEditorStyle(app);
+
+    QTemporaryDir presets;
+    kp::SteadyClock clock;
+    kp::QtEventPump pump;
+    kp::QtDialogs dialogs;
+    kp::PosixPortOpener opener;
+    kp::AppContext context({clock, pump, dialogs, opener, kp::PresetsFolder(presets.path())});
+    context.enterDemoState();
+    kp::MainWindow& w = context.mainWindow();
+    while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
+    w.TimeTimer_Timer();
+
+    bool ok = true;
+    const char* pageNames[] = {"microphone", "effects", "music", "mixer", "system", "outputs"};
+    for (int page = 0; page < 6; ++page) {
+        w.ImgTap_Click(page);
+        ok &= save(w, out, QStringLiteral("page-%1-%2").arg(page).arg(QString::fromLatin1(pageNames[page])));
+    }
+    w.LblPost_Click(2);
+    ok &= save(w, out, QStringLiteral("page-5-outputs-ch3"));
+    w.LblPost_Click(0);
+
+    w.ImgTap_Click(3);
+    for (int skin = 0; skin < kp::PictureSet::kSkinCount; ++skin) {
+        w.ImgMenu_Click(skin);
+        ok &= save(w, out, QStringLiteral("skin-%1").arg(skin));
+    }
+
+    context.messageBoxes().showWait(QStringLiteral("Please Wait......"));
+    ok &= save(context.messageBoxes().box(kp::MsgWait), out, QStringLiteral("message-wait"));
+    context.messageBoxes().askExit();
+    ok &= save(context.messageBoxes().box(kp::MsgExitQuestion), out, QStringLiteral("message-exit"));
+
+    kp::InputBoxWindow input(context.pictures(), kp::InputEchoType,
+                             {&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)}, &w);
+    input.show();
+    ok &= save(input, out, QStringLiteral("input-box"));
+    return ok ? 0 : 1;
+}
