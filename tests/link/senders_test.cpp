@@ -18,8 +18,6 @@ struct SenderCase {
     int polls;                  // the EchoPollCount of each frame
 };
 
-std::ostream& operator<<(std::ostream& os, const SenderCase& c) { return os << c.name; }
-
 const std::vector<SenderCase> kSenderCases = {
     // band records
     {"InputPeqBandMic",
@@ -184,46 +182,48 @@ const std::vector<SenderCase> kSenderCases = {
      {frame(0x5F, {0x03, 0, 0, 0, 0, 0, 0x19})}, 500},
 };
 
-class SenderTable : public ::testing::TestWithParam<SenderCase> {};
-
-TEST_P(SenderTable, WritesExactFramesAndTakesTheEcho) {
-    SenderRig rig;
-    GetParam().send(rig);
-    EXPECT_EQ(rig.writes(), GetParam().frames);
-    EXPECT_TRUE(rig.link.EchoOk);
-    EXPECT_FALSE(rig.link.LinkDown);
-    EXPECT_TRUE(rig.dialogs.shown.empty());
+TEST(SenderTable, WritesExactFramesAndTakesTheEcho) {
+    for (const auto& c : kSenderCases) {
+        SCOPED_TRACE(c.name);
+        SenderRig rig;
+        c.send(rig);
+        EXPECT_EQ(rig.writes(), c.frames);
+        EXPECT_TRUE(rig.link.EchoOk);
+        EXPECT_FALSE(rig.link.LinkDown);
+        EXPECT_TRUE(rig.dialogs.shown.empty());
+    }
 }
 
 // Each frame in turn meets a silent device: its wait runs count + 1 polls, the link goes down,
 // and no later frame of the same sender follows the release frame.
-TEST_P(SenderTable, WaitsItsEchoPollCountAndStopsAfterAFailure) {
-    const auto& c = GetParam();
-    for (std::size_t k = 0; k < c.frames.size(); ++k) {
-        SCOPED_TRACE(k);
-        SenderRig rig(test::echoFirst(static_cast<int>(k)));
-        c.send(rig);
-        EXPECT_EQ(rig.link.lastPollCount(), c.polls + 1);
-        EXPECT_TRUE(rig.link.LinkDown);
-        ASSERT_EQ(rig.writes().size(), k + 2);
-        EXPECT_EQ(rig.writes()[k], c.frames[k]);
-        EXPECT_EQ(rig.writes().back(), frame(CmdRelease, {0, 0, 0, 0, 0, 0, 0}));
+TEST(SenderTable, WaitsItsEchoPollCountAndStopsAfterAFailure) {
+    for (const auto& c : kSenderCases) {
+        for (std::size_t k = 0; k < c.frames.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << c.name << " frame " << k);
+            SenderRig rig(test::echoFirst(static_cast<int>(k)));
+            c.send(rig);
+            EXPECT_EQ(rig.link.lastPollCount(), c.polls + 1);
+            EXPECT_TRUE(rig.link.LinkDown);
+            ASSERT_EQ(rig.writes().size(), k + 2);
+            EXPECT_EQ(rig.writes()[k], c.frames[k]);
+            EXPECT_EQ(rig.writes().back(), frame(CmdRelease, {0, 0, 0, 0, 0, 0, 0}));
+        }
     }
 }
 
-TEST_P(SenderTable, GatedSendWritesNothing) {
-    for (bool linkDown : {true, false}) {
-        SenderRig rig;
-        rig.link.LinkDown = linkDown;
-        rig.link.SendsSuppressed = !linkDown;
-        GetParam().send(rig);
-        EXPECT_TRUE(rig.writes().empty());
-        EXPECT_EQ(rig.clock.nowMs(), 0);
+TEST(SenderTable, GatedSendWritesNothing) {
+    for (const auto& c : kSenderCases) {
+        for (bool linkDown : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (linkDown ? " LinkDown" : " suppressed"));
+            SenderRig rig;
+            rig.link.LinkDown = linkDown;
+            rig.link.SendsSuppressed = !linkDown;
+            c.send(rig);
+            EXPECT_TRUE(rig.writes().empty());
+            EXPECT_EQ(rig.clock.nowMs(), 0);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(EverySender, SenderTable, ::testing::ValuesIn(kSenderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Values outside a sender's accepted set, or too large for their byte, send nothing at all.
 TEST(SenderRefusals, RefusedValuesWriteNothing) {
