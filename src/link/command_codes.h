@@ -120,37 +120,36 @@ enum class SendKind : std::uint8_t {
 
 struct CommandRow {
     CommandCode code;
-    const char* name;
     SendKind sent;
     int echoPollCount;  // 0 for a raw command
 };
 
 inline constexpr std::array<CommandRow, 25> kCommandTable{{
-    {CmdIdle, "CmdIdle", SendKind::Raw, 0},
-    {CmdLevel, "CmdLevel", SendKind::Verified, kEchoPollUsual},
-    {CmdDelay, "CmdDelay", SendKind::Verified, kEchoPollUsual},
-    {CmdPhase, "CmdPhase", SendKind::Verified, kEchoPollUsual},
-    {CmdCrossover, "CmdCrossover", SendKind::Verified, kEchoPollUsual},
-    {CmdPeqBand, "CmdPeqBand", SendKind::Verified, kEchoPollUsual},
-    {CmdPeqActive, "CmdPeqActive", SendKind::Verified, kEchoPollPeqActive},
-    {CmdCompressor, "CmdCompressor", SendKind::Verified, kEchoPollUsual},
-    {CmdMixer, "CmdMixer", SendKind::Verified, kEchoPollUsual},
-    {CmdMute, "CmdMute", SendKind::Verified, kEchoPollUsual},
-    {CmdRecall, "CmdRecall", SendKind::Raw, 0},
-    {CmdDynamics, "CmdDynamics", SendKind::Verified, kEchoPollUsual},
-    {CmdRelease, "CmdRelease", SendKind::Raw, 0},
-    {CmdEffectParam, "CmdEffectParam", SendKind::Verified, kEchoPollUsual},
-    {CmdMusicSetting, "CmdMusicSetting", SendKind::Verified, kEchoPollUsual},
-    {CmdMicSetting, "CmdMicSetting", SendKind::Verified, kEchoPollUsual},
-    {CmdStartGain, "CmdStartGain", SendKind::Verified, kEchoPollUsual},
-    {CmdKeyShift, "CmdKeyShift", SendKind::Verified, kEchoPollUsual},
-    {CmdImageData, "CmdImageData", SendKind::DataVerified, kEchoPollUsual},
-    {CmdImageApply, "CmdImageApply", SendKind::Verified, kEchoPollImageApply},
-    {CmdRebuildEnd, "CmdRebuildEnd", SendKind::Verified, kEchoPollUsual},
-    {CmdPresetStore, "CmdPresetStore", SendKind::Verified, kEchoPollUsual},
-    {CmdReadBlock, "CmdReadBlock", SendKind::Raw, 0},
-    {CmdLogoChunk, "CmdLogoChunk", SendKind::DataVerified, kEchoPollUsual},
-    {CmdLock, "CmdLock", SendKind::Verified, kEchoPollUsual},
+    {CmdIdle, SendKind::Raw, 0},
+    {CmdLevel, SendKind::Verified, kEchoPollUsual},
+    {CmdDelay, SendKind::Verified, kEchoPollUsual},
+    {CmdPhase, SendKind::Verified, kEchoPollUsual},
+    {CmdCrossover, SendKind::Verified, kEchoPollUsual},
+    {CmdPeqBand, SendKind::Verified, kEchoPollUsual},
+    {CmdPeqActive, SendKind::Verified, kEchoPollPeqActive},
+    {CmdCompressor, SendKind::Verified, kEchoPollUsual},
+    {CmdMixer, SendKind::Verified, kEchoPollUsual},
+    {CmdMute, SendKind::Verified, kEchoPollUsual},
+    {CmdRecall, SendKind::Raw, 0},
+    {CmdDynamics, SendKind::Verified, kEchoPollUsual},
+    {CmdRelease, SendKind::Raw, 0},
+    {CmdEffectParam, SendKind::Verified, kEchoPollUsual},
+    {CmdMusicSetting, SendKind::Verified, kEchoPollUsual},
+    {CmdMicSetting, SendKind::Verified, kEchoPollUsual},
+    {CmdStartGain, SendKind::Verified, kEchoPollUsual},
+    {CmdKeyShift, SendKind::Verified, kEchoPollUsual},
+    {CmdImageData, SendKind::DataVerified, kEchoPollUsual},
+    {CmdImageApply, SendKind::Verified, kEchoPollImageApply},
+    {CmdRebuildEnd, SendKind::Verified, kEchoPollUsual},
+    {CmdPresetStore, SendKind::Verified, kEchoPollUsual},
+    {CmdReadBlock, SendKind::Raw, 0},
+    {CmdLogoChunk, SendKind::DataVerified, kEchoPollUsual},
+    {CmdLock, SendKind::Verified, kEchoPollUsual},
 }};
 
 // Sub-selectors (frame byte 3) that are sent otherwise than the rest of their command.
