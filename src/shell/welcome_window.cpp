@@ -60,8 +60,14 @@ QPushButton* button(QWidget* parent, double left, double top, double width, QCol
     place(b, left, top, width, 495);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::TabFocus);
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(10);
+    font.setBold(true);
+    b->setFont(font);
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid "
-                                    "#202020; border-radius: 3px; font-weight: bold; }"
+                                    "#202020; border-radius: 3px; padding: 0px; }"
                                     "QPushButton:pressed { background: %2; }"
                                     "QPushButton:disabled { background: #8a8a8a; color: #505050; }")
                          .arg(background.name(), background.darker(130).name()));
@@ -121,7 +127,7 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
                       QColor(255, 255, 0));
     Label5[0] = label(this, QStringLiteral("QB2683T"), 660, 45, verdana(9.75, true),
                       QColor(220, 220, 220));
-    Label2 = label(this, QStringLiteral("Firmware: read from the device at start-up"), 1800, 360,
+    Label2 = label(this, QString(), 1800, 360,
                    verdana(7.5, false), QColor(192, 192, 192));
 
     const auto lamp = [&](double left, double top) {

@@ -21,17 +21,8 @@
 namespace kp {
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = qApp ? qApp : new QApplication(argc, argv);
-    return *static_cast<QApplication*>(instance);
-}
-
 class StartupWindowsTest : public ::testing::Test {
 protected:
-    StartupWindowsTest() { app(); }
     QTemporaryDir dir;
     PresetsFolder folder{dir.path() + "/Presets"};
     SettingsFile settings{folder};
@@ -149,7 +140,7 @@ TEST_F(WelcomeWindowTest, LedAnimationCycle) {
         const int led = 7 - (tick - 1) % 8;
         EXPECT_EQ(w.Image1[led]->pictureLeft(), tick <= 8 ? -310 : -45) << tick;
         EXPECT_EQ(w.LedState[led], tick <= 8 ? -1 : 0) << tick;
-        const QColor expected = (tick < 8 || tick >= 16) ? (tick < 8 ? black : black) : white;
+        const QColor expected = (tick >= 8 && tick < 16) ? white : black;
         EXPECT_EQ(w.Label5[1]->palette().color(QPalette::WindowText), expected) << tick;
     }
     EXPECT_EQ(w.LedCount, 0);
