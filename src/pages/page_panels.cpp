@@ -108,6 +108,7 @@ void BuildPagePanels(MainWindow& window, const PictureSet& pictures) {
         page->setRim(false);
         page->setNote(QString::fromLatin1(kPageNotes[i]));
         window.PicTap.add(i, page);
+        window.addLockable(page);
     }
     buildPeqFrame(window, pictures, 0, 65, ML::kMicPeqFrame, 2, ML::kMicGraphInFrame);
     buildPeqFrame(window, pictures, 2, 63, ML::kMusicPeqFrame, 1, ML::kMusicGraphInFrame);

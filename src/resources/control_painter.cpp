@@ -107,14 +107,14 @@ QPixmap paintBall(QSize size, const QColor& core, bool lit) {
 
 }  // namespace
 
-QPixmap paintVerticalThumb(ThumbLook look) { return paintThumb(SizeToPixels(255, 315), true, look); }
+QPixmap paintVerticalThumb(ThumbLook look) { return paintThumb(sizeToPixels(255, 315), true, look); }
 
 QPixmap paintHorizontalThumb(ThumbLook look) {
-    return paintThumb(SizeToPixels(315, 255), false, look);
+    return paintThumb(sizeToPixels(315, 255), false, look);
 }
 
 QPixmap paintMasterThumb() {
-    QPixmap pm = paintThumb(SizeToPixels(300, 315), false, ThumbLook::Normal);
+    QPixmap pm = paintThumb(sizeToPixels(300, 315), false, ThumbLook::Normal);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -124,7 +124,7 @@ QPixmap paintMasterThumb() {
 }
 
 QPixmap paintBlockSwitch(BlockState state) {
-    const QSize size = SizeToPixels(720, 285);
+    const QSize size = sizeToPixels(720, 285);
     switch (state) {
         case BlockState::BlockActive:
             return paintFace(size, QStringLiteral("Active"), true, QColor(60, 210, 90));
@@ -136,7 +136,7 @@ QPixmap paintBlockSwitch(BlockState state) {
 }
 
 QPixmap paintOnOffSwitch(OnOffState state) {
-    const QSize size = SizeToPixels(540, 255);
+    const QSize size = sizeToPixels(540, 255);
     switch (state) {
         case OnOffState::SwitchOn: return paintFace(size, QStringLiteral("ON"), true, QColor(60, 210, 90));
         case OnOffState::SwitchOff: return paintFace(size, QStringLiteral("OFF"), false, {});
@@ -146,15 +146,15 @@ QPixmap paintOnOffSwitch(OnOffState state) {
 }
 
 QPixmap paintLamp(LampState state) {
-    return paintBall(SizeToPixels(220, 220), QColor(255, 140, 0), state == LampState::LampLit);
+    return paintBall(sizeToPixels(220, 220), QColor(255, 140, 0), state == LampState::LampLit);
 }
 
 QPixmap paintLed(LedLook look) {
-    return paintBall(SizeToPixels(180, 180), QColor(40, 230, 120), look == LedLook::Lit);
+    return paintBall(sizeToPixels(180, 180), QColor(40, 230, 120), look == LedLook::Lit);
 }
 
 QPixmap paintMessageIcon(MessageIcon icon) {
-    QPixmap pm = blank(SizeToPixels(750, 735));
+    QPixmap pm = blank(sizeToPixels(750, 735));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(pm.rect()).adjusted(4, 4, -4, -4);

@@ -30,16 +30,16 @@ PictureSet::PictureSet() {
     for (int i = 1; i <= 4; ++i)
         icons_[static_cast<std::size_t>(i - 1)] = paintMessageIcon(static_cast<MessageIcon>(i));
     commandButton_ = paintCommandButton(
-        SizeToPixels(MainWindowLayout::kButtonWidth, MainWindowLayout::kButtonHeight));
-    fillBar_ = paintFillBar(SizeToPixels(1850 + 300, MainWindowLayout::kMasterVolumeBar.height));
+        sizeToPixels(MainWindowLayout::kButtonWidth, MainWindowLayout::kButtonHeight));
+    fillBar_ = paintFillBar(sizeToPixels(1850 + 300, MainWindowLayout::kMasterVolumeBar.height));
     graphGrid_ = paintGraphGrid();
 
     messageBox_ = paintDialogBackground(
-        SizeToPixels(MessageBoxLayout::kWidth, MessageBoxLayout::kHeight));
+        sizeToPixels(MessageBoxLayout::kWidth, MessageBoxLayout::kHeight));
     std::array<QRect, 3> buttons;
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i] = ToPixels(InputBoxLayout::kImgClose[i]);
-    inputBox_ = paintDialogBackground(SizeToPixels(InputBoxLayout::kWidth, InputBoxLayout::kHeight),
+        buttons[i] = InputBoxLayout::kImgClose[i].toPixels();
+    inputBox_ = paintDialogBackground(sizeToPixels(InputBoxLayout::kWidth, InputBoxLayout::kHeight),
                                       buttons.data(), static_cast<int>(buttons.size()));
 }
 

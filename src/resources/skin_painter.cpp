@@ -89,7 +89,7 @@ void paintInset(QPainter& p, const QRectF& r, double radius, const QColor& fill)
 }
 
 void paintTitlePlate(QPainter& p, const SkinTone& t, int width) {
-    const int h = TwipsToPixels(ML::kTitleBarHeight);
+    const int h = twipsToPixels(ML::kTitleBarHeight);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, t.plateTop);
     g.setColorAt(0.55, t.plateTop.darker(108));
@@ -106,7 +106,7 @@ void paintTitlePlate(QPainter& p, const SkinTone& t, int width) {
     p.drawLine(0, h, width, h);
 
     // Maker-neutral logo: a small level-meter glyph and the product line.
-    const QRect logo = ToPixels(ML::kTitleLogo);
+    const QRect logo = ML::kTitleLogo.toPixels();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const int barW = 2;
@@ -129,7 +129,7 @@ void paintTitlePlate(QPainter& p, const SkinTone& t, int width) {
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, product);
 
     // Socket of the link LED.
-    const QRectF box = ToPixels(ML::kLedBox);
+    const QRectF box = ML::kLedBox.toPixels();
     const double d = std::min(box.width(), box.height());
     const QRectF socket(box.center().x() - d / 2 - 2, box.center().y() - d / 2 - 2, d + 4, d + 4);
     QRadialGradient sg(socket.center(), socket.width() / 2);
@@ -141,7 +141,7 @@ void paintTitlePlate(QPainter& p, const SkinTone& t, int width) {
     p.drawEllipse(socket);
 
     // Model plate.
-    const QRect model = ToPixels(ML::kModelPlate);
+    const QRect model = ML::kModelPlate.toPixels();
     p.setFont(look::uiFont(11, true));
     p.setPen(t.plateText);
     p.drawText(model, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("QB2683T"));
@@ -199,7 +199,7 @@ void paintTitleButton(QPainter& p, const QRect& r, int which, const SkinTone& to
 
 QPixmap paintSkin(int skin) {
     const SkinTone t = skinTone(skin);
-    const QSize size = SizeToPixels(ML::kSkinWidth, ML::kSkinHeight);
+    const QSize size = sizeToPixels(ML::kSkinWidth, ML::kSkinHeight);
     QPixmap pm(size);
     QPainter p(&pm);
     QLinearGradient ground(0, 0, 0, size.height());
@@ -214,16 +214,16 @@ QPixmap paintSkin(int skin) {
     p.fillRect(pm.rect(), light);
 
     paintTitlePlate(p, t, size.width());
-    for (int i = 0; i < 3; ++i) paintTitleButton(p, ToPixels(ML::kImgClose[static_cast<std::size_t>(i)]), i, t);
+    for (int i = 0; i < 3; ++i) paintTitleButton(p, ML::kImgClose[static_cast<std::size_t>(i)].toPixels(), i, t);
 
     p.setRenderHint(QPainter::Antialiasing);
-    for (const auto& section : ML::kTopStrip) paintPanel(p, ToPixels(section.place), t, 20);
-    paintInset(p, ToPixels(ML::kMasterVolumeGroove), 4, QColor(0, 0, 0, 140));
+    for (const auto& section : ML::kTopStrip) paintPanel(p, section.place.toPixels(), t, 20);
+    paintInset(p, ML::kMasterVolumeGroove.toPixels(), 4, QColor(0, 0, 0, 140));
 
     // Rail under the page tabs.
-    const int railY = TwipsToPixels(ML::kTabTop + ML::kTabHeight) + 1;
-    const int railLeft = TwipsToPixels(ML::kTabs.front().left);
-    const int railRight = TwipsToPixels(ML::kTabs.back().left + ML::kTabWidth);
+    const int railY = twipsToPixels(ML::kTabTop + ML::kTabHeight) + 1;
+    const int railLeft = twipsToPixels(ML::kTabs.front().left);
+    const int railRight = twipsToPixels(ML::kTabs.back().left + ML::kTabWidth);
     QLinearGradient rail(railLeft, 0, railRight, 0);
     QColor a = t.accent;
     rail.setColorAt(0, QColor(a.red(), a.green(), a.blue(), 40));
@@ -232,11 +232,11 @@ QPixmap paintSkin(int skin) {
     p.fillRect(QRect(railLeft, railY, railRight - railLeft, 2), rail);
 
     // Bezel round the pages (the Outputs page stands 40 twips further left).
-    const QRect pages = ToPixels(ML::pageRect(0)).united(ToPixels(ML::pageRect(5)));
+    const QRect pages = ML::pageRect(0).toPixels().united(ML::pageRect(5).toPixels());
     paintInset(p, QRectF(pages).adjusted(-3, -3, 3, 3), 4, QColor(0, 0, 0, 110));
 
     // Strip below the pages.
-    const QRect bottom = ToPixels(ML::kBottomStrip);
+    const QRect bottom = ML::kBottomStrip.toPixels();
     paintPanel(p, QRectF(railLeft, bottom.top() + 3, railRight - railLeft, bottom.height() - 8), t, 0);
 
     // Outer rim.
@@ -256,7 +256,7 @@ QPixmap paintTab(TabLook look) {
         case TabLook::Blue: face = {{196, 213, 236}, {128, 158, 198}, {52, 82, 122}}; break;
         case TabLook::MetalBright: face = {{236, 239, 242}, {158, 165, 174}, {104, 110, 118}}; break;
     }
-    const QSize size = SizeToPixels(ML::kTabWidth, ML::kTabHeight);
+    const QSize size = sizeToPixels(ML::kTabWidth, ML::kTabHeight);
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -290,7 +290,7 @@ QPixmap paintTab(TabLook look) {
 }
 
 QPixmap paintPostStrip(int selected) {
-    const QSize size = SizeToPixels(ML::kPostStrip.width, ML::kPostStrip.height);
+    const QSize size = sizeToPixels(ML::kPostStrip.width, ML::kPostStrip.height);
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -298,7 +298,7 @@ QPixmap paintPostStrip(int selected) {
     // Base line the tabs stand on.
     p.fillRect(QRectF(0, size.height() - 2, size.width(), 2), QColor(88, 166, 255, 150));
     for (int i = 0; i < ML::kVisibleChannels; ++i) {
-        const QRectF r = QRectF(ToPixels(ML::postTabInStrip(i))).adjusted(0.5, 2.5, -0.5, -2);
+        const QRectF r = QRectF(ML::postTabInStrip(i).toPixels()).adjusted(0.5, 2.5, -0.5, -2);
         QPainterPath path;
         path.addRoundedRect(r, 6, 6);
         QPainterPath bottomSquare;

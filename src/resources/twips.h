@@ -6,39 +6,36 @@
 
 #include <cmath>
 
+class QWidget;
+
 namespace kp {
 
-// Window geometry is kept in twips (15 per pixel) and placed at the nearest pixel, halves to even.
+// Window geometry is kept in twips (15 per pixel at 96 dpi) and placed at the nearest pixel,
+// halves to even.
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int TwipsToPixels(double twips) {
+inline int twipsToPixels(double twips) {
     return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
 }
 
+inline QSize sizeToPixels(double width, double height) {
+    return {twipsToPixels(width), twipsToPixels(height)};
+}
+
 struct TwipsPoint {
-    double left = 0;
-    double top = 0;
+    double left = 0, top = 0;
+    QPoint toPixels() const { return {twipsToPixels(left), twipsToPixels(top)}; }
 };
 
 struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
+    double left = 0, top = 0, width = 0, height = 0;
+    QRect toPixels() const {
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                     twipsToPixels(height));
+    }
     constexpr TwipsRect movedBy(double dx, double dy) const {
         return {left + dx, top + dy, width, height};
     }
 };
-
-inline QPoint ToPixels(const TwipsPoint& p) { return {TwipsToPixels(p.left), TwipsToPixels(p.top)}; }
-inline QSize SizeToPixels(double width, double height) {
-    return {TwipsToPixels(width), TwipsToPixels(height)};
-}
-inline QRect ToPixels(const TwipsRect& r) {
-    return {QPoint(TwipsToPixels(r.left), TwipsToPixels(r.top)), SizeToPixels(r.width, r.height)};
-}
 
 }  // namespace kp

@@ -1,19 +1,31 @@
 #include "shell/app_context.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
+#include "resources/welcome_pictures.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/password_dialog.h"
 #include "shell/qt_dialogs.h"
+#include "shell/splash_window.h"
+#include "shell/welcome_window.h"
 
 namespace kp {
 
 namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
+
+void centreOnScreen(QWidget& w) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        w.move(screen->availableGeometry().center() - w.rect().center());
+}
 }  // namespace
 
 struct AppContext::Owned {
@@ -29,8 +41,11 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     : owned_(std::move(owned)),
       env_(std::move(environment)),
       link_(env_.clock, env_.pump, env_.dialogs, env_.opener, language_),
+      senders_(link_),
+      systemLock_(link_),
       settings_(env_.folder),
       pictures_(std::make_unique<PictureSet>()),
+      welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())),
       messageBoxes_(std::make_unique<MessageBoxes>(*pictures_)) {
     env_.folder.ensureExists();
     // A link failure rewrites the status label (creating the main window if need be).
@@ -43,23 +58,71 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
 }
 
 AppContext::~AppContext() {
-    // The boxes are owned by the main window; let them go with it.
-    messageBoxes_.reset();
+    splash_.reset();
+    welcome_.reset();
+    messageBoxes_.reset();  // the boxes belong to the main window; let them go first
     mainWindow_.reset();
 }
 
 std::unique_ptr<AppContext> AppContext::createForProgram() {
     auto owned = std::make_unique<Owned>();
     AppEnvironment env{owned->clock, owned->pump, owned->dialogs, owned->opener,
-                       PresetsFolder::locate()};
+                       PresetsFolder::locate(), {}, {}};
     return std::unique_ptr<AppContext>(new AppContext(std::move(owned), std::move(env)));
+}
+
+void AppContext::endProgram() {
+    if (env_.endProgram)
+        env_.endProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
+void AppContext::start() {
+    const auto screenSize = env_.screenSize ? env_.screenSize : [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    };
+    splash_ = std::make_unique<SplashWindow>(*welcomePictures_, env_.dialogs, screenSize,
+                                             [this] { showWelcome(); });
+    centreOnScreen(*splash_);
+    splash_->show();
+    splash_->Form_Load();
+}
+
+void AppContext::showWelcome() {
+    WelcomeWindow::Actions actions;
+    actions.enterDemo = [this] { enterDemoState(); };
+    actions.endProgram = [this] { endProgram(); };
+    actions.openFolder = [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    welcome_ = std::make_unique<WelcomeWindow>(*welcomePictures_, link_, image_, settings_,
+                                               language_, std::move(actions));
+    welcome_->Form_Load();
+    centreOnScreen(*welcome_);
+    welcome_->show();
 }
 
 MainWindow& AppContext::mainWindow() {
     if (!mainWindow_) {
         MainWindowServices services{*pictures_, tables_, settings_, link_,
                                     env_.pump,  *messageBoxes_, language_};
-        mainWindow_ = std::make_unique<MainWindow>(std::move(services));
+        MainWindowHooks hooks;
+        hooks.hideWelcomeWindow = [this] {
+            if (welcome_ && welcome_->isVisible()) {
+                welcome_->unsetCursor();
+                welcome_->hide();
+            }
+        };
+        hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
+        hooks.ApplySystemLock = [this] {
+            mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
+        };
+        hooks.openLockDialog = [this] { openLockDialog(); };
+        hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
+        hooks.endProgram = [this] { endProgram(); };
+        mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
         messageBoxes_->setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
         mainWindow_->Form_Load();
@@ -69,12 +132,20 @@ MainWindow& AppContext::mainWindow() {
 
 void AppContext::enterDemoState() {
     link_.LinkDown = true;
+    systemLock_.enterDemo(settings_);
     MainWindow& w = mainWindow();
     w.setStatusText(kDemoStatus, kStatusRed);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        w.move(screen->availableGeometry().center() - w.rect().center());
+    centreOnScreen(w);
     w.show();
     w.LoadGUITimer.start();
+}
+
+void AppContext::openLockDialog() {
+    MainWindow& w = mainWindow();
+    PasswordDialog dialog(systemLock_, env_.dialogs, language_,
+                          [this] { mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked); }, &w);
+    dialog.Form_Load();
+    dialog.exec();
 }
 
 }  // namespace kp

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QSize>
+
+#include <functional>
 #include <memory>
 
 #include "link/device_link.h"
 #include "link/param_image.h"
+#include "link/senders.h"
+#include "link/system_lock.h"
 #include "shell/lookup_tables.h"
 #include "shell/settings_file.h"
 
@@ -12,6 +17,9 @@ namespace kp {
 class MainWindow;
 class MessageBoxes;
 class PictureSet;
+class SplashWindow;
+class WelcomeWindow;
+struct WelcomePictures;
 
 // The services the program takes from its surroundings; tests hand in fakes.
 struct AppEnvironment {
@@ -20,6 +28,8 @@ struct AppEnvironment {
     Dialogs& dialogs;
     PortOpener& opener;
     PresetsFolder folder;
+    std::function<QSize()> screenSize;       // pixels; the primary screen's when not set
+    std::function<void()> endProgram;        // QCoreApplication::exit(0) when not set
 };
 
 // The one object that holds the editor's core objects and windows and hands out references to
@@ -40,35 +50,53 @@ public:
     Dialogs& dialogs() { return env_.dialogs; }
     UiLanguage& language() { return language_; }
     DeviceLink& link() { return link_; }
+    Senders& senders() { return senders_; }
+    SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
-    const SettingsFile& settings() const { return settings_; }
+    SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
     const PictureSet& pictures() const { return *pictures_; }
     MessageBoxes& messageBoxes() { return *messageBoxes_; }
+
+    // Shows the splash window, which hands over to the welcome window after 2000 ms.
+    void start();
+    SplashWindow* splashWindow() { return splash_.get(); }
+    // The welcome window, created and loaded by the splash window.
+    WelcomeWindow* welcomeWindow() { return welcome_.get(); }
+    void showWelcome();
 
     // The main window, created and loaded on its first use.
     MainWindow& mainWindow();
     bool hasMainWindow() const { return mainWindow_ != nullptr; }
 
-    // Working without a device: nothing is sent, the status label says so in red, and the main
-    // window opens and starts its load timer.
+    // What "Demo Mode" does after the welcome window has closed: the demo lock state, the status
+    // label in red (loading the main window), the main window shown and its load timer started.
     void enterDemoState();
+
+    // The lock dialog of the main window's "Lock", shown modally.
+    void openLockDialog();
 
 private:
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
+    void endProgram();
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
     UiLanguage language_;
     DeviceLink link_;
+    Senders senders_;
+    SystemLock systemLock_;
     ParamImage image_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
+    std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<WelcomeWindow> welcome_;
+    std::unique_ptr<SplashWindow> splash_;
 };
 
 }  // namespace kp

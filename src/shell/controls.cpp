@@ -10,9 +10,9 @@ namespace {
 QPointF toTwips(const QPointF& pixels) { return pixels * kTwipsPerPixel; }
 }  // namespace
 
-void Place(QWidget& control, const TwipsRect& rect) { control.setGeometry(ToPixels(rect)); }
+void Place(QWidget& control, const TwipsRect& rect) { control.setGeometry(rect.toPixels()); }
 
-void Place(QWidget& control, const TwipsPoint& point) { control.move(ToPixels(point)); }
+void Place(QWidget& control, const TwipsPoint& point) { control.move(point.toPixels()); }
 
 void SetBackColor(QWidget& control, const QColor& colour) {
     QPalette pal = control.palette();

@@ -9,9 +9,10 @@ namespace kp {
 
 int runEditor(QApplication& app) {
     ApplyEditorStyle(app);
+    // The main window ends the program itself; the closed splash and welcome windows must not.
+    app.setQuitOnLastWindowClosed(false);
     const auto context = AppContext::createForProgram();
-    // The splash and welcome windows are not built yet: start straight in the demo state.
-    context->enterDemoState();
+    context->start();
     return app.exec();
 }
 

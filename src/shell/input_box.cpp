@@ -22,7 +22,7 @@ InputBoxWindow::InputBoxWindow(const PictureSet& pictures, int mode,
       lists_(lists) {
     setObjectName(QStringLiteral("frmInputBox"));
     setModal(true);
-    setFixedSize(SizeToPixels(L::kWidth, L::kHeight));
+    setFixedSize(sizeToPixels(L::kWidth, L::kHeight));
 
     LblLimiter81 = new CaptionLabel(QStringLiteral("New Preset Name:"), this);
     LblLimiter81->setForeColor(Qt::white);

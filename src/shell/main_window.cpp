@@ -94,7 +94,7 @@ void MainWindow::Form_Load() {
     setEnabled(false);
     services_.pump.pump();
     // 2. The visible size; what lies beyond is never shown.
-    setFixedSize(ToPixels(ML::kWindow).size());
+    setFixedSize(ML::kWindow.toPixels().size());
     // 3. Pages 0..4 in their place without rim; CH1..CH5 without rim. Page 5 stays as laid out.
     for (int i = 0; i < 5; ++i) {
         Place(PicTap.at(i), ML::pageRect(i));
@@ -102,7 +102,7 @@ void MainWindow::Form_Load() {
         PicPost.at(i).setRim(false);
     }
     // 4.
-    Image9->resize(TwipsToPixels(555), Image9->height());
+    Image9->resize(twipsToPixels(555), Image9->height());
     // 5.
     ImgTap_Click(3);
     LblPost_Click(0);
@@ -252,6 +252,11 @@ void MainWindow::setStatusText(const QString& text, const QColor& colour) {
     CaptionLabel& status = Label1.at(234);
     status.setForeColor(colour);
     status.setText(text);
+}
+
+void MainWindow::ApplySystemLock(bool unlocked) {
+    for (const auto& control : lockable_)
+        if (control) control->setEnabled(unlocked);
 }
 
 int MainWindow::frontPage() const { return frontOf(PicTap); }

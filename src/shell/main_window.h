@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "resources/picture_kinds.h"
 #include "shell/control_array.h"
@@ -99,6 +101,11 @@ public:
     // The status label Label1(234).
     void setStatusText(const QString& text, const QColor& colour);
 
+    // The controls a locked device keeps the user from: every builder registers its own.
+    void addLockable(QWidget* control) { lockable_.emplace_back(control); }
+    // Enables the lockable controls while the device is unlocked, disables them while locked.
+    void ApplySystemLock(bool unlocked);
+
     // The page in front (the selected one), or -1.
     int frontPage() const;
     // The output sub-page in front, or -1.
@@ -151,6 +158,7 @@ private:
 
     MainWindowServices services_;
     MainWindowHooks hooks_;
+    std::vector<QPointer<QWidget>> lockable_;
     bool loaded_ = false;
     bool exiting_ = false;
 };

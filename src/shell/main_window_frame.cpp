@@ -34,15 +34,15 @@ void buildTitleBar(MainWindow& w) {
     status->setFont(look::uiFont(12, true));
     status->setForeColor(QColor(0, 110, 0));
     Place(*status, ML::kStatusLabel);
-    status->setFixedWidth(TwipsToPixels(ML::kClock.left - ML::kStatusLabel.left) - 8);
+    status->setFixedWidth(twipsToPixels(ML::kClock.left - ML::kStatusLabel.left) - 8);
     w.Label1.add(234, status);
 
     w.Label2 = new CaptionLabel(QStringLiteral("Label2"), &w);
     w.Label2->setFont(look::uiFont(12, true));
     w.Label2->setForeColor(QColor(0, 0, 255));
     Place(*w.Label2, ML::kClock);
-    w.Label2->setFixedSize(TwipsToPixels(ML::kModelPlate.left - ML::kClock.left),
-                           TwipsToPixels(ML::kTitleBarHeight - ML::kClock.top) - 2);
+    w.Label2->setFixedSize(twipsToPixels(ML::kModelPlate.left - ML::kClock.left),
+                           twipsToPixels(ML::kTitleBarHeight - ML::kClock.top) - 2);
     // The clock is part of the title: pressing it drags the window.
     QObject::connect(w.Label2, &CaptionLabel::mousePressed, &w, [&w] { StartWindowDrag(&w); });
 }
@@ -79,6 +79,8 @@ void buildTabs(MainWindow& w, const PictureSet& pictures) {
         Place(*caption, place);
         w.ImgTap.add(i, image);
         w.LblTap.add(i, caption);
+        w.addLockable(image);
+        w.addLockable(caption);
         QObject::connect(image, &ImageControl::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
         QObject::connect(caption, &CaptionLabel::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
     }
@@ -103,6 +105,7 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
     auto* frame = new FramePanel(QStringLiteral("Output Linked"), &w);
     Place(*frame, ML::kOutputLinkedFrame);
     w.Frame1.add(91, frame);
+    w.addLockable(frame);
     for (int i = 0; i < 6; ++i) {
         auto* box = new QCheckBox(QStringLiteral("CH%1").arg(i + 1), frame);
         box->setFont(look::uiFont(11, true));
@@ -123,6 +126,8 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
             commandButton(w, pictures, ML::commandButton(b.left), QString::fromLatin1(b.caption), label);
         w.ImgMenu.add(b.index, image);
         w.LblMenu.add(b.index, label);
+        w.addLockable(image);
+        w.addLockable(label);
         const int index = b.index;
         QObject::connect(image, &ImageControl::clicked, &w, [&w, index] { w.ImgMenu_Click(index); });
         QObject::connect(label, &CaptionLabel::clicked, &w, [&w, index] { w.ImgMenu_Click(index); });

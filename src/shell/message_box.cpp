@@ -40,7 +40,7 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), pictures_(pictures), mode_(mode) {
     setObjectName(QStringLiteral("frmMessageBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(SizeToPixels(L::kWidth, L::kHeight));
+    setFixedSize(sizeToPixels(L::kWidth, L::kHeight));
 
     ImgMsgIcon0 = new ImageControl(this);
     Place(*ImgMsgIcon0, L::kIcon);

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     kp::QtEventPump pump;
     kp::QtDialogs dialogs;
     kp::PosixPortOpener opener;
-    kp::AppContext context({clock, pump, dialogs, opener, kp::PresetsFolder(presets.path())});
+    kp::AppContext context({clock, pump, dialogs, opener, kp::PresetsFolder(presets.path()), {}, {}});
     context.enterDemoState();
     kp::MainWindow& w = context.mainWindow();
     while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
