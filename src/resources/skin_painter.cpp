@@ -1,5 +1,6 @@
 #include "resources/skin_painter.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,22 +35,28 @@ SkinTone skinTone(int skin) {
 
 namespace {
 
-// Fine horizontal streaks, the same every run.
+// Fine horizontal streaks, the same every run: a tile of short light and dark runs, repeated.
 void paintStreaks(QPainter& p, const QRect& r, int alpha, unsigned seed) {
+    QImage tile(512, 96, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
     std::minstd_rand rng(seed);
     std::uniform_int_distribution<int> shade(0, 1);
     std::uniform_int_distribution<int> length(30, 240);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        int x = r.left() - length(rng) / 2;
-        while (x < r.right()) {
+    const QRgb light = qPremultiply(qRgba(255, 255, 255, alpha));
+    const QRgb dark = qPremultiply(qRgba(0, 0, 0, alpha));
+    for (int y = 0; y < tile.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        int x = -length(rng) / 2;
+        while (x < tile.width()) {
             const int len = length(rng);
-            p.setPen(shade(rng) ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha));
-            p.drawLine(std::max(x, r.left()), y, std::min(x + len, r.right()), y);
+            const QRgb c = shade(rng) ? light : dark;
+            for (int i = std::max(x, 0); i < std::min(x + len, tile.width()); ++i) line[i] = c;
             x += len + length(rng) / 3;
         }
     }
+    p.save();
+    p.setBrushOrigin(r.topLeft());
+    p.fillRect(r, QBrush(tile));
     p.restore();
 }
 

@@ -78,7 +78,12 @@ void InputBoxWindow::ImgMenu_Click(int index) {
         QComboBox* list = mode_ == InputEchoType     ? lists_[0]
                           : mode_ == InputReverbType ? lists_[1]
                                                      : nullptr;
-        if (list) list->addItem(TxtEffect17->text());
+        if (list) {
+            // The new name is added, never chosen (a first item would otherwise be).
+            const int chosen = list->currentIndex();
+            list->addItem(TxtEffect17->text());
+            list->setCurrentIndex(chosen);
+        }
         accept();
     } else if (index == 8) {
         reject();
