@@ -63,7 +63,8 @@ int frontOf(const ControlArray<T>& controls) {
 MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       services_(std::move(services)),
-      hooks_(std::move(hooks)) {
+      hooks_(std::move(hooks)),
+      wheelHook_(new WheelHook(*this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     BuildPagePanels(*this, services_.pictures);

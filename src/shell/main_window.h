@@ -13,6 +13,7 @@
 #include "shell/control_array.h"
 #include "shell/controls.h"
 #include "shell/panels.h"
+#include "shell/wheel_hook.h"
 
 class QCheckBox;
 class QComboBox;
@@ -141,6 +142,11 @@ public:
     ImageControl* ImgLock = nullptr;
     CaptionLabel* LblLock = nullptr;
 
+    // The wheel capture that the value boxes install while they have the focus.
+    WheelHook& wheelHook() { return *wheelHook_; }
+    void HookWheel() { wheelHook_->HookWheel(); }
+    void UnhookWheel() { wheelHook_->UnhookWheel(); }
+
     // --- timers ---
     QTimer TimeTimer, LEDTimer, LoadGUITimer, MuteTimer, TimerKey, AnimationTimer;
 
@@ -159,6 +165,7 @@ private:
     MainWindowServices services_;
     MainWindowHooks hooks_;
     std::vector<QPointer<QWidget>> lockable_;
+    WheelHook* wheelHook_;
     bool loaded_ = false;
     bool exiting_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "editor_fixture.h"
 #include "resources/pictures.h"
@@ -271,6 +272,35 @@ TEST_F(MainWindowTest, LockableControlsFollowTheLockState) {
     w.ApplySystemLock(true);
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(w.PicTap.at(i).isEnabled());
     EXPECT_TRUE(w.Frame1.at(91).isEnabled());
+}
+
+TEST_F(MainWindowTest, WheelHookTurnsNotchesIntoStepsOnlyWhileHooked) {
+    MainWindow& w = load();
+    finishLoad(w);
+    w.show();
+    std::vector<int> steps;
+    w.wheelHook().onStep = [&](int d) { steps.push_back(d); };
+    QWidget& target = w.PicTap.at(3);
+    const auto turn = [&](int angle) {
+        QWheelEvent e(QPointF(10, 10), target.mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&target, &e);
+    };
+    turn(120);
+    EXPECT_TRUE(steps.empty()) << "not hooked";
+
+    w.HookWheel();
+    w.HookWheel();  // hooking again keeps one hook
+    turn(120);
+    turn(-240);
+    turn(60);
+    turn(60);
+    EXPECT_EQ(steps, (std::vector<int>{1, -1, -1, 1}));
+
+    w.UnhookWheel();
+    EXPECT_FALSE(w.wheelHook().hooked());
+    turn(120);
+    EXPECT_EQ(steps.size(), 4u);
 }
 
 }  // namespace
