@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "resources/look.h"
+
 namespace kp {
 
 namespace {
@@ -92,6 +94,24 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressedInside_ && rect().contains(event->position().toPoint());
     pressedInside_ = false;
     if (click) emit clicked();
+}
+
+PictureButton MakePictureButton(QWidget& parent, const QPixmap& face, const TwipsRect& place,
+                                const QString& text, const QColor& textColour,
+                                const std::function<void()>& onClick) {
+    auto* image = new ImageControl(&parent);
+    image->setStretch(true);
+    image->setPicture(face);
+    Place(*image, place);
+    auto* caption = new CaptionLabel(text, &parent);
+    caption->setFont(look::uiFont(12, true));
+    caption->setForeColor(textColour);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setCursor(Qt::PointingHandCursor);
+    Place(*caption, place);
+    QObject::connect(image, &ImageControl::clicked, &parent, onClick);
+    QObject::connect(caption, &CaptionLabel::clicked, &parent, onClick);
+    return {image, caption};
 }
 
 LedShape::LedShape(QWidget* parent) : QWidget(parent) {

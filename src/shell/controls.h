@@ -93,6 +93,16 @@ private:
     bool pressedInside_ = false;
 };
 
+// A command button: a face picture stretched over its place with a centred caption on it; a
+// click on either runs the command.
+struct PictureButton {
+    ImageControl* image;
+    CaptionLabel* caption;
+};
+PictureButton MakePictureButton(QWidget& parent, const QPixmap& face, const TwipsRect& place,
+                                const QString& text, const QColor& textColour,
+                                const std::function<void()>& onClick);
+
 // A filled circle in its box (the link LED); the fill colour is its state.
 class LedShape : public QWidget {
     Q_OBJECT

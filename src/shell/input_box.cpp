@@ -45,21 +45,12 @@ InputBoxWindow::InputBoxWindow(const PictureSet& pictures, int mode,
 
     struct Button { int index; const char* caption; TwipsRect place; };
     for (const Button& b : {Button{7, "Confirm", L::kConfirm}, Button{8, "Cancel", L::kCancel}}) {
-        auto* image = new ImageControl(this);
-        image->setStretch(true);
-        image->setPicture(pictures.commandButton());
-        Place(*image, b.place);
-        auto* label = new CaptionLabel(QString::fromLatin1(b.caption), this);
-        label->setForeColor(QColor(192, 192, 192));
-        label->setFont(look::uiFont(12, true));
-        label->setAlignment(Qt::AlignCenter);
-        label->setCursor(Qt::PointingHandCursor);
-        Place(*label, b.place);
-        ImgMenu.add(b.index, image);
-        LblMenu.add(b.index, label);
         const int index = b.index;
-        connect(image, &ImageControl::clicked, this, [this, index] { ImgMenu_Click(index); });
-        connect(label, &CaptionLabel::clicked, this, [this, index] { ImgMenu_Click(index); });
+        const PictureButton button = MakePictureButton(
+            *this, pictures.commandButton(), b.place, QString::fromLatin1(b.caption),
+            QColor(192, 192, 192), [this, index] { ImgMenu_Click(index); });
+        ImgMenu.add(index, button.image);
+        LblMenu.add(index, button.caption);
     }
 
     const char* tips[] = {"Close", "Minimize", nullptr};

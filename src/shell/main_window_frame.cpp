@@ -86,21 +86,6 @@ void buildTabs(MainWindow& w, const PictureSet& pictures) {
     }
 }
 
-ImageControl* commandButton(MainWindow& w, const PictureSet& pictures, const TwipsRect& place,
-                            const QString& text, CaptionLabel*& label) {
-    auto* image = new ImageControl(&w);
-    image->setStretch(true);
-    image->setPicture(pictures.commandButton());
-    Place(*image, place);
-    label = new CaptionLabel(text, &w);
-    label->setFont(look::uiFont(12, true));
-    label->setForeColor(look::kText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setCursor(Qt::PointingHandCursor);
-    Place(*label, place);
-    return image;
-}
-
 void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
     auto* frame = new FramePanel(QStringLiteral("Output Linked"), &w);
     Place(*frame, ML::kOutputLinkedFrame);
@@ -121,24 +106,24 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
     }
 
     for (const auto& b : ML::kCommandButtons) {
-        CaptionLabel* label = nullptr;
-        ImageControl* image =
-            commandButton(w, pictures, ML::commandButton(b.left), QString::fromLatin1(b.caption), label);
-        w.ImgMenu.add(b.index, image);
-        w.LblMenu.add(b.index, label);
-        w.addLockable(image);
-        w.addLockable(label);
         const int index = b.index;
-        QObject::connect(image, &ImageControl::clicked, &w, [&w, index] { w.ImgMenu_Click(index); });
-        QObject::connect(label, &CaptionLabel::clicked, &w, [&w, index] { w.ImgMenu_Click(index); });
+        const PictureButton button =
+            MakePictureButton(w, pictures.commandButton(), ML::commandButton(b.left),
+                              QString::fromLatin1(b.caption), look::kText,
+                              [&w, index] { w.ImgMenu_Click(index); });
+        w.ImgMenu.add(index, button.image);
+        w.LblMenu.add(index, button.caption);
+        w.addLockable(button.image);
+        w.addLockable(button.caption);
     }
 
-    w.ImgLock = commandButton(w, pictures, ML::kLockButton, QStringLiteral("Lock"), w.LblLock);
-    const auto openLock = [&w] {
-        if (w.hooks().openLockDialog) w.hooks().openLockDialog();
-    };
-    QObject::connect(w.ImgLock, &ImageControl::clicked, &w, openLock);
-    QObject::connect(w.LblLock, &CaptionLabel::clicked, &w, openLock);
+    const PictureButton lock =
+        MakePictureButton(w, pictures.commandButton(), ML::kLockButton, QStringLiteral("Lock"),
+                          look::kText, [&w] {
+                              if (w.hooks().openLockDialog) w.hooks().openLockDialog();
+                          });
+    w.ImgLock = lock.image;
+    w.LblLock = lock.caption;
 }
 
 }  // namespace

@@ -15,25 +15,6 @@ namespace L = MessageBoxLayout;
 
 namespace {
 const QColor kButtonCaption{192, 192, 192};
-
-void makeButton(QWidget* parent, const PictureSet& pictures, int index, const QString& caption,
-                const TwipsRect& place, ControlArray<ImageControl>& images,
-                ControlArray<CaptionLabel>& labels, const std::function<void(int)>& click) {
-    auto* image = new ImageControl(parent);
-    image->setStretch(true);
-    image->setPicture(pictures.commandButton());
-    Place(*image, place);
-    auto* label = new CaptionLabel(caption, parent);
-    label->setForeColor(kButtonCaption);
-    label->setFont(look::uiFont(12, true));
-    label->setAlignment(Qt::AlignCenter);
-    Place(*label, place);
-    label->setCursor(Qt::PointingHandCursor);
-    images.add(index, image);
-    labels.add(index, label);
-    QObject::connect(image, &ImageControl::clicked, parent, [click, index] { click(index); });
-    QObject::connect(label, &CaptionLabel::clicked, parent, [click, index] { click(index); });
-}
 }  // namespace
 
 MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mode, QWidget* owner)
@@ -52,9 +33,15 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
     MsgLbl->setWordWrap(true);
     Place(*MsgLbl, L::kText);
 
-    const auto click = [this](int i) { ImgMenu_Click(i); };
-    makeButton(this, pictures, 7, QStringLiteral("Confirm"), L::kConfirm, ImgMenu, LblMenu, click);
-    makeButton(this, pictures, 8, QStringLiteral("Cancel"), L::kCancel, ImgMenu, LblMenu, click);
+    struct Button { int index; const char* caption; TwipsRect place; };
+    for (const Button& b : {Button{7, "Confirm", L::kConfirm}, Button{8, "Cancel", L::kCancel}}) {
+        const int index = b.index;
+        const PictureButton button =
+            MakePictureButton(*this, pictures.commandButton(), b.place, QString::fromLatin1(b.caption),
+                              kButtonCaption, [this, index] { ImgMenu_Click(index); });
+        ImgMenu.add(index, button.image);
+        LblMenu.add(index, button.caption);
+    }
     if (mode == MsgWait) {
         for (int i : {7, 8}) {
             ImgMenu.at(i).hide();
