@@ -40,7 +40,7 @@ PictureSet::PictureSet() {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i] = InputBoxLayout::kImgClose[i].toPixels();
     inputBox_ = paintDialogBackground(sizeToPixels(InputBoxLayout::kWidth, InputBoxLayout::kHeight),
-                                      buttons.data(), static_cast<int>(buttons.size()));
+                                      buttons);
 }
 
 const QPixmap& PictureSet::Image1(int skin) const {

@@ -324,7 +324,7 @@ QPixmap paintPostStrip(int selected) {
     return pm;
 }
 
-QPixmap paintDialogBackground(QSize size, const QRect* titleButtons, int buttonCount) {
+QPixmap paintDialogBackground(QSize size, std::span<const QRect> titleButtons) {
     const SkinTone t = skinTone(2);
     QPixmap pm(size);
     QPainter p(&pm);
@@ -341,7 +341,8 @@ QPixmap paintDialogBackground(QSize size, const QRect* titleButtons, int buttonC
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     p.setPen(QColor(255, 255, 255, 30));
     p.drawRect(pm.rect().adjusted(1, 1, -2, -2));
-    for (int i = 0; i < buttonCount; ++i) paintTitleButton(p, titleButtons[i], i, t);
+    for (std::size_t i = 0; i < titleButtons.size(); ++i)
+        paintTitleButton(p, titleButtons[i], static_cast<int>(i), t);
     return pm;
 }
 

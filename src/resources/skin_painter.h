@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <span>
+
 #include "resources/picture_kinds.h"
 
 namespace kp {
@@ -34,7 +36,7 @@ QPixmap paintPostStrip(int selected);
 // Background of a small window of the program (message box, input box, and later the option
 // and welcome windows): dark ground, rim and, when asked, the three painted title buttons at the
 // given places.
-QPixmap paintDialogBackground(QSize size, const QRect* titleButtons = nullptr, int buttonCount = 0);
+QPixmap paintDialogBackground(QSize size, std::span<const QRect> titleButtons = {});
 
 // The three title buttons (Close, Minimize, the third without action) painted into a background.
 void paintTitleButton(class QPainter& p, const QRect& r, int which, const SkinTone& tone);

@@ -9,6 +9,7 @@
 
 #include "link/device_link.h"
 #include "pages/page_panels.h"
+#include "resources/look.h"
 #include "platform/event_pump.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
@@ -91,49 +92,40 @@ void MainWindow::startTimers() {
 void MainWindow::Form_Load() {
     if (loaded_) return;
     loaded_ = true;
-    // 1. Disabled until the start-up refresh has rebuilt the pages.
+    // Disabled until the start-up refresh has rebuilt the pages.
     setEnabled(false);
     services_.pump.pump();
-    // 2. The visible size; what lies beyond is never shown.
+    // The visible size.
     setFixedSize(ML::kWindow.toPixels().size());
-    // 3. Pages 0..4 in their place without rim; CH1..CH5 without rim. Page 5 stays as laid out.
+    // Pages 0..4 in their place without rim, CH1..CH5 without rim; page 5 stays as laid out.
     for (int i = 0; i < 5; ++i) {
         Place(PicTap.at(i), ML::pageRect(i));
         PicTap.at(i).setRim(false);
         PicPost.at(i).setRim(false);
     }
-    // 4.
     Image9->resize(twipsToPixels(555), Image9->height());
-    // 5.
     ImgTap_Click(3);
     LblPost_Click(0);
-    // 6. The lookup tables are built once, before any window exists (see the application).
-    // 7., 8.
+    // The lookup tables were built once, before any window (see the application context).
     applySkinFromSettings();
     applyTransparencyFromSettings();
-    // 9.
     call(hooks_.hideWelcomeWindow);
-    // 10.
     fillEffectTypeLists();
-    // 11.
     if (services_.language.ChineseUi) call(hooks_.applyChineseMain);
-    // 12.
     LoadGUITimer.start();
-    // 13. This model shows five output channels; CH6 stays hidden.
+    // This model shows five output channels; CH6 stays hidden.
     LblPost.at(4).show();
     LblPost.at(5).hide();
     for (int i = 0; i < 5; ++i) {
-        SetBackColor(OutLink.at(i), QColor(125, 169, 234));
+        SetBackColor(OutLink.at(i), look::kLinkBoxClear);
         OutLink.at(i).show();
     }
     OutLink.at(5).hide();
     call(hooks_.modelSetUp);
-    // 14.
     MusicPresetFile = QStringLiteral("QB6Music.Bin");
     MicPresetFile = QStringLiteral("QB6Mic.Bin");
     SpeakerPresetFile = QStringLiteral("QB6Spk.Bin");
     EffectPresetFile = QStringLiteral("QB6Eff.Bin");
-    // 15.
     call(hooks_.selectPresetSlots);
 }
 

@@ -53,9 +53,9 @@ void buildTopStrip(MainWindow& w, const PictureSet& pictures) {
         auto* caption = new CaptionLabel(QString::fromLatin1(section.caption), &w);
         caption->setFont(look::uiFont(11, true));
         caption->setForeColor(look::kCaption);
-        caption->adjustSize();
-        Place(*caption, TwipsPoint{section.place.left + ML::kStripCaptionOffset.left,
-                                   section.place.top + ML::kStripCaptionOffset.top});
+        Place(*caption, TwipsRect{section.place.left + ML::kStripCaptionOffset.left,
+                                  section.place.top + ML::kStripCaptionOffset.top,
+                                  section.place.width - 2 * ML::kStripCaptionOffset.left, 225});
         w.Label1.add(section.captionLabel, caption);
     }
     w.Image9 = new ImageControl(&w);
