@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <set>
-#include <QTemporaryDir>
 
 #include "link/device_link.h"
 #include "link/param_image.h"
