@@ -1,0 +1,140 @@
+#pragma once
+
+// A simulated device: the protocol logic of the box, without any I/O.
+//
+// What it does with the bytes it is fed:
+// - Frames: 0xF0, device id, command, seven bytes, 0xF7. Bytes before a 0xF0 are dropped
+//   (counted in garbageBytes); eleven bytes that do not end in 0xF7 lose their first byte and the
+//   search for 0xF0 goes on. A frame for another device id is dropped without an answer.
+// - Echo: every frame is answered with its own 11 bytes, except the requests that are answered
+//   with data (CmdRecall, CmdReadBlock, the KeyShift query) and CmdRelease, which get no echo.
+//   Unknown commands are echoed and change nothing.
+// - Every parameter command is applied to `image` at the addresses of the editor's image map;
+//   values are stored as sent, out-of-range values included. A frame whose section, band or
+//   sub-selector has no address changes nothing but is still echoed.
+// - CmdIdle (the probe) is echoed.
+// - CmdRecall 0xFF answers the 768 bytes of `image`; CmdRecall p (0..19) makes preset p the
+//   current settings and answers them; other values get no answer.
+// - CmdReadBlock: 0x00 the logo (48 bytes), 0x10 preset b9 (768 bytes, current settings
+//   untouched; no answer for b9 > 19), 0x11 the names (480 bytes: 20 records of 16, then ten
+//   unused records of 0xFF), 0x12 the lock block (16 bytes: lock byte, nine zeros, password).
+// - KeyShift query (CmdKeyShift b3 0xFF): the request with b9 = `keyShiftKey`. KeyShift
+//   sub-selector 0 sets image byte 624 and `keyShiftKey`; a test may change `keyShiftKey` alone
+//   to act as the box's own auto clear.
+// - Upload: CmdImageData frames fill a staging copy of the image six bytes at a time in arrival
+//   order (byte 3 is not an address); the 129th starts over. CmdImageApply makes the staged
+//   image current. CmdPresetStore 0xFF p stores the staged image when an upload is pending (the
+//   rebuild), else the current image, into preset p, with the name sent since the last store
+//   (else the slot keeps its name). CmdRebuildEnd and CmdRelease drop a pending upload.
+// - Names: CmdPresetStore chunks 0..3 carry four characters in b6..b9; chunks 4..7 are ignored.
+// - Logo: CmdLogoChunk c (0..7) writes six characters at 6c.
+// - Lock: CmdLock 0 sets the password from b4..b9, CmdLock 1 the lock byte from b9.
+// - Pink noise (CmdMusicSetting 0x10 / 0x11) is device state, not image.
+// Factory state: the start-up defaults image; preset p holds the defaults with master volume
+// 100 - p and the name "User NN" centred in 16 characters; the logo "KARAOKE DSP" /
+// "VERSION 1.0", unlocked, password "000000".
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "link/param_image.h"
+
+namespace kp::sim {
+
+using Bytes = std::vector<std::uint8_t>;
+using Frame = std::array<std::uint8_t, 11>;
+
+inline constexpr int kPresetCount = 20;
+inline constexpr int kNameSize = 16;
+inline constexpr int kLogoSize = 48;
+inline constexpr int kNamesAnswerSize = 480;
+inline constexpr int kLockBlockSize = 16;
+
+// Ways the box can misbehave.
+struct Faults {
+    // Answers the first N frames, then takes no further frame (neither answered nor applied;
+    // still logged). Negative: never.
+    int silentAfterFrames = -1;
+
+    // XORs `mask` into byte `byteIndex` (0..10) of echo number `echoNumber` (1-based, counting
+    // every echo sent); echo number 0 changes every echo.
+    struct EchoChange {
+        int echoNumber = 1;
+        int byteIndex = 3;
+        std::uint8_t mask = 0x01;
+    };
+    std::optional<EchoChange> changeEcho;
+
+    // Sends every echo as 4 bytes, then the other 7 after splitGapMs.
+    bool splitEcho = false;
+    int splitGapMs = 15;
+
+    // Holds back the first byte of every answer this long after the frame is in.
+    int answerDelayMs = 0;
+
+    // Leaves this many bytes off the end of every data answer (image, presets, names, logo,
+    // lock block, KeyShift answer).
+    int shortDataBy = 0;
+};
+
+// A piece of output: sent delayMs after the previous piece has gone out (the first piece:
+// after the frame that caused it is complete).
+struct Chunk {
+    int delayMs = 0;
+    Bytes bytes;
+    bool operator==(const Chunk&) const = default;
+};
+
+class SimDevice {
+public:
+    SimDevice();
+
+    // Takes bytes from the editor; returns the answer to every frame they complete, in order.
+    std::vector<Chunk> feed(std::span<const std::uint8_t> bytes);
+    std::vector<Chunk> feed(std::uint8_t byte) { return feed(std::span(&byte, 1)); }
+
+    // The name of a preset as its 16 bytes, and as text.
+    static std::array<std::uint8_t, kNameSize> centredName(const std::string& text);
+    std::string presetName(int preset) const;
+    std::string logoText() const;
+
+    // --- the box's memory ---
+    std::uint8_t deviceId = 230;
+    ParamImage::Bytes image;
+    std::array<ParamImage::Bytes, kPresetCount> presets{};
+    std::array<std::array<std::uint8_t, kNameSize>, kPresetCount> names{};
+    std::array<std::uint8_t, kLogoSize> logo{};
+    std::uint8_t lockByte = 0;
+    std::array<std::uint8_t, 6> password{};
+    std::uint8_t keyShiftKey = 0;
+    bool pinkNoiseOn = false;
+    std::uint8_t pinkNoiseLevel = 0;
+
+    Faults faults;
+
+    // --- what it saw and did ---
+    std::vector<Frame> frames;  // every frame addressed to it, in order
+    int framesReceived() const { return static_cast<int>(frames.size()); }
+    int echoesSent = 0;
+    int garbageBytes = 0;
+    int uploadFramesPending() const { return uploadCount_; }
+
+private:
+    std::vector<Chunk> takeFrame(const Frame& frame);
+    std::vector<Chunk> answerFrame(const Frame& frame);
+    std::vector<Chunk> echo(const Frame& frame);
+    std::vector<Chunk> data(Bytes bytes) const;
+    void applyUpload(const Frame& frame);
+    void storePreset(int preset);
+
+    Bytes pending_;                  // bytes of a frame being received
+    ParamImage::Bytes staged_{};     // the upload being received
+    int uploadCount_ = 0;            // CmdImageData frames of it so far
+    std::optional<std::array<std::uint8_t, kNameSize>> pendingName_;
+};
+
+}  // namespace kp::sim
