@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "link/device_link.h"
-#include "link/param_image.h"
 #include "link/reply_reader.h"
 #include "link/serial_port_id_file.h"
 #include "shell/settings_file.h"
@@ -129,19 +128,7 @@ SearchResult PortSearch::SearchComPorts() {
                 result = SearchResult::Stopped;
                 break;
             }
-            FoundList.append(PortNameField + kHandshake);
-            if (hooks.logChanged) hooks.logChanged();
-            // The number is only a note for the user; a failure to write it costs nothing.
-            folder_.ensureExists();
-            WriteSerialPortId(folder_.file(kSerialPortIdFileName), candidate_->handle());
-            PortFound = true;
-            if (hooks.busyPointer) hooks.busyPointer();
-            link_.attachPort(std::move(candidate_));
-            const ReadOutcome read = readCurrentImage();
-            if (read == ReadOutcome::Stop || waitStopped(kBeforeMainWindowMs))
-                result = SearchResult::Stopped;
-            else
-                result = read == ReadOutcome::Taken ? SearchResult::Found : SearchResult::ReadFailed;
+            result = takeDevice();
             break;
         }
         if (result == SearchResult::Stopped) closeHeldPort();
@@ -159,10 +146,11 @@ SearchResult PortSearch::SearchComPorts() {
             if (hooks.openMainWindow) hooks.openMainWindow(false);
             break;
         case SearchResult::NothingFound: {
+            // The time of the search, not of the user reading the message.
+            const double seconds = (link_.clock().nowMs() - start) / 1000.0;
             link_.dialogs().tell(link_.language().ChineseUi ? kNothingFoundChinese : kNothingFound,
                                  DialogIcon::Information);
             if (hooks.searchButtonEnabled) hooks.searchButtonEnabled(true);
-            const double seconds = (link_.clock().nowMs() - start) / 1000.0;
             appendLog(kCrLf + QString(40, QLatin1Char('*')) + kCrLf +
                       QStringLiteral("Searching Time：%1 Seconds")
                           .arg(static_cast<long long>(std::nearbyint(seconds)), 2, 10,
@@ -173,6 +161,20 @@ SearchResult PortSearch::SearchComPorts() {
             break;
     }
     return result;
+}
+
+SearchResult PortSearch::takeDevice() {
+    FoundList.append(PortNameField + kHandshake);
+    if (hooks.logChanged) hooks.logChanged();
+    // The number is only a note for the user; a failure to write it costs nothing.
+    folder_.ensureExists();
+    WriteSerialPortId(folder_.file(kSerialPortIdFileName), candidate_->handle());
+    PortFound = true;
+    if (hooks.busyPointer) hooks.busyPointer();
+    link_.attachPort(std::move(candidate_));
+    const ReadOutcome read = readCurrentImage();
+    if (read == ReadOutcome::Stop || waitStopped(kBeforeMainWindowMs)) return SearchResult::Stopped;
+    return read == ReadOutcome::Taken ? SearchResult::Found : SearchResult::ReadFailed;
 }
 
 PortSearch::ReadOutcome PortSearch::readCurrentImage() {
@@ -187,14 +189,7 @@ PortSearch::ReadOutcome PortSearch::readCurrentImage() {
     for (const int ms : kBeforeReadMs)
         if (waitStopped(ms)) return ReadOutcome::Stop;
 
-    std::vector<std::uint8_t> reply = ReadReply(link_, kImageReplyShape);
-    if (static_cast<int>(reply.size()) < kImageReplyShape.length) {
-        link_.LinkFailure(static_cast<int>(reply.size()));
-        return ReadOutcome::Short;
-    }
-    ZeroFF(reply);
-    for (int i = 0; i < ImageMap::kSize; ++i) image_.SetImageByte(i, reply[i]);
-    return ReadOutcome::Taken;
+    return ReadImageReply(link_, image_) ? ReadOutcome::Taken : ReadOutcome::Short;
 }
 
 bool PortSearch::ReadCurrent() {

@@ -63,7 +63,6 @@ public:
     void CloseComX();
 
     bool searching() const { return searching_; }
-    const PortCatalog& catalog() const { return catalog_; }
 
     // The welcome window's fields and the hidden search log.
     bool PortFound = false;
@@ -81,6 +80,8 @@ private:
     enum class ReadOutcome { Taken, Short, Stop };
 
     Probe probePort(int index);
+    // The steps after the port just probed answered: note it, read its image, wait.
+    SearchResult takeDevice();
     ReadOutcome readCurrentImage();
     bool waitStopped(int ms);
     void appendLog(const QString& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/device_link.h"
+#include "link/param_image.h"
 
 namespace kp {
 
@@ -20,6 +21,17 @@ std::vector<std::uint8_t> ReadReply(DeviceLink& link, const ReplyShape& shape) {
     }
     bytes.resize(got);
     return bytes;
+}
+
+bool ReadImageReply(DeviceLink& link, ParamImage& image) {
+    std::vector<std::uint8_t> reply = ReadReply(link, kImageReplyShape);
+    if (static_cast<int>(reply.size()) < kImageReplyShape.length) {
+        link.LinkFailure(static_cast<int>(reply.size()));
+        return false;
+    }
+    ZeroFF(reply);
+    for (int i = 0; i < ImageMap::kSize; ++i) image.SetImageByte(i, reply[i]);
+    return true;
 }
 
 void ZeroFF(std::vector<std::uint8_t>& bytes) {

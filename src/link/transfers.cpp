@@ -70,15 +70,8 @@ bool ImageTransfers::RecallPresetFromDevice(int slot) {
     bool taken = false;
     // Something run during the waits may have failed the link already; it has told the user.
     if (!link_.LinkDown) {
-        std::vector<std::uint8_t> reply = ReadReply(link_, kImageReplyShape);
-        taken = static_cast<int>(reply.size()) == kImageSize;
-        if (taken) {
-            hooks_.info(QStringLiteral("Receiving data Ok!"));
-            ZeroFF(reply);
-            for (int i = 0; i < kImageSize; ++i) image_.SetImageByte(i, reply[i]);
-        } else {
-            link_.LinkFailure(static_cast<int>(reply.size()));
-        }
+        taken = ReadImageReply(link_, image_);
+        if (taken) hooks_.info(QStringLiteral("Receiving data Ok!"));
     }
     hooks_.ready();
     return taken;

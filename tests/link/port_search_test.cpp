@@ -245,12 +245,14 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
         bool closed = false;
         t.onPump = [&] {
             if (!closed && t.clock.nowMs() >= c.at) {
+                EXPECT_TRUE(t.search.searching());
                 closed = true;
                 t.link.LinkDown = true;  // as "Demo Mode" does first
                 t.search.CloseComX();
             }
         };
         EXPECT_EQ(t.search.SearchComPorts(), SearchResult::Stopped) << c.at;
+        EXPECT_FALSE(t.search.searching());
         EXPECT_EQ(t.fakes.opened.size(), static_cast<std::size_t>(c.opened)) << c.at;
         EXPECT_FALSE(first->open);
         if (c.opened == 2) {
