@@ -78,7 +78,7 @@ TEST_F(PtySimulatorTest, PacedLikeA57600BaudLine) {
 TEST_F(PtySimulatorTest, SplitEchoArrivesInTwoPieces) {
     Faults f;
     f.splitEcho = true;
-    f.splitGapMs = 40;
+    f.splitGapMs = 100;
     sim.setFaults(f);
     const Bytes& frame = kMute;
     ASSERT_EQ(port->write(frame.data(), 11), 11);
