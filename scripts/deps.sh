@@ -1,5 +1,5 @@
 # Debian packages the editor and its tests need; sourced by the two entry scripts.
-KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev"
+KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
 KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev"
 
 # Installs the missing ones as root; otherwise prints the apt-get line and stops.
