@@ -204,7 +204,8 @@ void PtySimulator::schedule(const std::vector<Chunk>& chunks, TimePoint readyAt)
         TimePoint at = std::max(base + delay, out_->txLineFreeAt);
         for (std::size_t k = 0; k < c.bytes.size(); ++k) {
             if (paced) at += kByteTime;
-            const auto gap = (i > 0 && k == 0) ? SteadyClock::duration(delay) : SteadyClock::duration{};
+            const auto gap = (i > 0 && k == 0) ? SteadyClock::duration(delay)
+                                               : SteadyClock::duration{};
             out_->bytes.push_back({at, c.bytes[k], gap});
         }
         out_->txLineFreeAt = at;
