@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kp {
@@ -19,6 +20,11 @@ enum SectionId : std::uint8_t {
     SectionAux2 = 23,
     SectionMaster = 255,
 };
+
+// Output channel n = 1..5 (6 for the unused block).
+constexpr std::uint8_t outputSection(int channel) {
+    return static_cast<std::uint8_t>(SectionCh1 + channel - 1);
+}
 
 // Frame byte 2.
 enum CommandCode : std::uint8_t {
@@ -55,6 +61,46 @@ inline constexpr int kEchoPollPeqActive = 1000;
 inline constexpr int kEchoPollFeedback = 3000;  // CmdMicSetting sub-selector 0
 inline constexpr int kEchoPollImageApply = 8000;
 
+// --- payload selectors, frame byte 3 or 4 as each command defines ---
+
+// CmdLevel byte 4.
+inline constexpr std::uint8_t kLevelGain = 0, kLevelMaxGain = 1;
+// CmdCrossover byte 4.
+inline constexpr std::uint8_t kCrossoverHighpass = 0, kCrossoverLowpass = 1;
+// CmdDynamics byte 4.
+inline constexpr std::uint8_t kDynamicsNoiseGate = 0, kDynamicsLimiter = 1;
+// CmdCompressor byte 4: the two frames of one compressor.
+inline constexpr std::uint8_t kCompressorFirstFrame = 0, kCompressorSecondFrame = 1;
+// CmdPeqActive byte 4 for SectionEffect.
+inline constexpr std::uint8_t kPeqBlockEcho = 0, kPeqBlockReverb = 1;
+// CmdEffectParam byte 3.
+inline constexpr std::uint8_t kEffectEcho = 0, kEffectReverb = 1;
+
+// CmdMusicSetting byte 3.
+namespace MusicSetting {
+inline constexpr std::uint8_t kSource = 2, kExciter = 3, kLoBoost = 4;
+inline constexpr std::uint8_t kPinkNoise = 0x10, kPinkNoiseLevel = 0x11;
+}  // namespace MusicSetting
+
+// CmdMicSetting byte 3.
+namespace MicSetting {
+inline constexpr std::uint8_t kFeedback = 0, kExciter = 1;
+inline constexpr std::uint8_t kVolume1 = 2, kVolume2 = 3, kVolume3 = 4;  // MIC-1..MIC-3
+inline constexpr std::uint8_t kLoBoost = 5;
+}  // namespace MicSetting
+
+// CmdKeyShift byte 3; kQuery asks the device for its key.
+namespace KeyShiftSetting {
+inline constexpr std::uint8_t kKey = 0, kAutoClear = 1, kSilenceTime = 2, kSilenceThreshold = 3;
+inline constexpr std::uint8_t kQuery = 0xFF;
+}  // namespace KeyShiftSetting
+
+// CmdPresetStore byte 3: 0..7 a preset-name chunk, or store the current settings as preset b9.
+inline constexpr std::uint8_t kPresetStoreCurrent = 0xFF;
+
+// CmdLock byte 3.
+inline constexpr std::uint8_t kLockPassword = 0, kLockState = 1;
+
 // Sub-selectors (frame byte 3) of CmdReadBlock.
 inline constexpr std::uint8_t kReadLogo = 0x00;         // 48-byte answer
 inline constexpr std::uint8_t kReadPreset = 0x10;       // b9 preset; 768 bytes
@@ -64,14 +110,86 @@ inline constexpr std::uint8_t kReadLockBlock = 0x12;    // 16 bytes
 // Frame byte 3 of CmdRecall for the current settings (0..19 name a device preset).
 inline constexpr std::uint8_t kRecallCurrent = 0xFF;
 
-// The EchoPollCount of a verified command; for CmdMicSetting it depends on its sub-selector.
+// --- how each command is sent ---
+
+enum class SendKind : std::uint8_t {
+    Raw,           // written with no echo read (the device answers with data or not at all)
+    Verified,      // the whole 11-byte echo must equal the frame
+    DataVerified,  // the echo must equal the frame, byte 3 excepted
+};
+
+struct CommandRow {
+    CommandCode code;
+    SendKind sent;
+    int echoPollCount;  // 0 for a raw command
+};
+
+inline constexpr std::array<CommandRow, 25> kCommandTable{{
+    {CmdIdle, SendKind::Raw, 0},
+    {CmdLevel, SendKind::Verified, kEchoPollUsual},
+    {CmdDelay, SendKind::Verified, kEchoPollUsual},
+    {CmdPhase, SendKind::Verified, kEchoPollUsual},
+    {CmdCrossover, SendKind::Verified, kEchoPollUsual},
+    {CmdPeqBand, SendKind::Verified, kEchoPollUsual},
+    {CmdPeqActive, SendKind::Verified, kEchoPollPeqActive},
+    {CmdCompressor, SendKind::Verified, kEchoPollUsual},
+    {CmdMixer, SendKind::Verified, kEchoPollUsual},
+    {CmdMute, SendKind::Verified, kEchoPollUsual},
+    {CmdRecall, SendKind::Raw, 0},
+    {CmdDynamics, SendKind::Verified, kEchoPollUsual},
+    {CmdRelease, SendKind::Raw, 0},
+    {CmdEffectParam, SendKind::Verified, kEchoPollUsual},
+    {CmdMusicSetting, SendKind::Verified, kEchoPollUsual},
+    {CmdMicSetting, SendKind::Verified, kEchoPollUsual},
+    {CmdStartGain, SendKind::Verified, kEchoPollUsual},
+    {CmdKeyShift, SendKind::Verified, kEchoPollUsual},
+    {CmdImageData, SendKind::DataVerified, kEchoPollUsual},
+    {CmdImageApply, SendKind::Verified, kEchoPollImageApply},
+    {CmdRebuildEnd, SendKind::Verified, kEchoPollUsual},
+    {CmdPresetStore, SendKind::Verified, kEchoPollUsual},
+    {CmdReadBlock, SendKind::Raw, 0},
+    {CmdLogoChunk, SendKind::DataVerified, kEchoPollUsual},
+    {CmdLock, SendKind::Verified, kEchoPollUsual},
+}};
+
+// Sub-selectors (frame byte 3) that are sent otherwise than the rest of their command.
+struct SubSelectorRow {
+    CommandCode code;
+    std::uint8_t subSelector;
+    SendKind sent;
+    int echoPollCount;
+};
+
+inline constexpr std::array<SubSelectorRow, 2> kSubSelectorTable{{
+    {CmdMicSetting, MicSetting::kFeedback, SendKind::Verified, kEchoPollFeedback},
+    {CmdKeyShift, KeyShiftSetting::kQuery, SendKind::Raw, 0},
+}};
+
+// The row of a command code; nullptr for a code the device does not know.
+constexpr const CommandRow* findCommand(std::uint8_t code) {
+    for (const auto& row : kCommandTable)
+        if (row.code == code) return &row;
+    return nullptr;
+}
+
+constexpr const SubSelectorRow* findSubSelector(std::uint8_t code, std::uint8_t subSelector) {
+    for (const auto& row : kSubSelectorTable)
+        if (row.code == code && row.subSelector == subSelector) return &row;
+    return nullptr;
+}
+
+// How a frame with this command and byte 3 is sent; Raw for an unknown code.
+constexpr SendKind CommandSendKind(std::uint8_t command, std::uint8_t subSelector) {
+    if (const auto* sub = findSubSelector(command, subSelector)) return sub->sent;
+    const auto* row = findCommand(command);
+    return row ? row->sent : SendKind::Raw;
+}
+
+// The EchoPollCount of a frame with this command and byte 3; 0 for a frame that expects no echo.
 constexpr int EchoPollCount(std::uint8_t command, std::uint8_t subSelector = 0) {
-    switch (command) {
-        case CmdPeqActive: return kEchoPollPeqActive;
-        case CmdImageApply: return kEchoPollImageApply;
-        case CmdMicSetting: return subSelector == 0 ? kEchoPollFeedback : kEchoPollUsual;
-        default: return kEchoPollUsual;
-    }
+    if (const auto* sub = findSubSelector(command, subSelector)) return sub->echoPollCount;
+    const auto* row = findCommand(command);
+    return row ? row->echoPollCount : 0;
 }
 
 }  // namespace kp

@@ -1,5 +1,6 @@
 #include "link/device_logo.h"
 
+#include "link/code_page.h"
 #include "link/device_link.h"
 #include "link/device_text.h"
 #include "link/reply_reader.h"
@@ -14,7 +15,7 @@ constexpr int kLogoWaitMs = 800;
 
 std::optional<QByteArray> DeviceLogo::LogoLine(const QString& text, QChar* badChar) {
     if (text.size() > kLineWidth) return std::nullopt;
-    const auto codes = EncodeDeviceText(text, badChar);
+    const auto codes = DeviceTextCodes(text, badChar);
     if (!codes) return std::nullopt;
     return CentredField(*codes, kLineWidth);
 }
@@ -66,7 +67,7 @@ LogoLines DeviceLogo::cachedLogo() const {
     QByteArray codes(2 * kLineWidth, '\0');
     for (int i = 0; i < codes.size(); ++i)
         codes[i] = static_cast<char>(settings_.read(SettingsFile::LogoCache + i));
-    return {DecodeDeviceText(codes.left(kLineWidth)), DecodeDeviceText(codes.mid(kLineWidth))};
+    return {FromSingleByte(codes.left(kLineWidth)), FromSingleByte(codes.mid(kLineWidth))};
 }
 
 }  // namespace kp

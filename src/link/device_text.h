@@ -6,14 +6,11 @@
 
 namespace kp {
 
-// Texts the device shows (preset names, the logo) travel as single-byte codes of the Windows
-// Latin code page (1252), one byte per character.
+// Fixed-width texts sent to the device (preset names, logo lines), in single-byte codes.
 
-// The codes of text, or nothing when a character has no single-byte code. badChar receives the
-// first such character.
-std::optional<QByteArray> EncodeDeviceText(const QString& text, QChar* badChar = nullptr);
-// The characters of codes; every byte gives one character.
-QString DecodeDeviceText(const QByteArray& codes);
+// The codes of text, or nothing when a character has no single-byte code; badChar then
+// receives the first such character.
+std::optional<QByteArray> DeviceTextCodes(const QString& text, QChar* badChar = nullptr);
 
 // A field of width bytes with codes centred between spaces, the left side taking the larger half;
 // empty codes give a row of "-". Codes longer than width are cut at width.

@@ -1,5 +1,6 @@
 #include "link/preset_names.h"
 
+#include "link/code_page.h"
 #include "link/device_link.h"
 #include "link/device_text.h"
 #include "link/reply_reader.h"
@@ -16,7 +17,7 @@ constexpr int kChunkWaitMs = 100;
 
 std::optional<QByteArray> PresetNames::PresetNameField(const QString& name, QChar* badChar) {
     if (name.size() > kFieldWidth) return std::nullopt;
-    const auto codes = EncodeDeviceText(name, badChar);
+    const auto codes = DeviceTextCodes(name, badChar);
     if (!codes) return std::nullopt;
     return CentredField(*codes, kFieldWidth);
 }
@@ -61,7 +62,7 @@ PresetNames::Names PresetNames::ReadPresetNames() {
     ZeroFF(reply);
     for (int r = 0; r < kPresetCount; ++r) {
         const auto* record = reinterpret_cast<const char*>(reply.data()) + kRecordSize * r;
-        names[r] = DecodeDeviceText(QByteArray(record + 1, kShownLength));
+        names[r] = FromSingleByte(QByteArray(record + 1, kShownLength));
     }
     return names;
 }

@@ -48,29 +48,14 @@ TEST(DeviceTextTest, LogoLinesAreCentredLeftSideLarger) {
     EXPECT_FALSE(DeviceLogo::LogoLine(QString(25, 'w')));
 }
 
-TEST(DeviceTextTest, SingleByteCodePageBothWays) {
-    const struct {
-        char16_t ch;
-        unsigned char code;
-    } cases[] = {
-        {u'A', 0x41}, {u'\u00e9', 0xE9}, {u'\u20ac', 0x80}, {u'\u0152', 0x8C},
-        {u'\u2122', 0x99}, {u'\u0178', 0x9F}, {u'\u00a0', 0xA0}, {u'\u00ff', 0xFF},
-    };
-    for (const auto& c : cases) {
-        const auto codes = EncodeDeviceText(QString(QChar(c.ch)));
-        ASSERT_TRUE(codes) << int(c.ch);
-        EXPECT_EQ(*codes, QByteArray(1, char(c.code))) << int(c.ch);
-        EXPECT_EQ(DecodeDeviceText(QByteArray(1, char(c.code))), QString(QChar(c.ch)));
-    }
-    // Codes the page leaves undefined read as the control character of that number.
-    EXPECT_EQ(DecodeDeviceText("\x81"), QString(QChar(0x81)));
-    EXPECT_EQ(DecodeDeviceText(QByteArray(2, '\0')), QString(2, QChar(0)));
-
+TEST(DeviceTextTest, UnsendableCharactersAreNamed) {
     QChar bad;
     for (const char16_t ch : {u'\u4e2d', u'\u0081', u'\u0100', u'\u2015'}) {
-        EXPECT_FALSE(EncodeDeviceText(QStringLiteral("ab") + QChar(ch), &bad)) << int(ch);
+        EXPECT_FALSE(DeviceTextCodes(QStringLiteral("ab") + QChar(ch) + QChar(u'\u4e8c'), &bad))
+            << int(ch);
         EXPECT_EQ(bad, QChar(ch));
     }
+    EXPECT_EQ(DeviceTextCodes(QString::fromUtf8("\u20ac \u00e9")), QByteArray("\x80 \xe9"));
     EXPECT_FALSE(PresetNames::PresetNameField(QString::fromUtf8("K\u00e4\u4e2d")));
 }
 

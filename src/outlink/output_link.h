@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace kp {
+
+// The state of the output link and output copy that the pages and senders consult.
+struct OutputLink {
+    // One per output channel CH1..CH5, set while its "Output Linked" box is ticked.
+    std::array<bool, 5> OutputLinked{};
+    // Set while an output copy runs; click handlers then call no link routine.
+    bool CopyInProgress = false;
+
+    // Gives every other linked channel the gain that a filter gain fader set: (gain thumb
+    // index of Image6, gain box index of TxtOutput, thumb step 0..48 from the top). Filled in
+    // by the output-link subsystem; empty until then.
+    std::function<void(int fader, int gainBox, int step)> DispatchPeqGainFaderLink;
+
+    // Channel 1..5; false for any other.
+    bool isLinked(int channel) const {
+        return channel >= 1 && channel <= 5 && OutputLinked[channel - 1];
+    }
+};
+
+}  // namespace kp
