@@ -172,8 +172,8 @@ void OptionsWindow::build() {
         place(Text3[i], 240, 2520 + 720 * i, 8415, 585);
         Text3[i]->setFont(bigFont());
         Text3[i]->setAlignment(Qt::AlignCenter);
-        setColours(Text3[i], QColor(192, 64, 0), QColor(3, 28, 46));
-        Text3[i]->setFrame(false);
+        Text3[i]->setStyleSheet(QStringLiteral(
+            "QLineEdit { color: rgb(192, 64, 0); background: rgb(3, 28, 46); border: none; }"));
         Text3[i]->installEventFilter(this);
     }
     LblLimiter94 = new QLabel(QStringLiteral("Save"), Frame1[1]);
