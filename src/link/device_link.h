@@ -8,17 +8,13 @@
 #include <string>
 
 #include "link/command_codes.h"
+#include "link/ui_language.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
 #include "platform/serial_port.h"
 
 namespace kp {
-
-// Which captions and messages the program shows; this build always runs in English.
-struct UiLanguage {
-    bool ChineseUi = false;
-};
 
 // The device's frame: 0xF0, DeviceId, command, seven bytes, 0xF7.
 inline constexpr int kFrameSize = 11;

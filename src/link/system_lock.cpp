@@ -1,8 +1,11 @@
 #include "link/system_lock.h"
 
+#include <algorithm>
+
 #include "link/code_page.h"
 #include "link/command_codes.h"
 #include "link/device_link.h"
+#include "link/reply_reader.h"
 #include "shell/settings_file.h"
 
 namespace kp {
@@ -31,20 +34,17 @@ void SystemLock::ReadLockStatus() {
     DeviceLink::BusyGuard busy(link_);
     link_.BuildAndWriteFrame(CmdReadBlock, {kReadLockBlock, 0, 0, 0, 0, 0, 0});
 
-    // Take the block only when all 16 bytes are in; a read that brings nothing ends the wait.
-    std::array<std::uint8_t, kBlockSize> block{};
-    int received = 0;
-    while (received < kBlockSize) {
-        const int n = link_.readRaw(block.data() + received, kBlockSize - received);
-        if (n <= 0) break;
-        received += n;
-    }
+    // Take the block only when all 16 bytes are in.
+    const std::vector<std::uint8_t> reply = ReadReply(link_, {kBlockSize, kBlockSize, 1});
+    const int received = static_cast<int>(reply.size());
     if (received < kBlockSize) {
         // The lock state stays as it was: a silent device must not leave the editor unlocked.
         SystemUnlocked = before;
         link_.LinkFailure(received);
         return;
     }
+    std::array<std::uint8_t, kBlockSize> block{};
+    std::copy(reply.begin(), reply.end(), block.begin());
     LockBlockBuffer = block;
     LockBit6 = (block[0] & kBit6) ? 1 : 0;
     SystemUnlocked = (block[0] & kLockedBit) == 0;

@@ -175,6 +175,8 @@ bool PosixSerialPort::flush() { return fd_ >= 0 && ::tcdrain(fd_) == 0; }
 bool PosixSerialPort::close() {
     if (fd_ < 0) return false;
     const int fd = std::exchange(fd_, -1);
+    // A pseudo-terminal keeps the exclusive flag while its other side stays open.
+    ::ioctl(fd, TIOCNXCL);
     return ::close(fd) == 0;
 }
 

@@ -6,15 +6,24 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "link/device_logo.h"
+#include "link/serial_port_id_file.h"
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/options_window.h"
 #include "shell/password_dialog.h"
 #include "shell/qt_dialogs.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
+#include "shell/window_alpha.h"
 
 namespace kp {
 
@@ -43,6 +52,7 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       link_(env_.clock, env_.pump, env_.dialogs, env_.opener, language_),
       senders_(link_),
       systemLock_(link_),
+      portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       settings_(env_.folder),
       pictures_(std::make_unique<PictureSet>()),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())),
@@ -55,10 +65,41 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     messageBoxes_->onConfirmExit = [this] {
         if (mainWindow_) mainWindow_->close();
     };
+    wirePortSearch();
+}
+
+void AppContext::wirePortSearch() {
+    PortSearch::Hooks& h = portSearch_.hooks;
+    h.portSelected = [this](int index) {
+        if (welcome_) welcome_->Combo1->setCurrentIndex(index);
+    };
+    h.logChanged = [this] {
+        if (!welcome_) return;
+        welcome_->txtRec->setPlainText(portSearch_.SearchLog);
+        welcome_->List1->clear();
+        welcome_->List1->addItems(portSearch_.FoundList);
+    };
+    h.searchButtonEnabled = [this](bool on) {
+        if (welcome_) welcome_->CmdTestCOMx->setEnabled(on);
+    };
+    h.busyPointer = [this] {
+        if (welcome_) welcome_->setCursor(Qt::WaitCursor);
+    };
+    h.openMainWindow = [this](bool) {
+        MainWindow& w = mainWindow();
+        centreOnScreen(w);
+        w.show();
+    };
+    h.linkUp = [this] {
+        MainWindow& w = mainWindow();
+        w.LEDShp->setFillColor(QColor(255, 255, 0));
+        w.LEDTimer.start();
+    };
 }
 
 AppContext::~AppContext() {
     splash_.reset();
+    options_.reset();
     welcome_.reset();
     messageBoxes_.reset();  // the boxes belong to the main window; let them go first
     mainWindow_.reset();
@@ -92,6 +133,11 @@ void AppContext::start() {
 
 void AppContext::showWelcome() {
     WelcomeWindow::Actions actions;
+    actions.searchComPorts = [this] { portSearch_.SearchComPorts(); };
+    actions.closeComx = [this] { portSearch_.CloseComX(); };
+    actions.readSerialPortId = [this] {
+        return ReadSerialPortId(env_.folder.file(kSerialPortIdFileName));
+    };
     actions.enterDemo = [this] { enterDemoState(); };
     actions.endProgram = [this] { endProgram(); };
     actions.openFolder = [](const QString& path) {
@@ -99,6 +145,7 @@ void AppContext::showWelcome() {
     };
     welcome_ = std::make_unique<WelcomeWindow>(*welcomePictures_, link_, image_, settings_,
                                                language_, std::move(actions));
+    portSearch_.LoadPortFields();
     welcome_->Form_Load();
     centreOnScreen(*welcome_);
     welcome_->show();
@@ -114,6 +161,10 @@ MainWindow& AppContext::mainWindow() {
                 welcome_->unsetCursor();
                 welcome_->hide();
             }
+        };
+        hooks.optionsWindow = [this] { return &optionsWindow(); };
+        hooks.skinApplied = [this](int skin) {
+            optionsWindow().setBackground(pictures_->Image1(skin));
         };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
         hooks.ApplySystemLock = [this] {
@@ -138,6 +189,29 @@ void AppContext::enterDemoState() {
     centreOnScreen(w);
     w.show();
     w.LoadGUITimer.start();
+}
+
+OptionsWindow& AppContext::optionsWindow() {
+    if (!options_) {
+        OptionsWindow::Hooks hooks;
+        hooks.applySkin = [this](int skin) { mainWindow().ImgMenu_Click(skin); };
+        hooks.setAlpha = [this](int alpha) {
+            SetWindowAlpha(&mainWindow(), alpha);
+            SetWindowAlpha(options_.get(), alpha);
+        };
+        hooks.writeLogo = [this](const QString& line1, const QString& line2) {
+            DeviceLogo(link_, settings_).WriteLogoToDevice(line1, line2);
+        };
+        hooks.stylePreview = [this](int style) {
+            return pictures_->Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
+        };
+        // Owned by the main window, so it stays above it; exists before its load applies a skin.
+        options_ = std::make_unique<OptionsWindow>(settings_, env_.dialogs, language_,
+                                                   std::move(hooks), &mainWindow());
+        if (mainWindow_->SkinIndex) options_->setBackground(pictures_->Image1(*mainWindow_->SkinIndex));
+        options_->Form_Load();
+    }
+    return *options_;
 }
 
 void AppContext::openLockDialog() {

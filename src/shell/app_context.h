@@ -7,6 +7,7 @@
 
 #include "link/device_link.h"
 #include "link/param_image.h"
+#include "link/port_search.h"
 #include "link/senders.h"
 #include "link/system_lock.h"
 #include "shell/lookup_tables.h"
@@ -16,6 +17,7 @@ namespace kp {
 
 class MainWindow;
 class MessageBoxes;
+class OptionsWindow;
 class PictureSet;
 class SplashWindow;
 class WelcomeWindow;
@@ -30,6 +32,7 @@ struct AppEnvironment {
     PresetsFolder folder;
     std::function<QSize()> screenSize;       // pixels; the primary screen's when not set
     std::function<void()> endProgram;        // QCoreApplication::exit(0) when not set
+    std::string portDirectory = "/dev";      // where the port search finds ttyUSB0..255
 };
 
 // The one object that holds the editor's core objects and windows and hands out references to
@@ -53,6 +56,7 @@ public:
     Senders& senders() { return senders_; }
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
+    PortSearch& portSearch() { return portSearch_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
@@ -77,10 +81,15 @@ public:
     // The lock dialog of the main window's "Lock", shown modally.
     void openLockDialog();
 
+    // The options window, created hidden (and loaded) when it does not exist.
+    OptionsWindow& optionsWindow();
+    bool hasOptionsWindow() const { return options_ != nullptr; }
+
 private:
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
     void endProgram();
+    void wirePortSearch();
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -89,12 +98,14 @@ private:
     Senders senders_;
     SystemLock systemLock_;
     ParamImage image_;
+    PortSearch portSearch_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<OptionsWindow> options_;
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;
 };

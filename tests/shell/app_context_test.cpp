@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "editor_fixture.h"
+#include "shell/options_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
 
@@ -47,6 +49,78 @@ TEST_F(AppContextTest, TheSettingsFolderIsCreatedWhenMissing) {
     ASSERT_FALSE(QDir(folder.path()).exists());
     build();
     EXPECT_TRUE(QDir(folder.path()).exists());
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A device that answers the port search's probes, the read of its current settings and the
+// read of its lock block (unlocked), and echoes every other frame.
+test::FakeDevice searchableDevice() {
+    return {[](const Bytes& w) -> std::vector<Bytes> {
+        const Bytes probe{0xF0, 0xE6, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+        const Bytes recallCurrent{0xF0, 0xE6, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7};
+        const Bytes lockBlock{0xF0, 0xE6, 0x6A, 0x12, 0, 0, 0, 0, 0, 0, 0xF7};
+        if (w == probe) return {{0x55}};
+        if (w == recallCurrent) return {Bytes(768, 0x21)};
+        if (w == lockBlock) return {Bytes(16, 0)};
+        if (w.size() == 11 && w[2] == 0x0F) return {};  // the release frame has no echo
+        return {w};
+    }};
+}
+
+TEST_F(AppContextTest, SearchFindsTheDeviceOpensTheMainWindowAndTheExitReleasesIt) {
+    auto log = opener.add("/fake/ttyUSB0", searchableDevice());
+    app = std::make_unique<AppContext>(AppEnvironment{clock, pump, dialogs, opener, folder,
+                                                      [] { return QSize(1280, 1024); },
+                                                      [this] { ++programEnds; }, "/fake"});
+    app->start();
+    app->splashWindow()->Timer1_Timer();
+    WelcomeWindow* welcome = app->welcomeWindow();
+    welcome->CmdTestCOMx->click();
+
+    ASSERT_TRUE(app->hasMainWindow());
+    MainWindow& w = app->mainWindow();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(welcome->isVisible()) << "hidden, not closed";
+    EXPECT_FALSE(app->link().LinkDown);
+    EXPECT_EQ(app->image().GetImageByte(100), 0x21) << "the device's current settings";
+    EXPECT_EQ(w.LEDShp->fillColor(), QColor(255, 255, 0));
+    EXPECT_TRUE(w.LEDTimer.isActive());
+    EXPECT_EQ(w.Label1.at(234).text(), "USB Connected");
+
+    finishLoad(w);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.ImgTap.at(0).isEnabled()) << "the device is unlocked";
+    EXPECT_TRUE(w.TimerKey.isActive());
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const auto before = log->writes.size();
+    w.close();
+    const std::vector<Bytes> exitFrames(log->writes.begin() + static_cast<long>(before),
+                                        log->writes.end());
+    EXPECT_EQ(exitFrames, (std::vector<Bytes>{{0xF0, 0xE6, 0x30, 0x10, 0, 0, 0, 0, 0, 0x00, 0xF7},
+                                              {0xF0, 0xE6, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0xF7}}));
+    EXPECT_EQ(log->closes, 1);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(AppContextTest, TheLoadCreatesTheOptionsWindowHiddenWithSkinAndTransparency) {
+    writeSetting(SettingsFile::SkinStyle, 1);
+    writeSetting(SettingsFile::WindowTransparency, 0);
+    build();
+    app->enterDemoState();
+    ASSERT_TRUE(app->hasOptionsWindow());
+    OptionsWindow& options = app->optionsWindow();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_TRUE(options.Option1[1]->isChecked()) << "\"Style - 2\"";
+    EXPECT_EQ(app->mainWindow().SkinIndex, 1);
+    EXPECT_DOUBLE_EQ(options.windowOpacity(), 155 / 255.0);
+    EXPECT_DOUBLE_EQ(app->mainWindow().windowOpacity(), 155 / 255.0);
+    EXPECT_EQ(SettingsFile(folder).read(SettingsFile::SkinStyle), 1) << "written back unchanged";
+
+    options.Option1_Click(3);  // a style chosen in the options window reaches the main window
+    EXPECT_EQ(app->mainWindow().SkinIndex, 3);
+    EXPECT_EQ(app->mainWindow().ImgTap.at(0).state(), TabLook::MetalBright);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // devicesim: a simulated device on a pseudo-terminal; see simUsage() for the options.
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 
 #include <poll.h>

@@ -42,11 +42,17 @@ struct PtySimulator::Pending {
     struct Byte {
         TimePoint at;
         std::uint8_t value;
+        // A pause the byte keeps after the byte before it has really been written, however
+        // late that was (the gap of a split echo).
+        SteadyClock::duration gap{};
     };
     std::deque<Byte> bytes;
     bool blocked = false;  // the terminal took less than was due; wait until it is writable
     TimePoint rxLineFreeAt{};  // when the paced line has taken the last byte received
     TimePoint txLineFreeAt{};  // when the last byte queued has gone out
+    TimePoint lastWritten{};   // when the last byte was written
+
+    TimePoint due(const Byte& b) const { return std::max(b.at, lastWritten + b.gap); }
 };
 
 PtySimulator::PtySimulator(SimDevice device)
@@ -191,12 +197,16 @@ void PtySimulator::takeInput() {
 void PtySimulator::schedule(const std::vector<Chunk>& chunks, TimePoint readyAt) {
     const bool paced = paced_;
     TimePoint base = readyAt;
-    for (const Chunk& c : chunks) {
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const Chunk& c = chunks[i];
+        const auto delay = std::chrono::milliseconds(c.delayMs);
         // Answers leave in the order they were made, one after the other.
-        TimePoint at = std::max(base + std::chrono::milliseconds(c.delayMs), out_->txLineFreeAt);
-        for (std::uint8_t b : c.bytes) {
+        TimePoint at = std::max(base + delay, out_->txLineFreeAt);
+        for (std::size_t k = 0; k < c.bytes.size(); ++k) {
             if (paced) at += kByteTime;
-            out_->bytes.push_back({at, b});
+            const auto gap = (i > 0 && k == 0) ? SteadyClock::duration(delay)
+                                               : SteadyClock::duration{};
+            out_->bytes.push_back({at, c.bytes[k], gap});
         }
         out_->txLineFreeAt = at;
         base = at;
@@ -209,13 +219,17 @@ void PtySimulator::writeDue() {
     std::array<std::uint8_t, 4096> buf;
     std::size_t n = 0;
     for (const auto& b : out_->bytes) {
-        if (b.at > now || n == buf.size()) break;
+        // A byte with a gap never goes out in the same write as the one before it.
+        if (n == buf.size() || out_->due(b) > now || (n > 0 && b.gap.count() > 0)) break;
         buf[n++] = b.value;
     }
     out_->blocked = false;
     if (n == 0) return;
     const ssize_t written = ::write(master_, buf.data(), n);
-    if (written > 0) out_->bytes.erase(out_->bytes.begin(), out_->bytes.begin() + written);
+    if (written > 0) {
+        out_->bytes.erase(out_->bytes.begin(), out_->bytes.begin() + written);
+        out_->lastWritten = SteadyClock::now();
+    }
     if (written < static_cast<ssize_t>(n)) out_->blocked = true;
 }
 
@@ -224,7 +238,7 @@ int PtySimulator::usToNext() const {
     if (out_->blocked) return 10'000;
     if (out_->bytes.empty()) return -1;
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-                          out_->bytes.front().at - SteadyClock::now())
+                          out_->due(out_->bytes.front()) - SteadyClock::now())
                           .count();
     return static_cast<int>(std::max<long long>(0, left));
 }

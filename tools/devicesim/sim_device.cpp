@@ -70,9 +70,8 @@ std::vector<Chunk> SimDevice::feed(std::span<const std::uint8_t> bytes) {
         if (pending_.size() < kFrameSize) continue;
         if (pending_.back() != kFrameEnd) {
             // Not a frame: drop its first byte and look for the next start in the rest.
-            ++garbageBytes;
             auto next = std::find(pending_.begin() + 1, pending_.end(), kFrameStart);
-            garbageBytes += static_cast<int>(next - pending_.begin() - 1);
+            garbageBytes += static_cast<int>(next - pending_.begin());
             pending_.erase(pending_.begin(), next);
             continue;
         }
@@ -156,7 +155,8 @@ std::vector<Chunk> SimDevice::answerFrame(const Frame& f) {
             }
             break;
         case CmdLogoChunk:
-            if (f[3] < kLogoChunks) std::copy(f.begin() + 4, f.begin() + 10, logo.begin() + 6 * f[3]);
+            if (f[3] < kLogoChunks)
+                std::copy(f.begin() + 4, f.begin() + 10, logo.begin() + 6 * f[3]);
             break;
         case CmdLock:
             if (f[3] == 0) std::copy(f.begin() + 4, f.begin() + 10, password.begin());

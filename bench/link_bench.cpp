@@ -1,0 +1,170 @@
+// Echo-confirmed frames per second over a pseudo-terminal, against the simulated device.
+//
+// Build and run (optimised, no sanitizers):
+//   cmake --preset bench && cmake --build --preset bench --target link_bench
+//   ./build/bench/bench/link_bench [frames]
+//
+// (a) The device answers at once: DeviceLink::SendCommand in a loop, next to a bare loop that
+//     writes the 11 bytes and reads the 11 back on the same port. Target: at least 0.8 of it.
+// (b) The device paced at 57600 baud: the same send loop, next to the line-rate limit of
+//     2 x 11 bytes x 10 bits / 57600 = 3.82 ms per frame. Target: at least 0.9 of it.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "link/device_link.h"
+#include "platform/posix_serial_port.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace {
+
+using namespace kp;
+
+// Message boxes go to stderr; nothing waits for an answer.
+class PrintedDialogs final : public Dialogs {
+public:
+    DialogAnswer show(const DialogMessage& m) override {
+        std::fprintf(stderr, "message: %s\n", m.text.toUtf8().constData());
+        return DialogAnswer::Ok;
+    }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+// Milliseconds per frame of `frames` rounds of `round`; nothing when a round fails.
+std::optional<double> msPerFrame(int frames, const std::function<bool(int)>& round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        if (!round(i)) return std::nullopt;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count() / frames;
+}
+
+struct Rig {
+    SteadyClock clock;
+    CallbackEventPump pump;
+    PrintedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link{clock, pump, dialogs, opener, language};
+    sim::PtySimulator device;
+
+    bool open(bool paced) {
+        device.setPaced(paced);
+        if (!device.start()) return false;
+        auto port = link.OpenPort(device.path());
+        if (!port || !port->setTimeouts(PortTimeouts{}) ||
+            !port->setLineSettings(*LineSettings::parse("57600,n,8,1")))
+            return false;
+        link.attachPort(std::move(port));
+        return true;
+    }
+
+    // One mute edit through the link, echo confirmed.
+    bool send(int i) {
+        link.SendCommand(CmdMute, {SectionCh1, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(i & 1)},
+                         kEchoPollUsual);
+        return link.EchoOk && !link.LinkDown;
+    }
+
+    // The same frame written and its 11 echo bytes read back, nothing else.
+    bool bare(int i) {
+        SerialPort& port = *link.port();
+        const std::uint8_t frame[kFrameSize] = {kFrameStart, kDefaultDeviceId, CmdMute, SectionCh1,
+                                                0, 0, 0, 0, 0, static_cast<std::uint8_t>(i & 1),
+                                                kFrameEnd};
+        if (port.write(frame, kFrameSize) != kFrameSize) return false;
+        std::uint8_t echo[kFrameSize];
+        int got = 0;
+        for (int tries = 0; got < kFrameSize && tries < 1000; ++tries) {
+            const int n = port.read(echo + got, kFrameSize - got);
+            if (n < 0) return false;
+            got += n;
+        }
+        return got == kFrameSize;
+    }
+};
+
+// Bare loop and link loop in alternating blocks, so drifts of the machine hit both alike; the
+// medians of the blocks, in ms per frame.
+struct Pair {
+    double bare = 0;
+    double linked = 0;
+};
+std::optional<Pair> alternate(Rig& rig, int frames) {
+    constexpr int kBlocks = 9;
+    const int perBlock = std::max(1, frames / kBlocks);
+    std::vector<double> bare, linked;
+    for (int b = 0; b < kBlocks; ++b) {
+        const auto tb = msPerFrame(perBlock, [&](int i) { return rig.bare(i); });
+        const auto tl = msPerFrame(perBlock, [&](int i) { return rig.send(i); });
+        if (!tb || !tl) return std::nullopt;
+        bare.push_back(*tb);
+        linked.push_back(*tl);
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    return Pair{median(bare), median(linked)};
+}
+
+void row(const char* what, double ms) {
+    std::printf("  %-34s %8.3f ms/frame  %8.1f frames/s\n", what, ms, 1000.0 / ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 2000;
+    if (frames <= 0) {
+        std::fprintf(stderr, "usage: link_bench [frames > 0]\n");
+        return 2;
+    }
+
+    Rig fast;
+    if (!fast.open(false)) {
+        std::fprintf(stderr, "link_bench: no pseudo-terminal\n");
+        return 1;
+    }
+    fast.send(0);  // warm-up
+    const auto a = alternate(fast, frames);
+    if (!a) {
+        std::fprintf(stderr, "link_bench: the immediate device stopped answering\n");
+        return 1;
+    }
+    std::printf("(a) device answering at once, %d frames each, medians of 9 blocks\n", frames);
+    row("bare write-then-read loop", a->bare);
+    row("DeviceLink::SendCommand", a->linked);
+    std::printf("  ratio %.3f of the bare loop (target 0.8)\n\n", a->bare / a->linked);
+
+    Rig paced;
+    if (!paced.open(true)) {
+        std::fprintf(stderr, "link_bench: no pseudo-terminal\n");
+        return 1;
+    }
+    const int pacedFrames = std::max(9, frames / 4);
+    const double lineMs = 2.0 * kFrameSize * sim::PtySimulator::kBitsPerByte * 1000.0 /
+                          sim::PtySimulator::kBaud;
+    paced.send(0);
+    const auto b = alternate(paced, pacedFrames);
+    if (!b) {
+        std::fprintf(stderr, "link_bench: the paced device stopped answering\n");
+        return 1;
+    }
+    std::printf("(b) device paced at 57600 baud, %d frames each, medians of 9 blocks\n",
+                pacedFrames);
+    row("line-rate limit", lineMs);
+    row("bare write-then-read loop", b->bare);
+    row("DeviceLink::SendCommand", b->linked);
+    std::printf("  ratio %.3f of the line-rate limit (target 0.9)\n", lineMs / b->linked);
+    return 0;
+}

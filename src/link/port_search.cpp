@@ -1,0 +1,230 @@
+#include "link/port_search.h"
+
+#include <cmath>
+
+#include "link/device_link.h"
+#include "link/reply_reader.h"
+#include "link/serial_port_id_file.h"
+#include "shell/settings_file.h"
+
+namespace kp {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNoHandshake = QStringLiteral(" is Valid, and No Handshake return !");
+const QString kHandshake = QStringLiteral(" is Valid, and have Handshake return !");
+const QString kNothingFound = QStringLiteral("Nothing found!");
+const QString kNothingFoundChinese = QStringLiteral("找不到设备!");
+
+constexpr int kSelectWaitMs = 10;
+constexpr int kSettleWaitMs = 200;
+constexpr int kProbeWaitMs = 100;
+constexpr int kBeforeRecallMs = 800;
+constexpr int kAfterWriteMs = 10;
+constexpr int kBeforeReadMs[] = {800, 200};
+constexpr int kBeforeMainWindowMs = 500;
+
+QString resultLine(const QString& what, bool written, int handle) {
+    return kCrLf + what + QStringLiteral("  ") + QString::number(written ? 1 : 0) +
+           QStringLiteral("  Core ID: ") + QString::number(handle);
+}
+}  // namespace
+
+PortSearch::PortSearch(DeviceLink& link, ParamImage& image, PortCatalog catalog,
+                       const PresetsFolder& folder)
+    : link_(link), image_(image), catalog_(std::move(catalog)), folder_(folder) {}
+
+void PortSearch::LoadPortFields() {
+    SelectPort(kInitialPort);
+    PortFound = false;
+    HandleField = ReadSerialPortId(folder_.file(kSerialPortIdFileName));
+}
+
+QStringList PortSearch::ComPortList() const {
+    QStringList names;
+    for (int i = 0; i < PortCatalog::kCount; ++i)
+        names << QString::fromStdString(PortCatalog::name(i));
+    return names;
+}
+
+void PortSearch::SelectPort(int index) {
+    if (index < 0 || index >= PortCatalog::kCount) return;
+    SelectedPort = index;
+    PortNameField = QString::fromStdString(PortCatalog::name(index));
+    if (hooks.portSelected) hooks.portSelected(index);
+}
+
+void PortSearch::appendLog(const QString& text) {
+    SearchLog += text;
+    if (hooks.logChanged) hooks.logChanged();
+}
+
+bool PortSearch::waitStopped(int ms) {
+    link_.DelayMs(ms);
+    return stopRequested_;
+}
+
+void PortSearch::setFrame(std::uint8_t command, std::uint8_t byte3) {
+    // The search writes its frames itself: the send gates do not apply to it.
+    link_.TxFrame.fill(0);
+    link_.TxFrame[0] = kFrameStart;
+    link_.TxFrame[1] = link_.DeviceId;
+    link_.TxFrame[2] = command;
+    link_.TxFrame[3] = byte3;
+    link_.TxFrame[10] = kFrameEnd;
+}
+
+PortSearch::Probe PortSearch::probePort(int index) {
+    SelectPort(index);
+    if (waitStopped(kSelectWaitMs)) return Probe::Stop;
+    candidate_ = link_.OpenPort(catalog_.dir() + "/" + PortNameField.toStdString());
+    PortSettings = PortSettingsField;
+    if (!candidate_) return Probe::Next;
+
+    const auto line = LineSettings::parse(PortSettings.toStdString());
+    if (!candidate_->setTimeouts(PortTimeouts{}) || !line || !candidate_->setLineSettings(*line)) {
+        candidate_->close();
+        return Probe::Next;
+    }
+    if (waitStopped(kSettleWaitMs)) return Probe::Stop;
+
+    int lastCount = 0;
+    for (int probe = 0; probe < kProbeCount; ++probe) {
+        candidate_->discardInput();
+        const int written = candidate_->write(link_.TxFrame.data(), kFrameSize);
+        if (waitStopped(kProbeWaitMs)) return Probe::Stop;
+        if (written <= 0) {
+            candidate_->flush();
+            candidate_->close();
+            return Probe::Next;
+        }
+        lastCount = candidate_->read(BulkRxBuffer_.data(), kFrameSize);
+    }
+    // Only the sixth answer decides, whatever its bytes.
+    if (lastCount > 0) return Probe::Answered;
+
+    appendLog(PortNameField + kNoHandshake + kCrLf);
+    candidate_->flush();
+    candidate_->close();
+    return Probe::Next;
+}
+
+SearchResult PortSearch::SearchComPorts() {
+    if (searching_ || link_.portBusy()) return SearchResult::Stopped;
+    SearchResult result = SearchResult::NothingFound;
+    const double start = link_.clock().nowMs();
+    {
+        DeviceLink::BusyGuard guard(link_);
+        searching_ = true;
+        stopRequested_ = false;
+        setFrame(CmdIdle, 0);
+        SearchLog.clear();
+        if (hooks.logChanged) hooks.logChanged();
+
+        for (int i = 0; i < PortCatalog::kCount; ++i) {
+            const Probe probe = probePort(i);
+            if (probe == Probe::Next) continue;
+            if (probe == Probe::Stop) {
+                result = SearchResult::Stopped;
+                break;
+            }
+            result = takeDevice();
+            break;
+        }
+        if (result == SearchResult::Stopped) closeHeldPort();
+        candidate_.reset();
+        searching_ = false;
+    }
+
+    switch (result) {
+        case SearchResult::Found:
+            if (hooks.openMainWindow) hooks.openMainWindow(true);
+            link_.LinkDown = false;
+            if (hooks.linkUp) hooks.linkUp();
+            break;
+        case SearchResult::ReadFailed:
+            if (hooks.openMainWindow) hooks.openMainWindow(false);
+            break;
+        case SearchResult::NothingFound: {
+            // The time of the search, not of the user reading the message.
+            const double seconds = (link_.clock().nowMs() - start) / 1000.0;
+            link_.dialogs().tell(link_.language().ChineseUi ? kNothingFoundChinese : kNothingFound,
+                                 DialogIcon::Information);
+            if (hooks.searchButtonEnabled) hooks.searchButtonEnabled(true);
+            appendLog(kCrLf + QString(40, QLatin1Char('*')) + kCrLf +
+                      QStringLiteral("Searching Time：%1 Seconds")
+                          .arg(static_cast<long long>(std::nearbyint(seconds)), 2, 10,
+                               QLatin1Char('0')));
+            break;
+        }
+        case SearchResult::Stopped:
+            break;
+    }
+    return result;
+}
+
+SearchResult PortSearch::takeDevice() {
+    FoundList.append(PortNameField + kHandshake);
+    if (hooks.logChanged) hooks.logChanged();
+    // The number is only a note for the user; a failure to write it costs nothing.
+    folder_.ensureExists();
+    WriteSerialPortId(folder_.file(kSerialPortIdFileName), candidate_->handle());
+    PortFound = true;
+    if (hooks.busyPointer) hooks.busyPointer();
+    link_.attachPort(std::move(candidate_));
+    const ReadOutcome read = readCurrentImage();
+    if (read == ReadOutcome::Stop || waitStopped(kBeforeMainWindowMs)) return SearchResult::Stopped;
+    return read == ReadOutcome::Taken ? SearchResult::Found : SearchResult::ReadFailed;
+}
+
+PortSearch::ReadOutcome PortSearch::readCurrentImage() {
+    setFrame(CmdRecall, kRecallCurrent);
+    if (waitStopped(kBeforeRecallMs)) return ReadOutcome::Stop;
+    SerialPort* port = link_.port();
+    if (!port || !port->isOpen()) return ReadOutcome::Short;
+    port->discardInput();
+    const bool written = port->write(link_.TxFrame.data(), kFrameSize) == kFrameSize;
+    if (waitStopped(kAfterWriteMs)) return ReadOutcome::Stop;
+    appendLog(resultLine(QStringLiteral("Connect"), written, link_.PortHandle));
+    for (const int ms : kBeforeReadMs)
+        if (waitStopped(ms)) return ReadOutcome::Stop;
+
+    return ReadImageReply(link_, image_) ? ReadOutcome::Taken : ReadOutcome::Short;
+}
+
+bool PortSearch::ReadCurrent() {
+    if (link_.portBusy()) return false;
+    DeviceLink::BusyGuard guard(link_);
+    return readCurrentImage() == ReadOutcome::Taken;
+}
+
+void PortSearch::closeHeldPort() {
+    if (candidate_) candidate_->close();
+    if (link_.hasOpenPort()) {
+        setFrame(CmdRelease, 0);
+        link_.port()->write(link_.TxFrame.data(), kFrameSize);
+        link_.FlushPort();
+        link_.ClosePort();
+    }
+    PortFound = false;
+}
+
+void PortSearch::CloseComX() {
+    setFrame(CmdRelease, 0);
+    bool written = false;
+    if (searching_) {
+        // The search still uses its port; it closes it itself once it sees the request.
+        stopRequested_ = true;
+    } else if (link_.hasOpenPort()) {
+        written = link_.port()->write(link_.TxFrame.data(), kFrameSize) == kFrameSize;
+        link_.DelayMs(kAfterWriteMs);
+    }
+    appendLog(resultLine(QStringLiteral("Close COMx"), written, link_.PortHandle));
+    if (!searching_ && link_.hasOpenPort()) {
+        link_.FlushPort();
+        link_.ClosePort();
+    }
+    PortFound = false;
+}
+
+}  // namespace kp

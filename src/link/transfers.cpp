@@ -1,0 +1,177 @@
+#include "link/transfers.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cmath>
+#include <vector>
+
+#include "link/device_link.h"
+#include "link/param_image.h"
+#include "link/reply_reader.h"
+#include "shell/settings_file.h"
+
+namespace kp {
+
+namespace {
+constexpr int kImageSize = ImageMap::kSize;
+constexpr int kFrameDataBytes = 6;
+constexpr int kDataFrames = kImageSize / kFrameDataBytes;  // 128
+constexpr int kRecallSteps = 10;
+constexpr int kRecallStepMs = 1000;
+constexpr int kBackupRounds = 501;
+constexpr int kRebuildEndWaitMs = 800;
+
+QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString percent(double value) {
+    return twoDigits(static_cast<long long>(std::nearbyint(value))) + QLatin1Char('%');
+}
+}  // namespace
+
+ImageTransfers::ImageTransfers(DeviceLink& link, ParamImage& image, const PresetsFolder& folder,
+                               const TransferHooks& hooks)
+    : link_(link), image_(image), folder_(folder), hooks_(hooks) {}
+
+bool ImageTransfers::canStart() const { return !link_.gated() && !link_.portBusy(); }
+
+bool ImageTransfers::sendImageFrames(const std::uint8_t* bytes,
+                                     const std::function<void(int)>& afterFrame) {
+    for (int k = 0; k < kDataFrames; ++k) {
+        const std::uint8_t* six = bytes + kFrameDataBytes * k;
+        link_.BuildFrame(CmdImageData, {0, six[0], six[1], six[2], six[3], six[4], six[5]});
+        link_.SendDataFrameVerified(kEchoPollUsual);
+        if (link_.LinkDown) return false;
+        if (afterFrame) afterFrame(k);
+    }
+    return true;
+}
+
+bool ImageTransfers::UploadImageToDevice(const QString& fileName, std::uint8_t mode) {
+    (void)fileName;
+    if (mode != kUploadCurrent || !canStart()) return false;
+    DeviceLink::BusyGuard guard(link_);
+    hooks_.notice(QStringLiteral("Please Wait......"));
+    const ParamImage::Bytes bytes = image_.bytes();
+    if (sendImageFrames(bytes.data(), {}))
+        link_.SendCommand(CmdImageApply, {}, EchoPollCount(CmdImageApply));
+    hooks_.closeNotice();
+    hooks_.ready();
+    return !link_.LinkDown;
+}
+
+bool ImageTransfers::RecallPresetFromDevice(int slot) {
+    if (slot < 0 || slot >= kPresetCount || !canStart()) return false;
+    DeviceLink::BusyGuard guard(link_);
+    hooks_.info(QStringLiteral("Please wait for Device data return !"));
+    link_.BuildAndWriteFrame(CmdRecall, {static_cast<std::uint8_t>(slot), 0, 0, 0, 0, 0, 0});
+    for (int step = 1; step <= kRecallSteps; ++step) {
+        hooks_.info(QStringLiteral("Reading data: %1%").arg(step * 10));
+        if (step < kRecallSteps) link_.DelayMs(kRecallStepMs);
+    }
+    bool taken = false;
+    // Something run during the waits may have failed the link already; it has told the user.
+    if (!link_.LinkDown) {
+        taken = ReadImageReply(link_, image_);
+        if (taken) hooks_.info(QStringLiteral("Receiving data Ok!"));
+    }
+    hooks_.ready();
+    return taken;
+}
+
+int ImageTransfers::readPresetBlock(std::uint8_t* buffer) {
+    int got = 0;
+    for (int round = 0; round < kBackupRounds && got < kImageSize; ++round) {
+        link_.clock().sleepMs(1);
+        const int n = link_.readRaw(buffer + got, kImageSize - got);
+        if (n > 0) got += n;
+    }
+    return got;
+}
+
+bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
+    if (!canStart()) return false;
+    DeviceLink::BusyGuard guard(link_);
+    hooks_.notice(QStringLiteral("Please wait......"));
+    // The slots exactly as the device sent them (0xFF kept), then zeros to the end.
+    QByteArray all(kAllDataSize, '\0');
+    auto* buffer = reinterpret_cast<std::uint8_t*>(all.data());
+    for (int slot = 0; slot < kPresetCount; ++slot) {
+        link_.BuildAndWriteFrame(CmdReadBlock,
+                                 {kReadPreset, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(slot)});
+        const int got = readPresetBlock(buffer + kImageSize * slot);
+        if (got < kImageSize) {
+            hooks_.closeNotice();
+            hooks_.enableMainWindow();
+            link_.LinkFailure(got);
+            return false;
+        }
+        hooks_.notice(QStringLiteral("Receiving Preset data: ") + twoDigits(slot));
+        link_.DelayMs(1);
+    }
+
+    folder_.ensureExists();
+    QSaveFile file(folder_.file(fileName));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(all) == all.size() &&
+                         file.commit();
+    hooks_.closeNotice();
+    hooks_.enableMainWindow();
+    if (!written) {
+        link_.dialogs().tell(QStringLiteral("Could not write \"%1\": %2")
+                                 .arg(fileName, file.errorString()),
+                             DialogIcon::Warning);
+        return false;
+    }
+    link_.dialogs().tell(QStringLiteral("Read all data from Device, Ok!"),
+                         DialogIcon::Information);
+    return true;
+}
+
+bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
+    if (!canStart()) return false;
+    QFile file(folder_.file(fileName));
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly)) data = file.read(kAllDataSize);
+    if (data.size() < kAllPresetsBytes) {
+        link_.dialogs().tell(
+            QStringLiteral("\"%1\" is missing or incomplete; nothing was sent to the device.")
+                .arg(fileName),
+            DialogIcon::Warning);
+        return false;
+    }
+    DeviceLink::BusyGuard guard(link_);
+    data.resize(kAllDataSize, '\0');
+
+    // The text follows the bytes read; only its changes are shown.
+    QString preparing;
+    for (int i = 0; i < kAllDataSize; ++i) {
+        const QString text = QStringLiteral("Preparing the ReBuild data: ") + percent(i / 200.0);
+        if (text != preparing) hooks_.notice(preparing = text);
+    }
+
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    const auto endEarly = [this] {
+        hooks_.closeNotice();
+        hooks_.enableMainWindow();
+        return false;
+    };
+    for (int p = 0; p < kPresetCount; ++p) {
+        const QString preset = QStringLiteral("Preset") + twoDigits(p + 1);
+        const bool sent = sendImageFrames(bytes + kImageSize * p, [&](int k) {
+            hooks_.notice(preset + QStringLiteral(" Transmitting: ") + percent(k * 100.0 / 127));
+            link_.DelayMs(1);
+        });
+        if (!sent) return endEarly();
+        link_.SendCommand(CmdPresetStore, {0xFF, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(p)},
+                          EchoPollCount(CmdPresetStore));
+        if (link_.LinkDown) return endEarly();
+        hooks_.notice(preset + QStringLiteral(" is done!"));
+    }
+    link_.SendCommand(CmdRebuildEnd, {}, EchoPollCount(CmdRebuildEnd));
+    if (link_.LinkDown) return endEarly();
+    link_.DelayMs(kRebuildEndWaitMs);
+    hooks_.closeNotice();
+    hooks_.enableMainWindow();
+    link_.dialogs().tell(QStringLiteral("Device ReBuild is Done !"), DialogIcon::Information);
+    return true;
+}
+
+}  // namespace kp

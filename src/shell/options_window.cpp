@@ -1,0 +1,306 @@
+#include "shell/options_window.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QWindow>
+#include <cmath>
+
+#include "link/code_page.h"
+#include "link/ui_language.h"
+#include "platform/dialogs.h"
+#include "resources/twips.h"
+#include "shell/on_click.h"
+#include "shell/settings_file.h"
+
+namespace kp {
+
+namespace {
+
+constexpr int kLogoLength = 24;
+const QColor kOptionColour(192, 64, 0);
+const QColor kChosenColour(255, 255, 0);
+
+void place(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(TwipsRect{left, top, width, height}.toPixels());
+}
+
+void setColours(QWidget* w, QColor text, QColor ground = QColor()) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    if (ground.isValid()) {
+        p.setColor(QPalette::Window, ground);
+        p.setColor(QPalette::Base, ground);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QLabel* caption(QWidget* parent, const QString& text, double left, double top, QColor colour) {
+    auto* l = new QLabel(text, parent);
+    setColours(l, colour);
+    l->adjustSize();
+    l->move(twipsToPixels(left), twipsToPixels(top));
+    return l;
+}
+
+QWidget* frame(QWidget* parent, const QString& title, double left, double top, double width,
+               double height) {
+    auto* f = new QGroupBox(title, parent);
+    place(f, left, top, width, height);
+    f->setStyleSheet(QStringLiteral(
+        "QGroupBox { color: #e8e8e8; border: 1px solid #6a6e78; border-radius: 4px; "
+        "margin-top: 8px; font-weight: bold; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"));
+    return f;
+}
+
+QFont bigFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans")});
+    f.setPointSize(24);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+OptionsWindow::OptionsWindow(SettingsFile& settings, Dialogs& dialogs, const UiLanguage& language,
+                             Hooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      settings_(settings),
+      dialogs_(dialogs),
+      language_(language),
+      hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("frmManagement"));
+    setWindowTitle(QStringLiteral("Advance Management"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+}
+
+void OptionsWindow::build() {
+    setFixedSize(twipsToPixels(15435), twipsToPixels(9540));
+    Label6 = new QLabel(QStringLiteral("Advance Management"), this);
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setGeometry(0, twipsToPixels(120), width(), twipsToPixels(360));
+    QFont titleFont = Label6->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    Label6->setFont(titleFont);
+    setColours(Label6, QColor(0, 0, 255));
+
+    const double closeLefts[] = {15120, 14800, 14490};
+    const QString tips[] = {QStringLiteral("Close"), QStringLiteral("Minimize"), QString()};
+    for (int i = 0; i < 3; ++i) {
+        auto* area = new QWidget(this);
+        place(area, closeLefts[i], 100, 255, 255);
+        area->setToolTip(tips[i]);
+        onClick(area, [this, i] { ImgClose_Click(i); });
+        ImgClose[i] = area;
+    }
+
+    container_ = new QWidget(this);  // Picture2
+    place(container_, 390, 780, 14655, 8175);
+    setColours(container_, QColor(230, 230, 230), QColor(46, 46, 46));
+
+    // System Advance Settings: skin style and transparency
+    Frame1[0] = frame(container_, QStringLiteral("System Advance Settings"), 180, 0, 14295, 3255);
+    Label8 = caption(Frame1[0], QStringLiteral("GUI Skin style:"), 360, 480, QColor(230, 230, 230));
+    auto* styleBox = new QWidget(Frame1[0]);
+    place(styleBox, 360, 840, 3615, 2295);
+    setColours(styleBox, Qt::white, Qt::black);
+    for (int i = 0; i < 4; ++i) {
+        const double top = 240 + 480 * i;
+        Image1[i] = new QLabel(styleBox);
+        place(Image1[i], 240, top - 60, 1680, 420);
+        Image1[i]->setScaledContents(true);
+        if (hooks_.stylePreview) Image1[i]->setPixmap(hooks_.stylePreview(i));
+        Option1[i] = new QRadioButton(QStringLiteral("Style - %1").arg(i + 1), styleBox);
+        place(Option1[i], 2160, top, 1400, 300);
+        setColours(Option1[i], kOptionColour);
+        Option1[i]->setAutoExclusive(false);
+        Option1[i]->setFocusPolicy(Qt::NoFocus);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+
+    Label7 = caption(Frame1[0], QStringLiteral("GUI Main Window Transparency"), 5160, 2280,
+                     QColor(230, 230, 230));
+    auto* track = new QLabel(Frame1[0]);  // Image8
+    place(track, kTrackLeft, 2760, kTrackWidth, 360);
+    track->setStyleSheet(QStringLiteral("background: #1b1d22; border: 1px solid #60646e; "
+                                        "border-radius: 4px;"));
+    Image9 = new QLabel(Frame1[0]);
+    Image9->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                         "stop:0 #1c5fb0, stop:1 #4aa3ff); border-radius: 2px;"));
+    Image7 = new QWidget(Frame1[0]);
+    Image7->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                         "stop:0 #f2f2f2, stop:1 #9a9ea8); border: 1px solid "
+                                         "#303030; border-radius: 3px;"));
+    Image7->setAttribute(Qt::WA_StyledBackground);
+    Image7->setCursor(Qt::SizeHorCursor);
+    Image7->installEventFilter(this);
+    TxtMasterVoume = new QLineEdit(Frame1[0]);
+    place(TxtMasterVoume, 7365, 2805, 375, 285);
+    TxtMasterVoume->setReadOnly(true);
+    TxtMasterVoume->setFocusPolicy(Qt::NoFocus);
+    TxtMasterVoume->setAlignment(Qt::AlignCenter);
+    setColours(TxtMasterVoume, Qt::white, QColor(0, 0, 255));
+    caption(Frame1[0], QStringLiteral("%"), 7800, 2805, QColor(230, 230, 230));
+    placeThumb(kFillLeft);
+
+    // Device Logo Edit
+    Frame1[1] = frame(container_, QStringLiteral("Device Logo Edit"), 180, 3360, 9255, 4695);
+    Label3 = caption(Frame1[1], QStringLiteral("Device LCD Display Logo"), 240, 300,
+                     QColor(230, 230, 230));
+    auto* display = new QWidget(Frame1[1]);
+    place(display, 240, 660, 8415, 1740);
+    setColours(display, Qt::white, QColor(28, 130, 221));
+    const char* layoutTexts[] = {"QB-2683T", "KaraokeProcessor"};
+    for (int i = 0; i < 2; ++i) {
+        Label1[i] = new QLabel(QString::fromLatin1(layoutTexts[i]), display);
+        Label1[i]->setFont(bigFont());
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        setColours(Label1[i], Qt::white);
+        place(Label1[i], 0, 60 + 810 * i, 8415, 810);
+
+        Text3[i] = new QLineEdit(QString::fromLatin1(layoutTexts[i]), Frame1[1]);
+        place(Text3[i], 240, 2520 + 720 * i, 8415, 585);
+        Text3[i]->setFont(bigFont());
+        Text3[i]->setAlignment(Qt::AlignCenter);
+        Text3[i]->setStyleSheet(QStringLiteral(
+            "QLineEdit { color: rgb(192, 64, 0); background: rgb(3, 28, 46); border: none; }"));
+        Text3[i]->installEventFilter(this);
+    }
+    LblLimiter94 = new QLabel(QStringLiteral("Save"), Frame1[1]);
+    place(LblLimiter94, 4050, 4080, 1500, 585);
+    LblLimiter94->setAlignment(Qt::AlignCenter);
+    LblLimiter94->setStyleSheet(QStringLiteral(
+        "QLabel { color: black; font-weight: bold; border: 1px solid #202020; border-radius: 4px; "
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b8d2f4, stop:1 #6f97cc); }"));
+    LblLimiter94->setCursor(Qt::PointingHandCursor);
+    onClick(LblLimiter94, [this] { LblLimiter94_Click(); });
+}
+
+void OptionsWindow::setBackground(const QPixmap& skin) {
+    background_ = skin;
+    update();
+}
+
+void OptionsWindow::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    if (background_.isNull())
+        g.fillRect(rect(), QColor(40, 42, 48));
+    else
+        g.drawPixmap(0, 0, background_);
+}
+
+void OptionsWindow::placeThumb(double left) {
+    thumbLeft_ = left;
+    place(Image7, left, 2790, 300, 315);
+    place(Image9, kFillLeft, 2880, fillWidth_, 135);
+    Image7->raise();
+}
+
+void OptionsWindow::Form_Load() {
+    fillWidth_ = 555;
+    const int style = settings_.read(SettingsFile::SkinStyle);
+    if (style >= 0 && style < 4 && !Option1[style]->isChecked()) Option1_Click(style);
+    const int v = settings_.read(SettingsFile::WindowTransparency);
+    TxtMasterVoume->setText(QString::number(v));
+    const double left = kFillLeft + (7020 - kFillLeft) * v / 100.0;
+    fillWidth_ = left - kFillLeft + 60;
+    placeThumb(left);
+}
+
+void OptionsWindow::Option1_Click(int index) {
+    if (index < 0 || index >= 4) return;
+    for (int i = 0; i < 4; ++i) {
+        Option1[i]->setChecked(i == index);
+        setColours(Option1[i], i == index ? kChosenColour : kOptionColour);
+    }
+    if (hooks_.applySkin) hooks_.applySkin(kStyleSkin[index]);
+    settings_.write(SettingsFile::SkinStyle, static_cast<std::uint8_t>(index));
+}
+
+void OptionsWindow::thumbPressed(double xTwips) {
+    pressX_ = static_cast<int>(std::nearbyint(xTwips));
+    max_ = kTrackLeft + kTrackWidth - kThumbRightMargin;
+    min_ = kTrackLeft;
+}
+
+void OptionsWindow::thumbMoved(double xTwips, Qt::MouseButtons buttons) {
+    if (buttons != Qt::LeftButton) return;
+    double left = thumbLeft_ + xTwips - pressX_;
+    left = std::clamp(left, min_, max_);
+    const int v = static_cast<int>(std::nearbyint(100.0 * (left - min_) / (max_ - min_)));
+    if (left >= kFillLeft) fillWidth_ = left - kFillLeft;
+    placeThumb(left);
+    TxtMasterVoume->setText(QString::number(v));
+    if (hooks_.setAlpha) hooks_.setAlpha(v + 155);
+    settings_.write(SettingsFile::WindowTransparency, static_cast<std::uint8_t>(v));
+}
+
+void OptionsWindow::LblLimiter94_Click() {
+    const QString line1 = Text3[0]->text();
+    const QString line2 = Text3[1]->text();
+    if (line1.size() > kLogoLength || line2.size() > kLogoLength) {
+        dialogs_.show({language_.ChineseUi ? QStringLiteral("请把字符缩减到24个!")
+                                           : QStringLiteral("Please reduce the character length to 24!"),
+                       kAppTitle, DialogButtons::Ok, DialogIcon::Warning});
+        return;
+    }
+    Label1[0]->setText(line1);
+    Label1[1]->setText(line2);
+    if (hooks_.writeLogo) hooks_.writeLogo(line1, line2);
+}
+
+void OptionsWindow::ImgClose_Click(int index) {
+    if (index == 0)
+        close();
+    else if (index == 1)
+        showMinimized();
+}
+
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image7) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            thumbPressed(static_cast<QMouseEvent*>(event)->position().x() * 15.0);
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            thumbMoved(e->position().x() * 15.0, e->buttons());
+            return true;
+        }
+        return false;
+    }
+    // The logo boxes drop characters the device cannot show (double-byte ones).
+    if (event->type() == QEvent::KeyPress && (watched == Text3[0] || watched == Text3[1])) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !ToSingleByte(typed)) return true;
+    }
+    return false;
+}
+
+void OptionsWindow::mousePressEvent(QMouseEvent* event) {
+    if (windowHandle()) windowHandle()->startSystemMove();
+    event->accept();
+}
+
+void OptionsWindow::ApplyChineseManagement() {
+    Label7->setText(QStringLiteral("界面窗口透明度"));
+    Label8->setText(QStringLiteral("界面皮肤样式"));
+    for (int i = 0; i < 4; ++i) Option1[i]->setText(QStringLiteral("样式%1").arg(i + 1));
+    static_cast<QGroupBox*>(Frame1[0])->setTitle(QStringLiteral("系统初始设定"));
+    static_cast<QGroupBox*>(Frame1[1])->setTitle(QStringLiteral("设备Logo编辑"));
+    Label3->setText(QStringLiteral("设备显示屏显示Logo"));
+    LblLimiter94->setText(QStringLiteral("保存"));
+    for (QLabel* l : {Label7, Label8, Label3}) l->adjustSize();
+}
+
+}  // namespace kp

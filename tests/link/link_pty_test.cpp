@@ -1,0 +1,193 @@
+// The device link over a real pseudo-terminal with the simulated device behind it. The link's
+// own sleeps run on a virtual clock; the waits for the port are real.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <stdlib.h>
+
+#include "link/device_link.h"
+#include "platform/posix_serial_port.h"
+#include "support/scripted_dialogs.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace kp {
+namespace {
+
+using namespace std::chrono;
+using sim::Bytes;
+
+constexpr FramePayload kMuteCh2{SectionCh2, 0, 0, 0, 0, 0, 1};
+const sim::Frame kRelease{0xF0, 0xE6, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+
+class LinkOverPtyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(device.start());
+        char tmpl[] = "/tmp/linkpty-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        // Reached the way the port search reaches it: by its name in a catalogue folder.
+        ASSERT_FALSE(device.linkInto(dir, "ttyUSB2").empty());
+        auto port = link.OpenPort(PortCatalog(dir).path(2));
+        ASSERT_TRUE(port);
+        ASSERT_TRUE(port->setTimeouts(PortTimeouts{}));
+        ASSERT_TRUE(port->setLineSettings(*LineSettings::parse("57600,n,8,1")));
+        link.attachPort(std::move(port));
+        link.hooks.statusText = [this](const QString& t) { statusTexts.push_back(t); };
+    }
+    void TearDown() override {
+        device.stop();
+        std::filesystem::remove_all(dir);
+    }
+
+    // The frames the device has taken, once it has taken at least n of them.
+    std::vector<sim::Frame> framesOnceAtLeast(int n) {
+        const auto deadline = steady_clock::now() + seconds(2);
+        while (device.framesReceived() < n && steady_clock::now() < deadline)
+            std::this_thread::sleep_for(milliseconds(1));
+        return device.frames();
+    }
+    void expectLinkFailure() {
+        EXPECT_FALSE(link.EchoOk);
+        EXPECT_TRUE(link.LinkDown);
+        EXPECT_FALSE(link.hasOpenPort());
+        EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+        EXPECT_EQ(statusTexts, std::vector<QString>{"DEMO @ USB NOT Connected"});
+    }
+
+    VirtualClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link{clock, pump, dialogs, opener, language};
+    sim::PtySimulator device;
+    std::string dir;
+    std::vector<QString> statusTexts;
+};
+
+TEST_F(LinkOverPtyTest, EditsAreEchoedAndReachTheDevice) {
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    EXPECT_TRUE(link.EchoOk);
+    // A compressor's two frames and an upload data frame, whose echo is checked without byte 3.
+    link.SendCommand(CmdCompressor, {SectionMic, 0, 0, 1, 0, 4, 20}, kEchoPollUsual);
+    link.SendCommand(CmdCompressor, {SectionMic, 1, 0, 0, 7, 8, 50}, kEchoPollUsual);
+    link.BuildFrame(CmdImageData, {0, 1, 2, 3, 4, 5, 6});
+    link.SendDataFrameVerified(kEchoPollUsual);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const auto image = device.image();
+    EXPECT_EQ(image[431], 1);
+    EXPECT_EQ(image[84], 1);
+    EXPECT_EQ(image[85], 7);
+    EXPECT_EQ(image[89], 50);
+    EXPECT_EQ(device.framesReceived(), 4);
+}
+
+TEST_F(LinkOverPtyTest, EchoSplitIntoFourAndSevenBytesIsAccepted) {
+    sim::Faults f;
+    f.splitEcho = true;
+    // Far longer than the 12 ms a read waits, so the pieces come in two polls even on a busy
+    // machine.
+    f.splitGapMs = 150;
+    device.setFaults(f);
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_GE(link.lastPollCount(), 2);
+}
+
+TEST_F(LinkOverPtyTest, SilentDeviceEndsInLinkFailureWithTheReleaseFrame) {
+    sim::Faults f;
+    f.silentAfterFrames = 1;
+    device.setFaults(f);
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    ASSERT_TRUE(link.EchoOk);
+
+    constexpr int kPolls = 10;  // each silent poll costs about 13 ms of real time
+    link.SendCommand(CmdMute, {SectionCh3, 0, 0, 0, 0, 0, 1}, kPolls);
+    EXPECT_EQ(link.lastPollCount(), kPolls + 1);
+    expectLinkFailure();
+    const auto frames = framesOnceAtLeast(3);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2], kRelease);
+
+    // Down for good: nothing more is written.
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    std::this_thread::sleep_for(milliseconds(20));
+    EXPECT_EQ(device.framesReceived(), 3);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+struct ChangedEchoCase {
+    const char* what;
+    bool dataFrame;
+    int byteIndex;
+    bool accepted;
+};
+
+class ChangedEchoTest : public LinkOverPtyTest,
+                        public ::testing::WithParamInterface<ChangedEchoCase> {};
+
+// A data frame's echo is checked without byte 3; a verified frame's on every byte.
+TEST_P(ChangedEchoTest, AcceptedOrLinkFailure) {
+    const ChangedEchoCase& c = GetParam();
+    device.setFaults({.changeEcho = sim::Faults::EchoChange{1, c.byteIndex, 0x10}});
+    link.BuildFrame(c.dataFrame ? CmdImageData : CmdMute,
+                    c.dataFrame ? FramePayload{0, 1, 2, 3, 4, 5, 6} : kMuteCh2);
+    if (c.dataFrame)
+        link.SendDataFrameVerified(20);
+    else
+        link.SendFrameVerified(20);
+    if (c.accepted) {
+        EXPECT_TRUE(link.EchoOk);
+        EXPECT_FALSE(link.LinkDown);
+        EXPECT_TRUE(dialogs.shown.empty());
+    } else {
+        expectLinkFailure();
+        // A verified send runs out its polls after a complete wrong echo; a data send stops.
+        if (c.dataFrame)
+            EXPECT_LT(link.lastPollCount(), 21);
+        else
+            EXPECT_EQ(link.lastPollCount(), 21);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedEchoTest,
+                         ::testing::Values(ChangedEchoCase{"data frame, byte 3", true, 3, true},
+                                           ChangedEchoCase{"data frame, byte 9", true, 9, false},
+                                           ChangedEchoCase{"verified frame, byte 3", false, 3,
+                                                           false}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(LinkOverPtyTest, StaleGarbageIsDiscardedBeforeTheFrame) {
+    device.inject({0xF7, 0x00, 0xF0, 0xE6, 0x09, 0x13});
+    ASSERT_TRUE(link.port()->waitReadable(1000));
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+}
+
+TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsQuicklyAndDoesNotReopen) {
+    const std::string path = PortCatalog(dir).path(2);
+    device.stop();
+    const auto t = steady_clock::now();
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    EXPECT_LT(duration<double>(steady_clock::now() - t).count(), 2.0);
+    expectLinkFailure();
+    EXPECT_EQ(link.OpenPort(path), nullptr);
+}
+
+}  // namespace
+}  // namespace kp

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <set>
+
+#include "link/device_link.h"
+#include "link/param_image.h"
+#include "link/port_search.h"
+#include "link/serial_port_id_file.h"
+#include "shell/settings_file.h"
+#include "support/fake_serial_port.h"
+#include "support/scripted_dialogs.h"
+
+namespace kp {
+namespace {
+
+using test::FakeDevice;
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes kProbe{0xF0, 0xE6, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+const Bytes kRecallCurrentFrame{0xF0, 0xE6, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7};
+const Bytes kReleaseFrame{0xF0, 0xE6, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+
+// An image unlike the start-up defaults, with 0xFF in a few places.
+Bytes deviceImage() {
+    Bytes image(768);
+    for (int i = 0; i < 768; ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    image[0] = image[300] = image[767] = 0xFF;
+    return image;
+}
+
+// Answers the probes whose number (1-based) is in `answered` with a few bytes, and the request
+// for the current settings with `image` (cut to `imageBytes`).
+FakeDevice device(std::set<int> answered = {1, 2, 3, 4, 5, 6}, int imageBytes = 768) {
+    auto probes = std::make_shared<int>(0);
+    return {[=](const Bytes& w) {
+        if (w == kProbe) return answered.count(++*probes) ? std::vector<Bytes>{{0x55}} : std::vector<Bytes>{};
+        if (w == kRecallCurrentFrame) {
+            const Bytes image = deviceImage();
+            return std::vector<Bytes>{Bytes(image.begin(), image.begin() + imageBytes)};
+        }
+        return std::vector<Bytes>{};
+    }};
+}
+
+// Opens fake ports; the paths listed refuse their time-outs or their line settings.
+class RefusingOpener final : public PortOpener {
+public:
+    explicit RefusingOpener(test::FakePortOpener& inner) : inner_(inner) {}
+    std::unique_ptr<SerialPort> open(const std::string& path) override {
+        auto port = inner_.open(path);
+        if (port) {
+            auto& fake = static_cast<test::FakeSerialPort&>(*port);
+            fake.failTimeouts = refuseTimeouts.count(path) > 0;
+            fake.failLine = refuseLine.count(path) > 0;
+        }
+        return port;
+    }
+    std::set<std::string> refuseTimeouts, refuseLine;
+
+private:
+    test::FakePortOpener& inner_;
+};
+
+// A port search on fake ports and a virtual clock, with its hooks recorded.
+struct SearchRig {
+    SearchRig() {
+        link.hooks.statusText = [this](const QString& t) { statusTexts << t; };
+        search.hooks.openMainWindow = [this](bool linked) { mainWindow.push_back(linked); };
+        search.hooks.linkUp = [this] { ++linkUps; };
+        search.hooks.searchButtonEnabled = [this](bool on) { buttonEnabled.push_back(on); };
+    }
+
+    std::shared_ptr<test::FakePortLog> add(int index, FakeDevice d) {
+        return fakes.add("/fake/ttyUSB" + std::to_string(index), std::move(d));
+    }
+    Bytes idFile() const {
+        QFile f(folder.file("SerialPortID.txt"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray b = f.readAll();
+        return Bytes(b.begin(), b.end());
+    }
+    Bytes storedImage() const { return Bytes(image.bytes().begin(), image.bytes().end()); }
+    Bytes defaults() const {
+        return Bytes(ParamImage::defaults().begin(), ParamImage::defaults().end());
+    }
+
+    VirtualClock clock;
+    CallbackEventPump pump{[this] {
+        if (onPump) onPump();
+    }};
+    std::function<void()> onPump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    test::FakePortOpener fakes{clock};
+    RefusingOpener opener{fakes};
+    DeviceLink link{clock, pump, dialogs, opener, language};
+    ParamImage image;
+    QTemporaryDir dir;
+    PresetsFolder folder{dir.path() + "/Presets"};
+    PortSearch search{link, image, PortCatalog("/fake"), folder};
+    QStringList statusTexts;
+    std::vector<bool> mainWindow;
+    std::vector<bool> buttonEnabled;
+    int linkUps = 0;
+};
+
+class PortSearchTest : public ::testing::Test, public SearchRig {};
+
+TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
+    search.LoadPortFields();
+    EXPECT_EQ(search.PortNameField, "ttyUSB249") << "the list starts at the entry for COM250";
+    const auto silent = add(1, FakeDevice::silent());
+    const auto found = add(2, device());
+    const auto later = add(3, device());
+
+    EXPECT_EQ(search.SearchComPorts(), SearchResult::Found);
+
+    EXPECT_EQ(fakes.opened, (std::vector<std::string>{"/fake/ttyUSB0", "/fake/ttyUSB1",
+                                                      "/fake/ttyUSB2"}))
+        << "the search starts at the first entry and stops at the device";
+    EXPECT_TRUE(later->writes.empty());
+    EXPECT_EQ(silent->writes, std::vector<Bytes>(6, kProbe));
+    EXPECT_FALSE(silent->open);
+    std::vector<Bytes> expected(6, kProbe);
+    expected.push_back(kRecallCurrentFrame);
+    EXPECT_EQ(found->writes, expected);
+    EXPECT_TRUE(found->open);
+
+    Bytes taken = deviceImage();
+    std::replace(taken.begin(), taken.end(), std::uint8_t{0xFF}, std::uint8_t{0});
+    EXPECT_EQ(storedImage(), taken);
+
+    const int handle = link.PortHandle;
+    EXPECT_EQ(search.SearchLog, QString("ttyUSB1 is Valid, and No Handshake return !\r\n"
+                                        "\r\nConnect  1  Core ID: %1").arg(handle));
+    EXPECT_EQ(search.FoundList, QStringList{"ttyUSB2 is Valid, and have Handshake return !"});
+    const QByteArray digits = QByteArray::number(handle);
+    Bytes id(128, 0);
+    id[0] = static_cast<std::uint8_t>(digits.size());
+    std::copy(digits.begin(), digits.end(), id.begin() + 2);
+    EXPECT_EQ(idFile(), id);
+
+    EXPECT_TRUE(search.PortFound);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_EQ(mainWindow, std::vector<bool>{true});
+    EXPECT_EQ(linkUps, 1);
+    EXPECT_TRUE(buttonEnabled.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(link.portBusy());
+    // 10 ms for the missing entry; 10 + 200 + 6 x (100 + a 12 ms empty read) for the silent one;
+    // 10 + 200 + 6 x 100 for the device, then 800 + 10 + 800 + 200 and 500 before the window.
+    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 882 + 810 + 1810 + 500);
+}
+
+TEST_F(PortSearchTest, OnlyTheSixthProbeDecides) {
+    const struct {
+        std::set<int> answered;
+        SearchResult result;
+    } cases[] = {
+        {{1, 2, 3, 4, 5}, SearchResult::NothingFound},
+        {{6}, SearchResult::Found},
+    };
+    for (const auto& c : cases) {
+        SearchRig t;
+        t.add(0, device(c.answered));
+        EXPECT_EQ(t.search.SearchComPorts(), c.result);
+    }
+}
+
+TEST_F(PortSearchTest, NothingFoundTellsTheUserAndLogsTheTime) {
+    add(5, FakeDevice::silent());
+    EXPECT_EQ(search.SearchComPorts(), SearchResult::NothingFound);
+    EXPECT_EQ(fakes.opened.size(), 256u);
+    EXPECT_EQ(fakes.opened.back(), "/fake/ttyUSB255");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Nothing found!");
+    EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Information);
+    EXPECT_EQ(buttonEnabled, std::vector<bool>{true});
+    // 256 x 10 ms plus 882 ms for the silent port: 3.442 s.
+    EXPECT_EQ(search.SearchLog, QString::fromUtf8("ttyUSB5 is Valid, and No Handshake return !\r\n"
+                                                  "\r\n****************************************"
+                                                  "\r\nSearching Time\uff1a03 Seconds"));
+    EXPECT_FALSE(search.PortFound);
+    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_TRUE(idFile().empty());
+
+    // A new search empties the log first.
+    EXPECT_EQ(search.SearchComPorts(), SearchResult::NothingFound);
+    EXPECT_TRUE(search.SearchLog.startsWith("ttyUSB5 is Valid"));
+}
+
+TEST_F(PortSearchTest, PortsRefusingTheirSettingsAreClosedAndSkipped) {
+    const auto timeouts = add(0, device());
+    const auto line = add(1, device());
+    const auto found = add(2, device());
+    opener.refuseTimeouts = {"/fake/ttyUSB0"};
+    opener.refuseLine = {"/fake/ttyUSB1"};
+    EXPECT_EQ(search.SearchComPorts(), SearchResult::Found);
+    for (const auto& refused : {timeouts, line}) {
+        EXPECT_FALSE(refused->open);
+        EXPECT_TRUE(refused->writes.empty());
+    }
+    EXPECT_TRUE(found->open);
+}
+
+TEST_F(PortSearchTest, ShortCurrentImageLeavesTheDefaultsAndOpensTheDemoState) {
+    const auto found = add(0, device({1, 2, 3, 4, 5, 6}, 700));
+    EXPECT_EQ(search.SearchComPorts(), SearchResult::ReadFailed);
+    EXPECT_EQ(storedImage(), defaults());
+    EXPECT_EQ(found->writes.back(), kReleaseFrame);
+    EXPECT_FALSE(found->open);
+    EXPECT_TRUE(link.LinkDown);
+    EXPECT_EQ(statusTexts, QStringList{"DEMO @ USB NOT Connected"});
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_EQ(mainWindow, std::vector<bool>{false});
+    EXPECT_EQ(linkUps, 0);
+}
+
+TEST_F(PortSearchTest, AFailedNoteOfThePortDoesNotStopTheConnection) {
+    QFile blocker(dir.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PresetsFolder unwritable(dir.path() + "/blocker/Presets");
+    PortSearch s(link, image, PortCatalog("/fake"), unwritable);
+    add(0, device());
+    EXPECT_EQ(s.SearchComPorts(), SearchResult::Found);
+    EXPECT_TRUE(link.hasOpenPort());
+}
+
+TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
+    const struct {
+        double at;  // virtual time of the close
+        int opened;
+    } cases[] = {
+        {1200, 2},  // while ttyUSB1 is probed
+        {2000, 1},  // while the device's image is asked for
+    };
+    for (const auto& c : cases) {
+        SearchRig t;
+        const auto silent = t.add(1, FakeDevice::silent());
+        const auto first = t.add(0, c.opened == 1 ? device() : FakeDevice::silent());
+        bool closed = false;
+        t.onPump = [&] {
+            if (!closed && t.clock.nowMs() >= c.at) {
+                EXPECT_TRUE(t.search.searching());
+                closed = true;
+                t.link.LinkDown = true;  // as "Demo Mode" does first
+                t.search.CloseComX();
+            }
+        };
+        EXPECT_EQ(t.search.SearchComPorts(), SearchResult::Stopped) << c.at;
+        EXPECT_FALSE(t.search.searching());
+        EXPECT_EQ(t.fakes.opened.size(), static_cast<std::size_t>(c.opened)) << c.at;
+        EXPECT_FALSE(first->open);
+        if (c.opened == 2) {
+            EXPECT_FALSE(silent->open);
+        }
+        EXPECT_TRUE(t.mainWindow.empty());
+        EXPECT_EQ(t.linkUps, 0);
+        EXPECT_TRUE(t.dialogs.shown.empty());
+        EXPECT_FALSE(t.search.PortFound);
+        EXPECT_EQ(t.storedImage(), t.defaults());
+        EXPECT_TRUE(t.search.SearchLog.contains("\r\nClose COMx  0  Core ID: "));
+        if (c.opened == 1) {
+            EXPECT_EQ(first->writes.back(), kReleaseFrame);
+        }
+    }
+}
+
+TEST_F(PortSearchTest, CloseComXReleasesOnlyAPortThisProgramHolds) {
+    search.CloseComX();
+    EXPECT_EQ(search.SearchLog, "\r\nClose COMx  0  Core ID: 0");
+
+    const auto found = add(0, device());
+    ASSERT_EQ(search.SearchComPorts(), SearchResult::Found);
+    search.SearchLog.clear();
+    search.CloseComX();
+    EXPECT_EQ(found->writes.back(), kReleaseFrame);
+    EXPECT_EQ(found->flushes, 1);
+    EXPECT_FALSE(found->open);
+    EXPECT_FALSE(search.PortFound);
+    EXPECT_EQ(search.SearchLog, QString("\r\nClose COMx  1  Core ID: %1").arg(link.PortHandle));
+}
+
+TEST_F(PortSearchTest, TheNotedPortNumberIsOnlyRead) {
+    const QString path = folder.file("SerialPortID.txt");
+    folder.ensureExists();
+    ASSERT_TRUE(WriteSerialPortId(path, 624));
+    search.LoadPortFields();
+    EXPECT_EQ(search.HandleField, "624");
+    EXPECT_EQ(search.SelectedPort, 249);
+    EXPECT_TRUE(fakes.opened.empty());
+
+    const struct {
+        const char* name;
+        QByteArray content;
+    } bad[] = {
+        {"empty", ""},
+        {"length past the record", QByteArray("\x90\x00" "12", 4)},
+        {"not a number", QByteArray("\x03\x00" "1x3", 5)},
+        {"zero length", QByteArray("\x00\x00", 2)},
+    };
+    for (const auto& b : bad) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b.content);
+        f.close();
+        EXPECT_EQ(ReadSerialPortId(path), "") << b.name;
+    }
+    QFile::remove(path);
+    EXPECT_EQ(ReadSerialPortId(path), "");
+}
+
+}  // namespace
+}  // namespace kp

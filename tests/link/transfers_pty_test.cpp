@@ -1,0 +1,157 @@
+// The port search and the bulk transfers against the simulated device on pseudo-terminals,
+// through the real serial port.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <poll.h>
+#include <unistd.h>
+
+#include "link/device_link.h"
+#include "link/device_logo.h"
+#include "link/param_image.h"
+#include "link/port_search.h"
+#include "link/preset_names.h"
+#include "link/serial_port_id_file.h"
+#include "link/transfers.h"
+#include "platform/posix_serial_port.h"
+#include "shell/settings_file.h"
+#include "support/pty_pair.h"
+#include "support/scripted_dialogs.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace kp {
+namespace {
+
+ParamImage::Bytes withoutFF(ParamImage::Bytes b) {
+    std::replace(b.begin(), b.end(), std::uint8_t{0xFF}, std::uint8_t{0});
+    return b;
+}
+
+bool readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
+
+TEST(PortSearchPtyTest, FindsTheDeviceOnTheThirdEntryAndProbesNothingAfterIt) {
+    QTemporaryDir dir;
+    const std::string catalog = dir.path().toStdString();
+    test::PtyPair silent, after;
+    ASSERT_EQ(::symlink(silent.path.c_str(), (catalog + "/ttyUSB1").c_str()), 0);
+    ASSERT_EQ(::symlink(after.path.c_str(), (catalog + "/ttyUSB3").c_str()), 0);
+    sim::PtySimulator device;
+    ASSERT_TRUE(device.start());
+    device.withDevice([](sim::SimDevice& d) { d.image[10] = d.image[500] = 0xFF; });
+    ASSERT_FALSE(device.linkInto(catalog, "ttyUSB2").empty());
+
+    SteadyClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link(clock, pump, dialogs, opener, language);
+    ParamImage image;
+    PresetsFolder folder(dir.path() + "/Presets");
+    PortSearch search(link, image, PortCatalog(catalog), folder);
+
+    EXPECT_EQ(search.SearchComPorts(), SearchResult::Found);
+    EXPECT_EQ(image.bytes(), withoutFF(device.image()));
+    EXPECT_EQ(search.FoundList, QStringList{"ttyUSB2 is Valid, and have Handshake return !"});
+    EXPECT_TRUE(search.SearchLog.startsWith("ttyUSB1 is Valid, and No Handshake return !\r\n"));
+    EXPECT_TRUE(readable(silent.master)) << "the silent port was probed";
+    EXPECT_FALSE(readable(after.master)) << "nothing after the device was probed";
+    EXPECT_TRUE(link.hasOpenPort());
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_EQ(ReadSerialPortId(folder.file("SerialPortID.txt")), QString::number(link.PortHandle));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A link on the real port to the simulated device; waits run on a virtual clock.
+class TransfersPtyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(device.start());
+        auto port = PosixSerialPort::open(device.path());
+        ASSERT_TRUE(port);
+        ASSERT_TRUE(port->setTimeouts(PortTimeouts{}));
+        ASSERT_TRUE(port->setLineSettings(*LineSettings::parse("57600,n,8,1")));
+        link.attachPort(std::move(port));
+    }
+
+    sim::PtySimulator device;
+    VirtualClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link{clock, pump, dialogs, opener, language};
+    ParamImage image;
+    QTemporaryDir dir;
+    PresetsFolder folder{dir.path() + "/Presets"};
+    TransferHooks hooks;
+    ImageTransfers transfers{link, image, folder, hooks};
+};
+
+TEST_F(TransfersPtyTest, UploadRecallBackupAndRebuild) {
+    for (int i = 0; i < 768; ++i) image.SetImageByte(i, static_cast<std::uint8_t>(i % 251));
+    ASSERT_TRUE(transfers.UploadImageToDevice("", ImageTransfers::kUploadCurrent));
+    EXPECT_EQ(device.image(), image.bytes());
+    EXPECT_EQ(device.framesReceived(), 129);
+
+    ParamImage::Bytes preset4{};
+    device.withDevice([&](sim::SimDevice& d) {
+        d.presets[4][100] = d.presets[4][101] = 0xFF;
+        preset4 = d.presets[4];
+    });
+    ASSERT_TRUE(transfers.RecallPresetFromDevice(4));
+    EXPECT_EQ(image.bytes(), withoutFF(preset4));
+
+    ASSERT_TRUE(transfers.ReadAllPresetsToFile(ImageTransfers::AllDataFileName));
+    QFile file(folder.file(ImageTransfers::AllDataFileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray backup = file.readAll();
+    ASSERT_EQ(backup.size(), 20001);
+    EXPECT_EQ(static_cast<std::uint8_t>(backup[768 * 4 + 100]), 0xFF) << "kept raw";
+
+    // Wipe the device's presets, then rebuild them from the file.
+    device.withDevice([](sim::SimDevice& d) {
+        for (auto& p : d.presets) p.fill(0);
+    });
+    ASSERT_TRUE(transfers.RebuildDeviceFromFile(ImageTransfers::AllDataFileName));
+    device.withDevice([&](sim::SimDevice& d) {
+        for (int p = 0; p < 20; ++p)
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(d.presets[p].data()), 768),
+                      backup.mid(768 * p, 768))
+                << "slot " << p;
+    });
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Read all data from Device, Ok!", "Device ReBuild is Done !"}));
+}
+
+TEST_F(TransfersPtyTest, ShortRecallChangesNothing) {
+    device.withDevice([](sim::SimDevice& d) { d.faults.shortDataBy = 1; });
+    EXPECT_FALSE(transfers.RecallPresetFromDevice(3));
+    EXPECT_EQ(image.bytes(), ParamImage::defaults());
+    EXPECT_TRUE(link.LinkDown);
+}
+
+TEST_F(TransfersPtyTest, NamesAndLogoRoundTrip) {
+    PresetNames names(link, hooks);
+    ASSERT_TRUE(names.WritePresetName("Ballad", 9));
+    ASSERT_TRUE(names.WritePresetName("", 10));
+    const auto read = names.ReadPresetNames();
+    EXPECT_EQ(read[8], QString("     Ballad     ").mid(1));
+    EXPECT_EQ(read[9], QString(15, '-'));
+
+    SettingsFile settings(folder);
+    DeviceLogo logo(link, settings);
+    ASSERT_TRUE(logo.WriteLogoToDevice(QString::fromUtf8("Caf\u00e9 Night"), ""));
+    const LogoLines lines = logo.ReadLogoFromDevice();
+    EXPECT_EQ(lines.line1, QString::fromUtf8("       Caf\u00e9 Night       "));
+    EXPECT_EQ(lines.line2, QString(24, '-'));
+    EXPECT_EQ(settings.read(SettingsFile::LogoCache + 10), 0xE9);
+}
+
+}  // namespace
+}  // namespace kp
