@@ -14,6 +14,7 @@
 #include "link/ui_language.h"
 #include "platform/dialogs.h"
 #include "resources/twips.h"
+#include "shell/caption_apply.h"
 #include "shell/on_click.h"
 #include "shell/settings_file.h"
 
@@ -249,8 +250,7 @@ void OptionsWindow::LblLimiter94_Click() {
     const QString line1 = Text3[0]->text();
     const QString line2 = Text3[1]->text();
     if (line1.size() > kLogoLength || line2.size() > kLogoLength) {
-        dialogs_.show({language_.ChineseUi ? QStringLiteral("请把字符缩减到24个!")
-                                           : QStringLiteral("Please reduce the character length to 24!"),
+        dialogs_.show({Localized(language_, QStringLiteral("Please reduce the character length to 24!")),
                        kAppTitle, DialogButtons::Ok, DialogIcon::Warning});
         return;
     }
@@ -293,13 +293,15 @@ void OptionsWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void OptionsWindow::ApplyChineseManagement() {
-    Label7->setText(QStringLiteral("界面窗口透明度"));
-    Label8->setText(QStringLiteral("界面皮肤样式"));
-    for (int i = 0; i < 4; ++i) Option1[i]->setText(QStringLiteral("样式%1").arg(i + 1));
-    static_cast<QGroupBox*>(Frame1[0])->setTitle(QStringLiteral("系统初始设定"));
-    static_cast<QGroupBox*>(Frame1[1])->setTitle(QStringLiteral("设备Logo编辑"));
-    Label3->setText(QStringLiteral("设备显示屏显示Logo"));
-    LblLimiter94->setText(QStringLiteral("保存"));
+    ApplyCaptionRows(ChineseManagementRows(), [this](const QString& control, int index) -> QWidget* {
+        if (control == QLatin1String("Label7")) return Label7;
+        if (control == QLatin1String("Label8")) return Label8;
+        if (control == QLatin1String("Label3")) return Label3;
+        if (control == QLatin1String("LblLimiter") && index == 94) return LblLimiter94;
+        if (control == QLatin1String("Frame1") && index >= 0 && index < 2) return Frame1[index];
+        if (control == QLatin1String("Option1") && index >= 0 && index < 4) return Option1[index];
+        return nullptr;
+    });
     for (QLabel* l : {Label7, Label8, Label3}) l->adjustSize();
 }
 

@@ -12,6 +12,7 @@
 #include "link/system_lock.h"
 #include "platform/dialogs.h"
 #include "resources/twips.h"
+#include "shell/caption_apply.h"
 
 namespace kp {
 
@@ -144,8 +145,12 @@ void PasswordDialog::bringToFront(QWidget* panel) {
     for (QWidget* p : {Frame3, Frame1, Frame4}) p->setEnabled(p == panel);
 }
 
-QString PasswordDialog::text(const char* english, const char* chinese) const {
-    return language_.ChineseUi ? QString::fromUtf8(chinese) : QString::fromUtf8(english);
+QString PasswordDialog::text(const char* english) const {
+    return Localized(language_, QString::fromUtf8(english));
+}
+
+QString PasswordDialog::title(const char* english) const {
+    return LocalizedTitle(language_, QString::fromUtf8(english));
 }
 
 void PasswordDialog::checkPassword() {
@@ -156,8 +161,8 @@ void PasswordDialog::checkPassword() {
         bringToFront(Frame1);
         return;
     }
-    dialogs_.show({text("Password incorrect", "密码错误，请重新输入"),
-                   text("Insert Password", "输入密码"), DialogButtons::Ok,
+    dialogs_.show({text("Password incorrect"),
+                   title("Insert Password"), DialogButtons::Ok,
                    DialogIcon::Information});
 }
 
@@ -167,14 +172,14 @@ void PasswordDialog::confirmNewPassword() {
     const auto first = PasswordToBytes(Text2->text());
     const auto second = PasswordToBytes(Text3->text());
     if (!first || !second) {
-        dialogs_.show({text("Insert 6 character", "输入六位字符"),
-                       text("Password incorrect", "密码错误"), DialogButtons::Ok,
+        dialogs_.show({text("Insert 6 character"),
+                       title("Password incorrect"), DialogButtons::Ok,
                        DialogIcon::Information});
         return;
     }
     if (*first != *second) {
-        dialogs_.show({text("Passwords don't match ", "密码不相同，请重新输入 "),
-                       text("New Password", "新密码"), DialogButtons::Ok,
+        dialogs_.show({text("Passwords don't match "),
+                       title("New Password"), DialogButtons::Ok,
                        DialogIcon::Information});
         return;
     }
@@ -195,7 +200,7 @@ void PasswordDialog::Command1_Click(int index) {
         case 3: {
             const bool lock = Check1->isChecked();
             lock_.confirmLock(lock);
-            Label2->setText(lock ? text("System Lock", "系统锁定") : text("System Unlock", "系统解锁"));
+            Label2->setText(lock ? text("System Lock") : text("System Unlock"));
             if (applyLock_) applyLock_();
             break;
         }
@@ -212,19 +217,15 @@ void PasswordDialog::Command1_Click(int index) {
 }
 
 void PasswordDialog::ApplyChinesePresetNameAndPassword() {
-    setWindowTitle(QStringLiteral("密码设置"));
-    Label1->setText(QStringLiteral("输入密码"));
-    Label2->setText(QStringLiteral("系统解锁"));
-    Command1[1]->setText(QStringLiteral("退出"));
-    Command1[0]->setText(QStringLiteral("确定"));
-    Label3[0]->setText(QStringLiteral("解锁"));
-    Label3[1]->setText(QStringLiteral("加锁"));
-    Command1[3]->setText(QStringLiteral("确定"));
-    Command1[2]->setText(QStringLiteral("配置新密码"));
-    Label5[0]->setText(QStringLiteral("输入密码"));
-    Label5[1]->setText(QStringLiteral("再次输入密码"));
-    Command1[4]->setText(QStringLiteral("取消"));
-    Command1[5]->setText(QStringLiteral("确定"));
+    ApplyCaptionRows(ChinesePasswordRows(), [this](const QString& control, int index) -> QWidget* {
+        if (control == QLatin1String("caption")) return this;
+        if (control == QLatin1String("Label1")) return Label1;
+        if (control == QLatin1String("Label2")) return Label2;
+        if (control == QLatin1String("Label3") && index >= 0 && index < 2) return Label3[index];
+        if (control == QLatin1String("Label5") && index >= 0 && index < 2) return Label5[index];
+        if (control == QLatin1String("Command1") && index >= 0 && index < 7) return Command1[index];
+        return nullptr;
+    });
 }
 
 }  // namespace kp

@@ -46,7 +46,8 @@ public:
 private:
     void bringToFront(QWidget* panel);
     void ApplyChinesePresetNameAndPassword();
-    QString text(const char* english, const char* chinese) const;
+    QString text(const char* english) const;
+    QString title(const char* english) const;
 
     SystemLock& lock_;
     Dialogs& dialogs_;

@@ -17,6 +17,7 @@
 #include "resources/picture_window.h"
 #include "resources/twips.h"
 #include "resources/welcome_pictures.h"
+#include "shell/caption_apply.h"
 #include "shell/on_click.h"
 #include "shell/settings_file.h"
 
@@ -193,6 +194,15 @@ void WelcomeWindow::ApplyEnglishWelcome() {
     CmdDemoMode->setText(QStringLiteral("Demo Mode"));
     CmdTestCOMx->setText(QStringLiteral("Searching COMx"));
     CmdViewUSBdriverPath->setText(QStringLiteral("Find USB Driver"));
+}
+
+void WelcomeWindow::ApplyChineseWelcome() {
+    ApplyCaptionRows(ChineseWelcomeRows(), [this](const QString& control, int) -> QWidget* {
+        if (control == QLatin1String("CmdDemoMode")) return CmdDemoMode;
+        if (control == QLatin1String("CmdTestCOMx")) return CmdTestCOMx;
+        if (control == QLatin1String("CmdViewUSBdriverPath")) return CmdViewUSBdriverPath;
+        return nullptr;
+    });
 }
 
 void WelcomeWindow::Label6_Click(int index) {

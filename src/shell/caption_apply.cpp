@@ -1,0 +1,35 @@
+#include "shell/caption_apply.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kp {
+
+void SetCaption(QWidget* control, const QString& text) {
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(control))
+        l->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(control))
+        g->setTitle(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->setText(text);
+    else if (control && control->isWindow())
+        control->setWindowTitle(text);
+}
+
+int ApplyCaptionRows(const std::vector<CaptionRow>& rows,
+                     const std::function<QWidget*(const QString& control, int index)>& find) {
+    int set = 0;
+    for (const auto& row : rows) {
+        if (QWidget* w = find(row.control, row.index)) {
+            SetCaption(w, row.chinese);
+            ++set;
+        }
+    }
+    return set;
+}
+
+}  // namespace kp

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace kp {
+
+struct UiLanguage;
+
+// One Chinese caption: the control array's name, the index (-1 for a single control, and the
+// window's own caption is the control "caption") and the text.
+struct CaptionRow {
+    QString control;
+    int index;
+    QString chinese;
+};
+
+// The caption tables, one per window, as the windows apply them when ChineseUi is set.
+std::vector<CaptionRow> ChineseMainRows();
+std::vector<CaptionRow> ChineseManagementRows();
+std::vector<CaptionRow> ChinesePresetNameRows();
+std::vector<CaptionRow> ChinesePasswordRows();
+std::vector<CaptionRow> ChineseCopyOutRows();
+std::vector<CaptionRow> ChineseMessageBoxRows();
+std::vector<CaptionRow> ChineseWelcomeRows();
+
+// The Label1 captions of the main window that take their Chinese text by rule ("MUTE" -> "静音").
+bool IsChineseMainLabel1(int index);
+inline const QString kMuteCaption = QStringLiteral("MUTE");
+inline const QString kMuteChinese = QStringLiteral("静音");
+
+// The main window's status label in Chinese.
+QString ChineseStatusText(bool linkDown);
+
+// A message, status or progress text in the language of the program (English as written when
+// ChineseUi is clear, or when the text has no Chinese counterpart).
+QString Localized(const UiLanguage& language, const QString& english);
+// The same for the title of a message box.
+QString LocalizedTitle(const UiLanguage& language, const QString& english);
+
+}  // namespace kp
