@@ -108,12 +108,17 @@ void BuildPagePanels(MainWindow& window, const PictureSet& pictures) {
         page->setRim(false);
         page->setNote(QString::fromLatin1(kPageNotes[i]));
         window.PicTap.add(i, page);
-        window.addLockable(page);
     }
     buildPeqFrame(window, pictures, 0, 65, ML::kMicPeqFrame, 2, ML::kMicGraphInFrame);
     buildPeqFrame(window, pictures, 2, 63, ML::kMusicPeqFrame, 1, ML::kMusicGraphInFrame);
     buildOutputsPage(window, pictures);
     buildEffectFrames(window);
+    // The System page's "OPTIONS" command.
+    const PictureButton options = MakePictureButton(
+        window.PicTap.at(4), pictures.commandButton(), ML::kOptionsButton,
+        QStringLiteral("OPTIONS"), look::kText, [&window] { window.ImgMenu_Click(4); });
+    window.ImgMenu.add(4, options.image);
+    window.LblMenu.add(4, options.caption);
 }
 
 }  // namespace kp

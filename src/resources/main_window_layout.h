@@ -118,6 +118,8 @@ inline constexpr std::array<CommandButton, 5> kCommandButtons{{
     {11, "PRESETS", 13680},
 }};
 inline constexpr TwipsRect kLockButton{10080, kButtonTop, kButtonWidth, kButtonHeight};  // ImgLock
+// "OPTIONS" on the System page, in the page's own coordinates.
+inline constexpr TwipsRect kOptionsButton{13080, 240, kButtonWidth, kButtonHeight};
 // Room for the current device preset box TxtGEQ(24) with its caption.
 inline constexpr TwipsRect kDeviceCurrentPresetArea{11430, 10905, 2100, 555};
 

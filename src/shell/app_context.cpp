@@ -1,5 +1,6 @@
 #include "shell/app_context.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
+#include "shell/chinese_captions.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/options_window.h"
@@ -30,6 +32,7 @@ namespace kp {
 namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
+const QString kDemoRefusal = QStringLiteral("Demo mode, This function disabled!");
 
 void centreOnScreen(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -53,19 +56,26 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       senders_(link_),
       systemLock_(link_),
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
+      transfers_(link_, image_, env_.folder, transferHooks_),
       settings_(env_.folder),
       pictures_(std::make_unique<PictureSet>()),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())),
       messageBoxes_(std::make_unique<MessageBoxes>(*pictures_)) {
     env_.folder.ensureExists();
-    // A link failure rewrites the status label (creating the main window if need be).
-    link_.hooks.statusText = [this](const QString& text) {
-        mainWindow().setStatusText(text, kStatusRed);
-    };
+    // A link failure rewrites the status label (creating the main window if need be); its
+    // colour stays.
+    link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
     messageBoxes_->onConfirmExit = [this] {
         if (mainWindow_) mainWindow_->close();
     };
     wirePortSearch();
+    wireTransfers();
+}
+
+void AppContext::wireTransfers() {
+    transferHooks_.waitNotice = [this](const QString& text) { messageBoxes_->showWait(text); };
+    transferHooks_.waitClose = [this] { messageBoxes_->closeWait(); };
+    transferHooks_.mainWindowEnabled = [this] { mainWindow().setEnabled(true); };
 }
 
 void AppContext::wirePortSearch() {
@@ -99,7 +109,7 @@ void AppContext::wirePortSearch() {
 
 AppContext::~AppContext() {
     splash_.reset();
-    options_.reset();
+    delete options_.data();
     welcome_.reset();
     messageBoxes_.reset();  // the boxes belong to the main window; let them go first
     mainWindow_.reset();
@@ -171,6 +181,7 @@ MainWindow& AppContext::mainWindow() {
             mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
         };
         hooks.openLockDialog = [this] { openLockDialog(); };
+        hooks.menuCommand = [this](int index) { menuCommand(index); };
         hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
@@ -185,7 +196,7 @@ void AppContext::enterDemoState() {
     link_.LinkDown = true;
     systemLock_.enterDemo(settings_);
     MainWindow& w = mainWindow();
-    w.setStatusText(kDemoStatus, kStatusRed);
+    w.setStatusText(Localized(language_, kDemoStatus), kStatusRed);
     centreOnScreen(w);
     w.show();
     w.LoadGUITimer.start();
@@ -197,7 +208,7 @@ OptionsWindow& AppContext::optionsWindow() {
         hooks.applySkin = [this](int skin) { mainWindow().ImgMenu_Click(skin); };
         hooks.setAlpha = [this](int alpha) {
             SetWindowAlpha(&mainWindow(), alpha);
-            SetWindowAlpha(options_.get(), alpha);
+            SetWindowAlpha(options_.data(), alpha);
         };
         hooks.writeLogo = [this](const QString& line1, const QString& line2) {
             DeviceLogo(link_, settings_).WriteLogoToDevice(line1, line2);
@@ -206,12 +217,46 @@ OptionsWindow& AppContext::optionsWindow() {
             return pictures_->Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
         };
         // Owned by the main window, so it stays above it; exists before its load applies a skin.
-        options_ = std::make_unique<OptionsWindow>(settings_, env_.dialogs, language_,
-                                                   std::move(hooks), &mainWindow());
+        options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks),
+                                     &mainWindow());
         if (mainWindow_->SkinIndex) options_->setBackground(pictures_->Image1(*mainWindow_->SkinIndex));
         options_->Form_Load();
     }
     return *options_;
+}
+
+void AppContext::menuCommand(int index) {
+    if (index == 4) {  // "OPTIONS", also in the demo state
+        const LogoLines logo = DeviceLogo(link_, settings_).ReadLogoFromDevice();
+        OptionsWindow& options = optionsWindow();
+        options.setLogoLines(logo.line1, logo.line2);
+        options.show();
+        options.raise();
+        if (language_.ChineseUi) options.ApplyChineseManagement();
+    } else if (index == 9 || index == 10) {
+        runAllPresetsTransfer(index);
+    }
+}
+
+// "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".
+void AppContext::runAllPresetsTransfer(int index) {
+    if (link_.LinkDown) {
+        env_.dialogs.tell(kDemoRefusal);
+        return;
+    }
+    const DialogAnswer answer =
+        env_.dialogs.show({QStringLiteral("This procedure will take some time, are you sure?"),
+                           QStringLiteral("Warning"), DialogButtons::YesNo, DialogIcon::Warning});
+    if (answer != DialogAnswer::Yes) return;
+    MainWindow& w = mainWindow();
+    w.setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (index == 9)
+        transfers_.ReadAllPresetsToFile(ImageTransfers::AllDataFileName);
+    else
+        transfers_.RebuildDeviceFromFile(ImageTransfers::AllDataFileName);
+    QApplication::restoreOverrideCursor();
+    w.setEnabled(true);
 }
 
 void AppContext::openLockDialog() {

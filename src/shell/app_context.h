@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include "link/port_search.h"
 #include "link/senders.h"
 #include "link/system_lock.h"
+#include "link/transfer_hooks.h"
+#include "link/transfers.h"
 #include "shell/lookup_tables.h"
 #include "shell/settings_file.h"
 
@@ -57,6 +60,7 @@ public:
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
     PortSearch& portSearch() { return portSearch_; }
+    ImageTransfers& transfers() { return transfers_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
@@ -81,15 +85,21 @@ public:
     // The lock dialog of the main window's "Lock", shown modally.
     void openLockDialog();
 
-    // The options window, created hidden (and loaded) when it does not exist.
+    // The options window, created hidden (and loaded) when it does not exist; closing it
+    // destroys it.
     OptionsWindow& optionsWindow();
-    bool hasOptionsWindow() const { return options_ != nullptr; }
+    bool hasOptionsWindow() const { return !options_.isNull(); }
+
+    // The command menu entries beyond the skins that this program has so far.
+    void menuCommand(int index);
 
 private:
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
     void endProgram();
     void wirePortSearch();
+    void wireTransfers();
+    void runAllPresetsTransfer(int index);
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -99,13 +109,15 @@ private:
     SystemLock systemLock_;
     ParamImage image_;
     PortSearch portSearch_;
+    TransferHooks transferHooks_;
+    ImageTransfers transfers_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
-    std::unique_ptr<OptionsWindow> options_;
+    QPointer<OptionsWindow> options_;  // deletes itself when closed
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;
 };

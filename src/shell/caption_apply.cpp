@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "shell/panels.h"
+
 namespace kp {
 
 void SetCaption(QWidget* control, const QString& text) {
@@ -16,6 +18,8 @@ void SetCaption(QWidget* control, const QString& text) {
         g->setTitle(text);
     else if (auto* e = qobject_cast<QLineEdit*>(control))
         e->setText(text);
+    else if (auto* f = qobject_cast<FramePanel*>(control))
+        f->setCaption(text);
     else if (control && control->isWindow())
         control->setWindowTitle(text);
 }

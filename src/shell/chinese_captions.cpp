@@ -25,6 +25,7 @@ const std::vector<Range> kMainLabel1{{0, 5},     {12, 12},   {19, 19},   {219, 2
 const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"Nothing found!", "找不到设备!"},
     {"Communication Error, Disconnect!", "通讯错误,断开连接!"},
+    {"DEMO @ USB NOT Connected", "演示模式 设备未连接"},
     {"Please Wait......", "请等待......"},
     {"Please wait......", "请等待......"},
     {"Read all data from Device, Ok!", "读取全部预设完成 !"},

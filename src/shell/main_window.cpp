@@ -13,7 +13,10 @@
 #include "platform/event_pump.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
+#include "shell/caption_apply.h"
+#include "shell/chinese_captions.h"
 #include "shell/clock_text.h"
+#include "shell/lockable_controls.h"
 #include "shell/main_window_frame.h"
 #include "shell/message_box.h"
 #include "shell/settings_file.h"
@@ -70,7 +73,39 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
     setWindowTitle(kCaption);
     BuildPagePanels(*this, services_.pictures);
     BuildMainWindowFrame(*this, services_.pictures);
+    registerFrameControls();
     startTimers();
+}
+
+void MainWindow::registerFrameControls() {
+    registerArray(QStringLiteral("PicTap"), PicTap);
+    registerArray(QStringLiteral("ImgTap"), ImgTap);
+    registerArray(QStringLiteral("LblTap"), LblTap);
+    registerArray(QStringLiteral("PicPost"), PicPost);
+    registerArray(QStringLiteral("LblPost"), LblPost);
+    registerArray(QStringLiteral("ImgPost"), ImgPost);
+    registerArray(QStringLiteral("PicEQ"), PicEQ);
+    registerArray(QStringLiteral("Frame1"), Frame1);
+    registerArray(QStringLiteral("ImgClose"), ImgClose);
+    registerArray(QStringLiteral("Label1"), Label1);
+    registerArray(QStringLiteral("OutLink"), OutLink);
+    registerArray(QStringLiteral("ImgMenu"), ImgMenu);
+    registerArray(QStringLiteral("LblMenu"), LblMenu);
+    registerArray(QStringLiteral("EffectModeCombo"), EffectModeCombo);
+    registerControl(QStringLiteral("Label2"), Label2);
+    registerControl(QStringLiteral("LEDShp"), LEDShp);
+    registerControl(QStringLiteral("Image9"), Image9);
+    registerControl(QStringLiteral("ImgLock"), ImgLock);
+    registerControl(QStringLiteral("LblLock"), LblLock);
+}
+
+void MainWindow::registerControl(const QString& name, QWidget* single) {
+    controls_[name] = [single](int index) -> QWidget* { return index == -1 ? single : nullptr; };
+}
+
+QWidget* MainWindow::control(const QString& name, int index) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second(index);
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,7 +146,7 @@ void MainWindow::Form_Load() {
     applyTransparencyFromSettings();
     call(hooks_.hideWelcomeWindow);
     fillEffectTypeLists();
-    if (services_.language.ChineseUi) call(hooks_.applyChineseMain);
+    if (services_.language.ChineseUi) ApplyChineseMain();
     LoadGUITimer.start();
     // This model shows five output channels; CH6 stays hidden.
     LblPost.at(4).show();
@@ -247,9 +282,20 @@ void MainWindow::setStatusText(const QString& text, const QColor& colour) {
     status.setText(text);
 }
 
+void MainWindow::setStatusText(const QString& text) { Label1.at(234).setText(text); }
+
 void MainWindow::ApplySystemLock(bool unlocked) {
-    for (const auto& control : lockable_)
-        if (control) control->setEnabled(unlocked);
+    for (const LockableControls& row : kLockableControls)
+        for (int i = row.first; i <= row.last; ++i)
+            if (QWidget* w = control(QLatin1String(row.name), i)) w->setEnabled(unlocked);
+}
+
+void MainWindow::ApplyChineseMain() {
+    ApplyCaptionRows(ChineseMainRows(),
+                     [this](const QString& name, int index) { return control(name, index); });
+    for (const auto& [index, label] : Label1)
+        if (IsChineseMainLabel1(index) && label->text() == kMuteCaption) label->setText(kMuteChinese);
+    Label1.at(234).setText(ChineseStatusText(services_.link.LinkDown));
 }
 
 int MainWindow::frontPage() const { return frontOf(PicTap); }

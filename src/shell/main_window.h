@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -47,7 +48,6 @@ struct MainWindowHooks {
     // --- load ---
     std::function<QWidget*()> optionsWindow;  // the options window, created hidden when missing
     std::function<void()> hideWelcomeWindow;
-    std::function<void()> applyChineseMain;
     std::function<void()> modelSetUp;         // show and hide the controls of this model
     std::function<void()> selectPresetSlots;  // slot 0 of each section preset
     std::function<void(int)> skinApplied;     // the options window follows the skin
@@ -99,13 +99,26 @@ public:
     void LEDTimer_Timer();
     void LoadGUITimer_Timer();
 
-    // The status label Label1(234).
+    // The status label Label1(234), in a colour, or keeping the colour it has.
     void setStatusText(const QString& text, const QColor& colour);
+    void setStatusText(const QString& text);
 
-    // The controls a locked device keeps the user from: every builder registers its own.
-    void addLockable(QWidget* control) { lockable_.emplace_back(control); }
-    // Enables the lockable controls while the device is unlocked, disables them while locked.
+    // Finds a control by the name of its control array and its index (-1 for a single control);
+    // nullptr when this window has no such control (yet).
+    QWidget* control(const QString& name, int index) const;
+    // Makes a control array or a single control findable by name; the builders of the pages
+    // register theirs.
+    template <class T>
+    void registerArray(const QString& name, const ControlArray<T>& array) {
+        controls_[name] = [&array](int index) -> QWidget* { return array[index]; };
+    }
+    void registerControl(const QString& name, QWidget* single);
+
+    // Enables the controls of the lock table while the device is unlocked, disables them while
+    // locked.
     void ApplySystemLock(bool unlocked);
+    // The Chinese captions of the window.
+    void ApplyChineseMain();
 
     // The page in front (the selected one), or -1.
     int frontPage() const;
@@ -157,6 +170,7 @@ protected:
 
 private:
     void startTimers();
+    void registerFrameControls();
     void applySkinFromSettings();
     void applyTransparencyFromSettings();
     void fillEffectTypeLists();
@@ -164,7 +178,7 @@ private:
 
     MainWindowServices services_;
     MainWindowHooks hooks_;
-    std::vector<QPointer<QWidget>> lockable_;
+    std::map<QString, std::function<QWidget*(int)>> controls_;
     WheelHook* wheelHook_;
     bool loaded_ = false;
     bool exiting_ = false;

@@ -32,7 +32,14 @@ void buildTitleBar(MainWindow& w) {
 
     auto* status = new CaptionLabel(MainWindow::kUsbConnected, &w);
     status->setFont(look::uiFont(12, true));
-    status->setForeColor(QColor(0, 110, 0));
+    status->setForeColor(QColor(255, 255, 0));
+    // A dark read-out behind the text keeps yellow and red readable on every skin.
+    status->setAttribute(Qt::WA_TranslucentBackground, false);
+    status->setAutoFillBackground(true);
+    QPalette ground = status->palette();
+    ground.setColor(QPalette::Window, QColor(24, 26, 30));
+    status->setPalette(ground);
+    status->setIndent(6);
     Place(*status, ML::kStatusLabel);
     status->setFixedWidth(twipsToPixels(ML::kClock.left - ML::kStatusLabel.left) - 8);
     w.Label1.add(234, status);
@@ -79,8 +86,6 @@ void buildTabs(MainWindow& w, const PictureSet& pictures) {
         Place(*caption, place);
         w.ImgTap.add(i, image);
         w.LblTap.add(i, caption);
-        w.addLockable(image);
-        w.addLockable(caption);
         QObject::connect(image, &ImageControl::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
         QObject::connect(caption, &CaptionLabel::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
     }
@@ -90,7 +95,6 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
     auto* frame = new FramePanel(QStringLiteral("Output Linked"), &w);
     Place(*frame, ML::kOutputLinkedFrame);
     w.Frame1.add(91, frame);
-    w.addLockable(frame);
     for (int i = 0; i < 6; ++i) {
         auto* box = new QCheckBox(QStringLiteral("CH%1").arg(i + 1), frame);
         box->setFont(look::uiFont(11, true));
@@ -113,8 +117,6 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
                               [&w, index] { w.ImgMenu_Click(index); });
         w.ImgMenu.add(index, button.image);
         w.LblMenu.add(index, button.caption);
-        w.addLockable(button.image);
-        w.addLockable(button.caption);
     }
 
     const PictureButton lock =

@@ -192,6 +192,17 @@ void OptionsWindow::setBackground(const QPixmap& skin) {
     update();
 }
 
+void OptionsWindow::setLogoLines(const QString& line1, const QString& line2) {
+    const QString lines[2] = {line1, line2};
+    for (int i = 0; i < 2; ++i) {
+        // Unused places of the device's logo read as code 0, which no box can show.
+        QString text = lines[i];
+        text.remove(QChar(0));
+        Text3[i]->setText(text);
+        Label1[i]->setText(text);
+    }
+}
+
 void OptionsWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);
     if (background_.isNull())

@@ -42,6 +42,8 @@ public:
     void ImgClose_Click(int index);
     void ApplyChineseManagement();
     void setBackground(const QPixmap& skin);
+    // Shows the logo lines read from the device in the boxes and the previews.
+    void setLogoLines(const QString& line1, const QString& line2);
 
     double thumbLeft() const { return thumbLeft_; }
     double fillWidth() const { return fillWidth_; }

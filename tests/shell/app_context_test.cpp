@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -121,6 +124,72 @@ TEST_F(AppContextTest, TheLoadCreatesTheOptionsWindowHiddenWithSkinAndTransparen
     options.Option1_Click(3);  // a style chosen in the options window reaches the main window
     EXPECT_EQ(app->mainWindow().SkinIndex, 3);
     EXPECT_EQ(app->mainWindow().ImgTap.at(0).state(), TabLook::MetalBright);
+}
+
+TEST_F(AppContextTest, OptionsShowsTheCachedLogoInTheDemoState) {
+    const QString cached = QStringLiteral("      HELLO  KARAOKE    ");
+    for (int i = 0; i < 24; ++i) writeSetting(SettingsFile::LogoCache + i, cached.at(i).toLatin1());
+    build();
+    app->enterDemoState();
+    finishLoad(app->mainWindow());
+    app->mainWindow().ImgMenu_Click(4);
+    OptionsWindow& options = app->optionsWindow();
+    EXPECT_TRUE(options.isVisible());
+    EXPECT_EQ(options.Text3[0]->text(), cached);
+    EXPECT_EQ(options.Text3[1]->text(), "") << "never read: no characters";
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(AppContextTest, OptionsReadsTheLogoFromALinkedDevice) {
+    build();
+    app->enterDemoState();
+    finishLoad(app->mainWindow());
+    QByteArray logo = QByteArray("        LINE ONE        ") + QByteArray("        LINE TWO        ");
+    linkDevice({[logo](const Bytes& w) -> std::vector<Bytes> {
+        if (w[2] == 0x6A && w[3] == 0x00) return {Bytes(logo.begin(), logo.end())};
+        return {w};
+    }});
+    app->mainWindow().ImgMenu_Click(4);
+    OptionsWindow& options = app->optionsWindow();
+    EXPECT_EQ(options.Text3[0]->text(), "        LINE ONE        ");
+    EXPECT_EQ(options.Label1[1]->text(), "        LINE TWO        ");
+    EXPECT_EQ(SettingsFile(folder).read(SettingsFile::LogoCache + 8), 'L') << "kept in the cache";
+
+    // Closing destroys the window; the next OPTIONS makes a new one.
+    options.ImgClose_Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(app->hasOptionsWindow());
+    app->mainWindow().ImgMenu_Click(4);
+    EXPECT_TRUE(app->optionsWindow().isVisible());
+}
+
+TEST_F(AppContextTest, BackUpAndReBuildAskFirstAndRefuseInTheDemoState) {
+    build();
+    app->enterDemoState();
+    finishLoad(app->mainWindow());
+    for (int command : {9, 10}) {
+        dialogs.shown.clear();
+        app->mainWindow().ImgMenu_Click(command);
+        EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
+    }
+    linkDevice();
+    for (int command : {9, 10}) {
+        dialogs.shown.clear();
+        dialogs.answers = {DialogAnswer::No};
+        app->mainWindow().ImgMenu_Click(command);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "This procedure will take some time, are you sure?");
+        EXPECT_EQ(dialogs.shown[0].title, "Warning");
+        EXPECT_TRUE(log->writes.empty()) << "No sends nothing";
+        EXPECT_TRUE(app->mainWindow().isEnabled());
+    }
+    // Yes to a rebuild without a backup file: told so, nothing sent, the window usable again.
+    dialogs.shown.clear();
+    dialogs.answers = {DialogAnswer::Yes};
+    app->mainWindow().ImgMenu_Click(10);
+    EXPECT_GE(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(app->mainWindow().isEnabled());
 }
 
 }  // namespace

@@ -266,12 +266,56 @@ TEST_F(MainWindowTest, LockableControlsFollowTheLockState) {
         EXPECT_FALSE(w.LblTap.at(i).isEnabled());
         EXPECT_FALSE(w.PicTap.at(i).isEnabled());
     }
-    for (int i = 7; i <= 11; ++i) EXPECT_FALSE(w.LblMenu.at(i).isEnabled());
+    for (int i : {4, 7, 8, 9, 10, 11}) {
+        EXPECT_FALSE(w.LblMenu.at(i).isEnabled()) << i;
+        EXPECT_FALSE(w.ImgMenu.at(i).isEnabled()) << i;
+    }
     EXPECT_FALSE(w.Frame1.at(91).isEnabled());
     EXPECT_TRUE(w.LblLock->isEnabled()) << "the lock itself stays reachable";
     w.ApplySystemLock(true);
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(w.PicTap.at(i).isEnabled());
     EXPECT_TRUE(w.Frame1.at(91).isEnabled());
+    for (int i : {4, 7, 8, 9, 10, 11}) EXPECT_TRUE(w.LblMenu.at(i).isEnabled()) << i;
+}
+
+// Controls that a page registers later are in the lock table by their names.
+TEST_F(MainWindowTest, LockTableReachesControlsRegisteredLater) {
+    MainWindow& w = load();
+    finishLoad(w);
+    ControlArray<QWidget> sources, volumes;
+    QWidget a(&w), b(&w), c(&w);
+    sources.add(2, &a);
+    sources.add(4, &b);  // outside the table's 0..3
+    w.registerArray(QStringLiteral("LblSourceIN"), sources);
+    w.registerControl(QStringLiteral("ImgMuteAll"), &c);
+    w.ApplySystemLock(false);
+    EXPECT_FALSE(a.isEnabled());
+    EXPECT_TRUE(b.isEnabled());
+    EXPECT_FALSE(c.isEnabled());
+    w.ApplySystemLock(true);
+    EXPECT_TRUE(a.isEnabled());
+    EXPECT_TRUE(c.isEnabled());
+}
+
+TEST_F(MainWindowTest, ChineseCaptionsReachTheFrameOnlyWhenChosen) {
+    {
+        MainWindow& w = load();
+        EXPECT_EQ(w.LblTap.at(0).text(), "Microphone");
+        EXPECT_EQ(w.LblLock->text(), "Lock");
+    }
+    build();
+    app->language().ChineseUi = true;
+    app->enterDemoState();
+    MainWindow& w = app->mainWindow();
+    EXPECT_EQ(w.LblTap.at(0).text(), QString::fromUtf8("话筒"));
+    EXPECT_EQ(w.LblTap.at(5).text(), QString::fromUtf8("分频输出"));
+    EXPECT_EQ(w.LblMenu.at(4).text(), QString::fromUtf8("系统设置"));
+    EXPECT_EQ(w.LblMenu.at(11).text(), QString::fromUtf8("预设管理"));
+    EXPECT_EQ(w.LblPost.at(4).text(), QString::fromUtf8("输出5"));
+    EXPECT_EQ(w.LblPost.at(5).text(), "CH 6");
+    EXPECT_EQ(w.Frame1.at(91).caption(), QString::fromUtf8("输出联动"));
+    EXPECT_EQ(w.LblLock->text(), QString::fromUtf8("系统锁定"));
+    EXPECT_EQ(w.Label1.at(234).text(), QString::fromUtf8("演示模式 设备未连接"));
 }
 
 TEST_F(MainWindowTest, WheelHookTurnsNotchesIntoStepsOnlyWhileHooked) {
