@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "link/device_logo.h"
+#include "link/keyshift_query.h"
 #include "link/serial_port_id_file.h"
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
@@ -177,6 +178,7 @@ MainWindow& AppContext::mainWindow() {
             optionsWindow().setBackground(pictures_->Image1(skin));
         };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
+        hooks.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
         hooks.ApplySystemLock = [this] {
             mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
         };

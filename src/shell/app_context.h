@@ -90,6 +90,9 @@ public:
     OptionsWindow& optionsWindow();
     bool hasOptionsWindow() const { return !options_.isNull(); }
 
+    // The KeyShift key the device reported on the last start-up sync (12 = no shift).
+    int deviceKeyShift() const { return deviceKeyShift_; }
+
     // The command menu entries beyond the skins that this program has so far.
     void menuCommand(int index);
 
@@ -117,7 +120,8 @@ private:
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
-    QPointer<OptionsWindow> options_;  // deletes itself when closed
+    QPointer<OptionsWindow> options_;
+    int deviceKeyShift_ = 12;  // deletes itself when closed
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;
 };
