@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include <QComboBox>
@@ -59,23 +60,18 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
       settings_(env_.folder),
-      pictures_(std::make_unique<PictureSet>()),
-      welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())),
-      messageBoxes_(std::make_unique<MessageBoxes>(*pictures_)) {
+      welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
     env_.folder.ensureExists();
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
-    messageBoxes_->onConfirmExit = [this] {
-        if (mainWindow_) mainWindow_->close();
-    };
     wirePortSearch();
     wireTransfers();
 }
 
 void AppContext::wireTransfers() {
-    transferHooks_.waitNotice = [this](const QString& text) { messageBoxes_->showWait(text); };
-    transferHooks_.waitClose = [this] { messageBoxes_->closeWait(); };
+    transferHooks_.waitNotice = [this](const QString& text) { messageBoxes().showWait(text); };
+    transferHooks_.waitClose = [this] { messageBoxes().closeWait(); };
     transferHooks_.mainWindowEnabled = [this] { mainWindow().setEnabled(true); };
 }
 
@@ -130,6 +126,21 @@ void AppContext::endProgram() {
         QCoreApplication::exit(0);
 }
 
+const PictureSet& AppContext::pictures() {
+    if (!pictures_) pictures_ = std::make_unique<PictureSet>();
+    return *pictures_;
+}
+
+MessageBoxes& AppContext::messageBoxes() {
+    if (!messageBoxes_) {
+        messageBoxes_ = std::make_unique<MessageBoxes>(pictures());
+        messageBoxes_->onConfirmExit = [this] {
+            if (mainWindow_) mainWindow_->close();
+        };
+    }
+    return *messageBoxes_;
+}
+
 void AppContext::start() {
     const auto screenSize = env_.screenSize ? env_.screenSize : [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -140,6 +151,8 @@ void AppContext::start() {
     centreOnScreen(*splash_);
     splash_->show();
     splash_->Form_Load();
+    // The main window's pictures are drawn while the splash window waits its 2000 ms.
+    QTimer::singleShot(0, splash_.get(), [this] { pictures(); });
 }
 
 void AppContext::showWelcome() {
@@ -164,8 +177,8 @@ void AppContext::showWelcome() {
 
 MainWindow& AppContext::mainWindow() {
     if (!mainWindow_) {
-        MainWindowServices services{*pictures_, tables_, settings_, link_,
-                                    env_.pump,  *messageBoxes_, language_};
+        MainWindowServices services{pictures(), tables_,         settings_, link_,
+                                    env_.pump,  messageBoxes(), language_};
         MainWindowHooks hooks;
         hooks.hideWelcomeWindow = [this] {
             if (welcome_ && welcome_->isVisible()) {
@@ -175,7 +188,7 @@ MainWindow& AppContext::mainWindow() {
         };
         hooks.optionsWindow = [this] { return &optionsWindow(); };
         hooks.skinApplied = [this](int skin) {
-            optionsWindow().setBackground(pictures_->Image1(skin));
+            optionsWindow().setBackground(pictures().Image1(skin));
         };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
         hooks.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
@@ -187,7 +200,7 @@ MainWindow& AppContext::mainWindow() {
         hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
-        messageBoxes_->setOwner(mainWindow_.get());
+        messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
         mainWindow_->Form_Load();
     }
@@ -216,12 +229,12 @@ OptionsWindow& AppContext::optionsWindow() {
             DeviceLogo(link_, settings_).WriteLogoToDevice(line1, line2);
         };
         hooks.stylePreview = [this](int style) {
-            return pictures_->Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
+            return pictures().Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
         };
         // Owned by the main window, so it stays above it; exists before its load applies a skin.
         options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks),
                                      &mainWindow());
-        if (mainWindow_->SkinIndex) options_->setBackground(pictures_->Image1(*mainWindow_->SkinIndex));
+        if (mainWindow_->SkinIndex) options_->setBackground(pictures().Image1(*mainWindow_->SkinIndex));
         options_->Form_Load();
     }
     return *options_;

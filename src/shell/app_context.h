@@ -64,8 +64,9 @@ public:
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
-    const PictureSet& pictures() const { return *pictures_; }
-    MessageBoxes& messageBoxes() { return *messageBoxes_; }
+    // Drawn on first use (the program draws them while the splash window waits).
+    const PictureSet& pictures();
+    MessageBoxes& messageBoxes();
 
     // Shows the splash window, which hands over to the welcome window after 2000 ms.
     void start();

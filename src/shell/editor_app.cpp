@@ -7,12 +7,13 @@
 
 namespace kp {
 
-int runEditor(QApplication& app) {
+int runEditor(QApplication& app, const std::function<void(AppContext&)>& afterStart) {
     ApplyEditorStyle(app);
     // The main window ends the program itself; the closed splash and welcome windows must not.
     app.setQuitOnLastWindowClosed(false);
     const auto context = AppContext::createForProgram();
     context->start();
+    if (afterStart) afterStart(*context);
     return app.exec();
 }
 

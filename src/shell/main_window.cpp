@@ -117,6 +117,7 @@ void MainWindow::startTimers() {
                               TimerRow{&TimerKey, 100, false},
                               TimerRow{&AnimationTimer, 150, false}}) {
         t.timer->setInterval(t.ms);
+        t.timer->setTimerType(Qt::PreciseTimer);  // the start-up ticks add up: no 5 % drift
         if (t.running) t.timer->start();
     }
     connect(&TimeTimer, &QTimer::timeout, this, &MainWindow::TimeTimer_Timer);

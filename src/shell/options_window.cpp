@@ -91,7 +91,10 @@ void OptionsWindow::build() {
     Label6->setGeometry(0, twipsToPixels(120), width(), twipsToPixels(360));
     QFont titleFont = Label6->font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(titleFont.pixelSize() * 13 / 10);
+    else
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     Label6->setFont(titleFont);
     setColours(Label6, QColor(0, 0, 255));
 

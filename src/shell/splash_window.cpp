@@ -26,6 +26,7 @@ SplashWindow::SplashWindow(const WelcomePictures& pictures, Dialogs& dialogs,
     picture->setGeometry(rect());
 
     Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);  // a coarse timer may run 5 % late
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
