@@ -138,4 +138,17 @@ void LedShape::paintEvent(QPaintEvent*) {
     p.drawEllipse(circle);
 }
 
+void MakeTitleImages(QWidget& window, const std::array<TwipsRect, 3>& places,
+                     ControlArray<ImageControl>& images, const std::function<void(int)>& onClick) {
+    const char* tips[] = {"Close", "Minimize", nullptr};
+    for (int i = 0; i < 3; ++i) {
+        auto* image = new ImageControl(&window);
+        Place(*image, places[static_cast<std::size_t>(i)]);
+        image->setCursor(Qt::PointingHandCursor);
+        if (tips[i]) image->setToolTip(QString::fromLatin1(tips[i]));
+        images.add(i, image);
+        QObject::connect(image, &ImageControl::clicked, &window, [onClick, i] { onClick(i); });
+    }
+}
+
 }  // namespace kp

@@ -5,9 +5,11 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 #include "resources/twips.h"
+#include "shell/control_array.h"
 
 namespace kp {
 
@@ -102,6 +104,11 @@ struct PictureButton {
 PictureButton MakePictureButton(QWidget& parent, const QPixmap& face, const TwipsRect& place,
                                 const QString& text, const QColor& textColour,
                                 const std::function<void()>& onClick);
+
+// The three title images of a borderless window: transparent click areas over the buttons
+// painted in its background, (0) "Close", (1) "Minimize" and (2) without action.
+void MakeTitleImages(QWidget& window, const std::array<TwipsRect, 3>& places,
+                     ControlArray<ImageControl>& images, const std::function<void(int)>& onClick);
 
 // A filled circle in its box (the link LED); the fill colour is its state.
 class LedShape : public QWidget {

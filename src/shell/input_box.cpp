@@ -53,14 +53,7 @@ InputBoxWindow::InputBoxWindow(const PictureSet& pictures, int mode,
         LblMenu.add(index, button.caption);
     }
 
-    const char* tips[] = {"Close", "Minimize", nullptr};
-    for (int i = 0; i < 3; ++i) {
-        auto* image = new ImageControl(this);
-        Place(*image, L::kImgClose[static_cast<std::size_t>(i)]);
-        if (tips[i]) image->setToolTip(QString::fromLatin1(tips[i]));
-        ImgClose.add(i, image);
-        connect(image, &ImageControl::clicked, this, [this, i] { ImgClose_Click(i); });
-    }
+    MakeTitleImages(*this, L::kImgClose, ImgClose, [this](int i) { ImgClose_Click(i); });
     TxtEffect17->setFocus();
 }
 

@@ -15,16 +15,7 @@ namespace ML = MainWindowLayout;
 namespace {
 
 void buildTitleBar(MainWindow& w) {
-    const char* tips[] = {"Close", "Minimize", nullptr};
-    for (int i = 0; i < 3; ++i) {
-        // Transparent click areas over the buttons painted in the skin.
-        auto* image = new ImageControl(&w);
-        Place(*image, ML::kImgClose[static_cast<std::size_t>(i)]);
-        image->setCursor(Qt::PointingHandCursor);
-        if (tips[i]) image->setToolTip(QString::fromLatin1(tips[i]));
-        w.ImgClose.add(i, image);
-        QObject::connect(image, &ImageControl::clicked, &w, [&w, i] { w.ImgClose_Click(i); });
-    }
+    MakeTitleImages(w, ML::kImgClose, w.ImgClose, [&w](int i) { w.ImgClose_Click(i); });
 
     w.LEDShp = new LedShape(&w);
     Place(*w.LEDShp, ML::kLedBox);

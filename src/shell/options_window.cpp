@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
 #include <cmath>
@@ -15,12 +16,14 @@
 #include "platform/dialogs.h"
 #include "resources/twips.h"
 #include "shell/caption_apply.h"
-#include "shell/on_click.h"
+#include "shell/controls.h"
 #include "shell/settings_file.h"
 
 namespace kp {
 
 namespace {
+
+constexpr std::array<TwipsRect, 3> kTitleImages{{{15120, 100, 255, 255}, {14800, 100, 255, 255}, {14490, 100, 255, 255}}};
 
 constexpr int kLogoLength = 24;
 const QColor kOptionColour(192, 64, 0);
@@ -98,15 +101,7 @@ void OptionsWindow::build() {
     Label6->setFont(titleFont);
     setColours(Label6, QColor(0, 0, 255));
 
-    const double closeLefts[] = {15120, 14800, 14490};
-    const QString tips[] = {QStringLiteral("Close"), QStringLiteral("Minimize"), QString()};
-    for (int i = 0; i < 3; ++i) {
-        auto* area = new QWidget(this);
-        place(area, closeLefts[i], 100, 255, 255);
-        area->setToolTip(tips[i]);
-        onClick(area, [this, i] { ImgClose_Click(i); });
-        ImgClose[i] = area;
-    }
+    MakeTitleImages(*this, kTitleImages, ImgClose, [this](int i) { ImgClose_Click(i); });
 
     container_ = new QWidget(this);  // Picture2
     place(container_, 390, 780, 14655, 8175);
@@ -180,14 +175,16 @@ void OptionsWindow::build() {
             "QLineEdit { color: rgb(192, 64, 0); background: rgb(3, 28, 46); border: none; }"));
         Text3[i]->installEventFilter(this);
     }
-    LblLimiter94 = new QLabel(QStringLiteral("Save"), Frame1[1]);
+    LblLimiter94 = new QPushButton(QStringLiteral("Save"), Frame1[1]);
     place(LblLimiter94, 4050, 4080, 1500, 585);
-    LblLimiter94->setAlignment(Qt::AlignCenter);
+    LblLimiter94->setFocusPolicy(Qt::NoFocus);
     LblLimiter94->setStyleSheet(QStringLiteral(
-        "QLabel { color: black; font-weight: bold; border: 1px solid #202020; border-radius: 4px; "
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b8d2f4, stop:1 #6f97cc); }"));
+        "QPushButton { color: black; font-weight: bold; border: 1px solid #202020; "
+        "border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 #b8d2f4, stop:1 #6f97cc); }"
+        "QPushButton:pressed { background: #5a7fb0; }"));
     LblLimiter94->setCursor(Qt::PointingHandCursor);
-    onClick(LblLimiter94, [this] { LblLimiter94_Click(); });
+    connect(LblLimiter94, &QPushButton::clicked, this, [this] { LblLimiter94_Click(); });
 }
 
 void OptionsWindow::setBackground(const QPixmap& skin) {

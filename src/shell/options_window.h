@@ -5,8 +5,12 @@
 #include <array>
 #include <functional>
 
+#include "shell/control_array.h"
+#include "shell/controls.h"
+
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace kp {
@@ -60,8 +64,8 @@ public:
     QLineEdit* TxtMasterVoume = nullptr;
     std::array<QLabel*, 2> Label1{};  // the logo preview lines
     std::array<QLineEdit*, 2> Text3{};
-    QLabel* LblLimiter94 = nullptr;  // "Save"
-    std::array<QWidget*, 3> ImgClose{};
+    QPushButton* LblLimiter94 = nullptr;  // "Save"
+    ControlArray<ImageControl> ImgClose;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

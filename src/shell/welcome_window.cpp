@@ -18,12 +18,14 @@
 #include "resources/twips.h"
 #include "resources/welcome_pictures.h"
 #include "shell/caption_apply.h"
-#include "shell/on_click.h"
+#include "shell/controls.h"
 #include "shell/settings_file.h"
 
 namespace kp {
 
 namespace {
+
+constexpr std::array<TwipsRect, 3> kTitleImages{{{5070, 100, 255, 255}, {4755, 100, 255, 255}, {4440, 100, 255, 255}}};
 
 constexpr double kLampLit = -240;
 constexpr double kLampUnlit = -10;
@@ -44,13 +46,11 @@ void place(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(TwipsRect{left, top, width, height}.toPixels());
 }
 
-QLabel* label(QWidget* parent, const QString& text, double left, double top, const QFont& font,
-              QColor colour) {
-    auto* l = new QLabel(text, parent);
+CaptionLabel* label(QWidget* parent, const QString& text, double left, double top,
+                    const QFont& font, QColor colour) {
+    auto* l = new CaptionLabel(text, parent);
     l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
+    l->setForeColor(colour);
     l->adjustSize();
     l->move(twipsToPixels(left), twipsToPixels(top));
     return l;
@@ -73,12 +73,6 @@ QPushButton* button(QWidget* parent, double left, double top, double width, QCol
                                     "QPushButton:disabled { background: #8a8a8a; color: #505050; }")
                          .arg(background.name(), background.darker(130).name()));
     return b;
-}
-
-void setTextColour(QLabel* l, QColor c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
 }
 
 }  // namespace
@@ -120,8 +114,8 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
     Label3[0] = label(this, QStringLiteral("English"), 975, 2340, verdana(9.75, false), kCyan);
     Label6[0]->setCursor(Qt::PointingHandCursor);
     Label3[0]->setCursor(Qt::PointingHandCursor);
-    onClick(Label6[0], [this] { Label6_Click(0); });
-    onClick(Label3[0], [this] { Label3_Click(0); });
+    connect(Label6[0], &CaptionLabel::clicked, this, [this] { Label6_Click(0); });
+    connect(Label3[0], &CaptionLabel::clicked, this, [this] { Label3_Click(0); });
     Label5[1] = label(this, QStringLiteral("Searching USB connection"), 1320, 1710,
                       verdana(9.75, true), Qt::black);
     Label5[3] = label(this, QStringLiteral("Version 2.2"), 2400, 45, verdana(9.75, true),
@@ -153,16 +147,7 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
         Image1[k] = led;
     }
 
-    // Transparent click areas over the buttons painted in the background picture.
-    const double closeLefts[] = {5070, 4755, 4440};
-    const QString tips[] = {QStringLiteral("Close"), QStringLiteral("Minimize"), QString()};
-    for (int i = 0; i < 3; ++i) {
-        auto* area = new QWidget(this);
-        place(area, closeLefts[i], 100, 255, 255);
-        area->setToolTip(tips[i]);
-        onClick(area, [this, i] { ImgClose_Click(i); });
-        ImgClose[i] = area;
-    }
+    MakeTitleImages(*this, kTitleImages, ImgClose, [this](int i) { ImgClose_Click(i); });
 
     background->lower();
 
@@ -230,8 +215,8 @@ void WelcomeWindow::Timer1_Timer() {
     Label1_Click(7 - LedCount);
     if (++LedCount == 8) {
         LedCount = 0;
-        const bool black = Label5[1]->palette().color(QPalette::WindowText) == QColor(Qt::black);
-        setTextColour(Label5[1], black ? QColor(Qt::white) : QColor(Qt::black));
+        const bool black = Label5[1]->foreColor() == QColor(Qt::black);
+        Label5[1]->setForeColor(black ? QColor(Qt::white) : QColor(Qt::black));
     }
 }
 
@@ -241,11 +226,11 @@ void WelcomeWindow::CmdTestCOMx_Click() {
     searchRunning_ = true;
     CmdTestCOMx->setEnabled(false);
     CmdDemoMode->setEnabled(false);
-    ImgClose[0]->setEnabled(false);
+    ImgClose.at(0).setEnabled(false);
     if (actions_.searchComPorts) actions_.searchComPorts();
     searchRunning_ = false;
     CmdDemoMode->setEnabled(true);
-    ImgClose[0]->setEnabled(true);
+    ImgClose.at(0).setEnabled(true);
 }
 
 void WelcomeWindow::enableSearch() { CmdTestCOMx->setEnabled(true); }

@@ -5,6 +5,9 @@
 #include <array>
 #include <functional>
 
+#include "shell/control_array.h"
+#include "shell/controls.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -58,13 +61,13 @@ public:
     QPushButton* CmdDemoMode = nullptr;
     QPushButton* CmdTestCOMx = nullptr;
     QPushButton* CmdViewUSBdriverPath = nullptr;
-    std::array<QLabel*, 1> Label6{};
-    std::array<QLabel*, 1> Label3{};
-    std::array<QLabel*, 4> Label5{};
-    QLabel* Label2 = nullptr;
+    std::array<CaptionLabel*, 1> Label6{};
+    std::array<CaptionLabel*, 1> Label3{};
+    std::array<CaptionLabel*, 4> Label5{};
+    CaptionLabel* Label2 = nullptr;
     std::array<PictureWindow*, 8> Image1{};  // LEDs 0..7; 0 lies outside the window
     std::array<PictureWindow*, 5> Image2{};  // lamps: 0 English, 1 Chinese, 3 model, 4 second model
-    std::array<QWidget*, 3> ImgClose{};
+    ControlArray<ImageControl> ImgClose;
     // Hidden: the port list and fields, the search log and its list.
     QComboBox* Combo1 = nullptr;
     std::array<QLineEdit*, 3> txt{};

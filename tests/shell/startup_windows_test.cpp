@@ -141,7 +141,7 @@ TEST_F(WelcomeWindowTest, LedAnimationCycle) {
         EXPECT_EQ(w.Image1[led]->pictureLeft(), tick <= 8 ? -310 : -45) << tick;
         EXPECT_EQ(w.LedState[led], tick <= 8 ? -1 : 0) << tick;
         const QColor expected = (tick >= 8 && tick < 16) ? white : black;
-        EXPECT_EQ(w.Label5[1]->palette().color(QPalette::WindowText), expected) << tick;
+        EXPECT_EQ(w.Label5[1]->foreColor(), expected) << tick;
     }
     EXPECT_EQ(w.LedCount, 0);
 }
@@ -164,12 +164,12 @@ TEST_F(WelcomeWindowTest, CloseEndsTheProgramAndMinimizeDoesNot) {
     {
         WelcomeWindow w(pictures, link, image, settings, language, actions(calls));
         w.show();
-        QTest::mouseClick(w.ImgClose[1], Qt::LeftButton);
+        QTest::mouseClick(&w.ImgClose.at(1), Qt::LeftButton);
         EXPECT_EQ(calls.ends, 0);
-        QTest::mouseClick(w.ImgClose[2], Qt::LeftButton);
+        QTest::mouseClick(&w.ImgClose.at(2), Qt::LeftButton);
         EXPECT_EQ(calls.ends, 0);
         EXPECT_TRUE(w.isVisible());
-        QTest::mouseClick(w.ImgClose[0], Qt::LeftButton);
+        QTest::mouseClick(&w.ImgClose.at(0), Qt::LeftButton);
         EXPECT_EQ(calls.ends, 1);
         EXPECT_EQ(calls.closes, 1);
         EXPECT_FALSE(w.isVisible());
