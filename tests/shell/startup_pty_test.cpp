@@ -1,6 +1,6 @@
 // The whole start-up against the simulated device on pseudo-terminals: splash, welcome, the port
 // search over a folder of port links, the current image, the load timer, the lock and KeyShift
-// reads, and the exit.
+// reads, and the exit. Takes the search's own waits, about three seconds.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -11,7 +11,6 @@
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
-#include "support/pty_pair.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 
@@ -27,12 +26,11 @@ TEST(StartupPtyTest, SearchFindsTheSimulatedDeviceAndTheEditorTakesItsImage) {
     device.keyShiftKey = 5;
     sim::PtySimulator simulator(device);
     ASSERT_TRUE(simulator.start());
-    // Entry 0: a port that stays silent; entry 1: none; entry 2: the device.
-    test::PtyPair silent;
-    ASSERT_EQ(::symlink(silent.path.c_str(), (ports.path() + "/ttyUSB0").toLocal8Bit().constData()), 0);
-    ASSERT_FALSE(simulator.linkInto(ports.path().toStdString(), "ttyUSB2").empty());
+    // Entry 0 does not exist; entry 1 is the device.
+    ASSERT_FALSE(simulator.linkInto(ports.path().toStdString(), "ttyUSB1").empty());
 
-    VirtualClock clock;
+    // Real time: the device answers in real time, so the search's waits must be real too.
+    SteadyClock clock;
     CallbackEventPump pump;
     test::ScriptedDialogs dialogs;
     PosixPortOpener opener;
