@@ -1,6 +1,6 @@
 # Debian packages the editor and its tests need; sourced by the two entry scripts.
 KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
-KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev"
+KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev"
 
 # Installs the missing ones as root; otherwise prints the apt-get line and stops.
 kp_install_missing() {
