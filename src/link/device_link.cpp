@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "shell/chinese_captions.h"
+
 namespace kp {
 
 namespace {
 const QString kStatusDown = QStringLiteral("DEMO @ USB NOT Connected");
-const QString kStatusDownChinese = QStringLiteral("演示模式 设备未连接");
 const QString kCommError = QStringLiteral("Communication Error, Disconnect!");
-const QString kCommErrorChinese = QStringLiteral("通讯错误,断开连接!");
 constexpr int kFailurePauseMs = 500;
 }  // namespace
 
@@ -132,11 +132,12 @@ void DeviceLink::LinkFailure(int receivedCount) {
     FlushPort();
     ClosePort();
     LinkDown = true;
-    const bool chinese = language_.ChineseUi;
+    // The Chinese status carries the number of bytes that came.
     if (hooks.statusText)
-        hooks.statusText(chinese ? kStatusDownChinese + QString::number(receivedCount)
-                                 : kStatusDown);
-    dialogs_.tell(chinese ? kCommErrorChinese : kCommError);
+        hooks.statusText(language_.ChineseUi
+                             ? Localized(language_, kStatusDown) + QString::number(receivedCount)
+                             : kStatusDown);
+    dialogs_.tell(Localized(language_, kCommError));
 }
 
 void DeviceLink::DelayMs(int ms) {

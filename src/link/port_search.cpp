@@ -5,6 +5,7 @@
 #include "link/device_link.h"
 #include "link/reply_reader.h"
 #include "link/serial_port_id_file.h"
+#include "shell/chinese_captions.h"
 #include "shell/settings_file.h"
 
 namespace kp {
@@ -14,7 +15,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kNoHandshake = QStringLiteral(" is Valid, and No Handshake return !");
 const QString kHandshake = QStringLiteral(" is Valid, and have Handshake return !");
 const QString kNothingFound = QStringLiteral("Nothing found!");
-const QString kNothingFoundChinese = QStringLiteral("找不到设备!");
 
 constexpr int kSelectWaitMs = 10;
 constexpr int kSettleWaitMs = 200;
@@ -81,8 +81,7 @@ PortSearch::Probe PortSearch::probePort(int index) {
     PortSettings = PortSettingsField;
     if (!candidate_) return Probe::Next;
 
-    const auto line = LineSettings::parse(PortSettings.toStdString());
-    if (!candidate_->setTimeouts(PortTimeouts{}) || !line || !candidate_->setLineSettings(*line)) {
+    if (!ApplyPortSettings(*candidate_, PortSettings.toStdString())) {
         candidate_->close();
         return Probe::Next;
     }
@@ -148,7 +147,7 @@ SearchResult PortSearch::SearchComPorts() {
         case SearchResult::NothingFound: {
             // The time of the search, not of the user reading the message.
             const double seconds = (link_.clock().nowMs() - start) / 1000.0;
-            link_.dialogs().tell(link_.language().ChineseUi ? kNothingFoundChinese : kNothingFound,
+            link_.dialogs().tell(Localized(link_.language(), kNothingFound),
                                  DialogIcon::Information);
             if (hooks.searchButtonEnabled) hooks.searchButtonEnabled(true);
             appendLog(kCrLf + QString(40, QLatin1Char('*')) + kCrLf +

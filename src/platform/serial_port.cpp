@@ -55,6 +55,11 @@ std::optional<LineSettings> LineSettings::parse(std::string_view mode) {
     return s;
 }
 
+bool ApplyPortSettings(SerialPort& port, std::string_view mode) {
+    const auto line = LineSettings::parse(mode);
+    return port.setTimeouts(PortTimeouts{}) && line && port.setLineSettings(*line);
+}
+
 std::string PortCatalog::name(int index) {
     if (index < 0 || index >= kCount) return {};
     return "ttyUSB" + std::to_string(index);

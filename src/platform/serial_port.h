@@ -58,6 +58,13 @@ public:
     virtual bool close() = 0;
 };
 
+// The device's line: "57600,n,8,1".
+inline constexpr std::string_view kPortSettings = "57600,n,8,1";
+
+// Gives a port the device's time-outs and the line settings of a mode text; false when the port
+// refuses either or the text is malformed.
+bool ApplyPortSettings(SerialPort& port, std::string_view mode = kPortSettings);
+
 // Opens ports by path; the program uses PosixPortOpener, tests hand in fakes.
 class PortOpener {
 public:

@@ -15,7 +15,6 @@
 
 #include "link/device_logo.h"
 #include "link/keyshift_query.h"
-#include "link/serial_port_id_file.h"
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
@@ -159,9 +158,7 @@ void AppContext::showWelcome() {
     WelcomeWindow::Actions actions;
     actions.searchComPorts = [this] { portSearch_.SearchComPorts(); };
     actions.closeComx = [this] { portSearch_.CloseComX(); };
-    actions.readSerialPortId = [this] {
-        return ReadSerialPortId(env_.folder.file(kSerialPortIdFileName));
-    };
+    actions.readSerialPortId = [this] { return portSearch_.HandleField; };
     actions.enterDemo = [this] { enterDemoState(); };
     actions.endProgram = [this] { endProgram(); };
     actions.openFolder = [](const QString& path) {

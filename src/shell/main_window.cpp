@@ -33,7 +33,6 @@ const QColor kTabCaptionSelected{0, 0, 255};
 const QColor kPostCaption{255, 255, 255};
 const QColor kPostCaptionSelected{255, 255, 0};
 const QString kPleaseWait = QStringLiteral("Please Wait......");
-const QString kPleaseWaitChinese = QStringLiteral("请等待......");
 constexpr int kLoadTicks = 20;  // the refresh runs on the tick after these
 constexpr int kExitPauseMs = 10;
 
@@ -252,8 +251,7 @@ void MainWindow::LEDTimer_Timer() { LEDShp->setHidden(!LEDShp->isHidden()); }
 
 void MainWindow::LoadGUITimer_Timer() {
     ++LoadTickCount;
-    services_.messageBoxes.showWait(services_.language.ChineseUi ? kPleaseWaitChinese
-                                                                 : kPleaseWait);
+    services_.messageBoxes.showWait(Localized(services_.language, kPleaseWait));
     services_.pump.pump();
     if (LoadTickCount > kLoadTicks) {
         LoadTickCount = 0;

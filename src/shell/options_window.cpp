@@ -29,10 +29,6 @@ constexpr int kLogoLength = 24;
 const QColor kOptionColour(192, 64, 0);
 const QColor kChosenColour(255, 255, 0);
 
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(TwipsRect{left, top, width, height}.toPixels());
-}
-
 void setColours(QWidget* w, QColor text, QColor ground = QColor()) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, text);
@@ -56,7 +52,7 @@ QLabel* caption(QWidget* parent, const QString& text, double left, double top, Q
 QWidget* frame(QWidget* parent, const QString& title, double left, double top, double width,
                double height) {
     auto* f = new QGroupBox(title, parent);
-    place(f, left, top, width, height);
+    Place(*f, TwipsRect{left, top, width, height});
     f->setStyleSheet(QStringLiteral(
         "QGroupBox { color: #e8e8e8; border: 1px solid #6a6e78; border-radius: 4px; "
         "margin-top: 8px; font-weight: bold; }"
@@ -104,23 +100,23 @@ void OptionsWindow::build() {
     MakeTitleImages(*this, kTitleImages, ImgClose, [this](int i) { ImgClose_Click(i); });
 
     container_ = new QWidget(this);  // Picture2
-    place(container_, 390, 780, 14655, 8175);
+    Place(*container_, TwipsRect{390, 780, 14655, 8175});
     setColours(container_, QColor(230, 230, 230), QColor(46, 46, 46));
 
     // System Advance Settings: skin style and transparency
     Frame1[0] = frame(container_, QStringLiteral("System Advance Settings"), 180, 0, 14295, 3255);
     Label8 = caption(Frame1[0], QStringLiteral("GUI Skin style:"), 360, 480, QColor(230, 230, 230));
     auto* styleBox = new QWidget(Frame1[0]);
-    place(styleBox, 360, 840, 3615, 2295);
+    Place(*styleBox, TwipsRect{360, 840, 3615, 2295});
     setColours(styleBox, Qt::white, Qt::black);
     for (int i = 0; i < 4; ++i) {
         const double top = 240 + 480 * i;
         Image1[i] = new QLabel(styleBox);
-        place(Image1[i], 240, top - 60, 1680, 420);
+        Place(*Image1[i], TwipsRect{240, top - 60, 1680, 420});
         Image1[i]->setScaledContents(true);
         if (hooks_.stylePreview) Image1[i]->setPixmap(hooks_.stylePreview(i));
         Option1[i] = new QRadioButton(QStringLiteral("Style - %1").arg(i + 1), styleBox);
-        place(Option1[i], 2160, top, 1400, 300);
+        Place(*Option1[i], TwipsRect{2160, top, 1400, 300});
         setColours(Option1[i], kOptionColour);
         Option1[i]->setAutoExclusive(false);
         Option1[i]->setFocusPolicy(Qt::NoFocus);
@@ -130,7 +126,7 @@ void OptionsWindow::build() {
     Label7 = caption(Frame1[0], QStringLiteral("GUI Main Window Transparency"), 5160, 2280,
                      QColor(230, 230, 230));
     auto* track = new QLabel(Frame1[0]);  // Image8
-    place(track, kTrackLeft, 2760, kTrackWidth, 360);
+    Place(*track, TwipsRect{kTrackLeft, 2760, kTrackWidth, 360});
     track->setStyleSheet(QStringLiteral("background: #1b1d22; border: 1px solid #60646e; "
                                         "border-radius: 4px;"));
     Image9 = new QLabel(Frame1[0]);
@@ -144,7 +140,7 @@ void OptionsWindow::build() {
     Image7->setCursor(Qt::SizeHorCursor);
     Image7->installEventFilter(this);
     TxtMasterVoume = new QLineEdit(Frame1[0]);
-    place(TxtMasterVoume, 7365, 2805, 375, 285);
+    Place(*TxtMasterVoume, TwipsRect{7365, 2805, 375, 285});
     TxtMasterVoume->setReadOnly(true);
     TxtMasterVoume->setFocusPolicy(Qt::NoFocus);
     TxtMasterVoume->setAlignment(Qt::AlignCenter);
@@ -157,7 +153,7 @@ void OptionsWindow::build() {
     Label3 = caption(Frame1[1], QStringLiteral("Device LCD Display Logo"), 240, 300,
                      QColor(230, 230, 230));
     auto* display = new QWidget(Frame1[1]);
-    place(display, 240, 660, 8415, 1740);
+    Place(*display, TwipsRect{240, 660, 8415, 1740});
     setColours(display, Qt::white, QColor(28, 130, 221));
     const char* layoutTexts[] = {"QB-2683T", "KaraokeProcessor"};
     for (int i = 0; i < 2; ++i) {
@@ -165,10 +161,10 @@ void OptionsWindow::build() {
         Label1[i]->setFont(bigFont());
         Label1[i]->setAlignment(Qt::AlignCenter);
         setColours(Label1[i], Qt::white);
-        place(Label1[i], 0, 60 + 810 * i, 8415, 810);
+        Place(*Label1[i], TwipsRect{0, 60 + 810 * i, 8415, 810});
 
         Text3[i] = new QLineEdit(QString::fromLatin1(layoutTexts[i]), Frame1[1]);
-        place(Text3[i], 240, 2520 + 720 * i, 8415, 585);
+        Place(*Text3[i], TwipsRect{240, 2520 + 720 * i, 8415, 585});
         Text3[i]->setFont(bigFont());
         Text3[i]->setAlignment(Qt::AlignCenter);
         Text3[i]->setStyleSheet(QStringLiteral(
@@ -176,7 +172,7 @@ void OptionsWindow::build() {
         Text3[i]->installEventFilter(this);
     }
     LblLimiter94 = new QPushButton(QStringLiteral("Save"), Frame1[1]);
-    place(LblLimiter94, 4050, 4080, 1500, 585);
+    Place(*LblLimiter94, TwipsRect{4050, 4080, 1500, 585});
     LblLimiter94->setFocusPolicy(Qt::NoFocus);
     LblLimiter94->setStyleSheet(QStringLiteral(
         "QPushButton { color: black; font-weight: bold; border: 1px solid #202020; "
@@ -213,8 +209,8 @@ void OptionsWindow::paintEvent(QPaintEvent*) {
 
 void OptionsWindow::placeThumb(double left) {
     thumbLeft_ = left;
-    place(Image7, left, 2790, 300, 315);
-    place(Image9, kFillLeft, 2880, fillWidth_, 135);
+    Place(*Image7, TwipsRect{left, 2790, 300, 315});
+    Place(*Image9, TwipsRect{kFillLeft, 2880, fillWidth_, 135});
     Image7->raise();
 }
 

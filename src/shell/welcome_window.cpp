@@ -42,10 +42,6 @@ QFont verdana(double points, bool bold) {
     return f;
 }
 
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(TwipsRect{left, top, width, height}.toPixels());
-}
-
 CaptionLabel* label(QWidget* parent, const QString& text, double left, double top,
                     const QFont& font, QColor colour) {
     auto* l = new CaptionLabel(text, parent);
@@ -58,7 +54,7 @@ CaptionLabel* label(QWidget* parent, const QString& text, double left, double to
 
 QPushButton* button(QWidget* parent, double left, double top, double width, QColor background) {
     auto* b = new QPushButton(parent);
-    place(b, left, top, width, 495);
+    Place(*b, TwipsRect{left, top, width, 495});
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::TabFocus);
     QFont font;
@@ -127,7 +123,7 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
 
     const auto lamp = [&](double left, double top) {
         auto* w = new PictureWindow(pictures.lamp, this);
-        place(w, left, top, 220, 220);
+        Place(*w, TwipsRect{left, top, 220, 220});
         w->setPictureTop(kLampUnlit);
         return w;
     };
@@ -140,7 +136,7 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
 
     for (int k = 0; k < 8; ++k) {
         auto* led = new PictureWindow(pictures.ledStrip, this);
-        place(led, 5520 - 720 * k, 3840, 180, 180);
+        Place(*led, TwipsRect{5520 - 720 * k, 3840, 180, 180});
         led->setPictureLeft(-40);
         led->setPictureTop(-40);
         if (k == 0) led->hide();

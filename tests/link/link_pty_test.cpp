@@ -34,8 +34,7 @@ protected:
         ASSERT_FALSE(device.linkInto(dir, "ttyUSB2").empty());
         auto port = link.OpenPort(PortCatalog(dir).path(2));
         ASSERT_TRUE(port);
-        ASSERT_TRUE(port->setTimeouts(PortTimeouts{}));
-        ASSERT_TRUE(port->setLineSettings(*LineSettings::parse("57600,n,8,1")));
+        ASSERT_TRUE(ApplyPortSettings(*port));
         link.attachPort(std::move(port));
         link.hooks.statusText = [this](const QString& t) { statusTexts.push_back(t); };
     }

@@ -45,8 +45,7 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     DeviceLink link{clock, pump, dialogs, opener, language};
     auto port = link.OpenPort(device.path());
     ASSERT_TRUE(port);
-    ASSERT_TRUE(port->setTimeouts(PortTimeouts{}));
-    ASSERT_TRUE(port->setLineSettings(*LineSettings::parse("57600,n,8,1")));
+    ASSERT_TRUE(ApplyPortSettings(*port));
     link.attachPort(std::move(port));
 
     ParamImage image;

@@ -73,8 +73,7 @@ protected:
         ASSERT_TRUE(device.start());
         auto port = PosixSerialPort::open(device.path());
         ASSERT_TRUE(port);
-        ASSERT_TRUE(port->setTimeouts(PortTimeouts{}));
-        ASSERT_TRUE(port->setLineSettings(*LineSettings::parse("57600,n,8,1")));
+        ASSERT_TRUE(ApplyPortSettings(*port));
         link.attachPort(std::move(port));
     }
 
