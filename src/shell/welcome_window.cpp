@@ -17,7 +17,6 @@
 #include "resources/picture_window.h"
 #include "resources/twips.h"
 #include "resources/welcome_pictures.h"
-#include "shell/caption_apply.h"
 #include "shell/controls.h"
 #include "shell/settings_file.h"
 
@@ -175,15 +174,6 @@ void WelcomeWindow::ApplyEnglishWelcome() {
     CmdDemoMode->setText(QStringLiteral("Demo Mode"));
     CmdTestCOMx->setText(QStringLiteral("Searching COMx"));
     CmdViewUSBdriverPath->setText(QStringLiteral("Find USB Driver"));
-}
-
-void WelcomeWindow::ApplyChineseWelcome() {
-    ApplyCaptionRows(ChineseWelcomeRows(), [this](const QString& control, int) -> QWidget* {
-        if (control == QLatin1String("CmdDemoMode")) return CmdDemoMode;
-        if (control == QLatin1String("CmdTestCOMx")) return CmdTestCOMx;
-        if (control == QLatin1String("CmdViewUSBdriverPath")) return CmdViewUSBdriverPath;
-        return nullptr;
-    });
 }
 
 void WelcomeWindow::Label6_Click(int index) {

@@ -50,8 +50,6 @@ public:
     void Timer1_Timer();
     void Label1_Click(int led);  // toggles one LED
     void ApplyEnglishWelcome();
-    // Never called: this build runs in English.
-    void ApplyChineseWelcome();
 
     // Called by the search when it ends without a device.
     void enableSearch();
