@@ -15,7 +15,7 @@
 #include "link/param_image.h"
 #include "link/transfers.h"
 #include "platform/posix_serial_port.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "tools/devicesim/pty_simulator.h"
 
 namespace {

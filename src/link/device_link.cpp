@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/chinese_captions.h"
+#include "base/chinese_captions.h"
 
 namespace kp {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "link/command_codes.h"
-#include "link/ui_language.h"
+#include "base/ui_language.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"

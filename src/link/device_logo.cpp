@@ -4,7 +4,7 @@
 #include "link/device_link.h"
 #include "link/device_text.h"
 #include "link/reply_reader.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

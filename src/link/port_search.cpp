@@ -5,8 +5,8 @@
 #include "link/device_link.h"
 #include "link/reply_reader.h"
 #include "link/serial_port_id_file.h"
-#include "shell/chinese_captions.h"
-#include "shell/settings_file.h"
+#include "base/chinese_captions.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

@@ -6,7 +6,7 @@
 #include "link/command_codes.h"
 #include "link/device_link.h"
 #include "link/reply_reader.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

@@ -8,7 +8,7 @@
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/reply_reader.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

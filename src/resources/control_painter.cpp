@@ -9,7 +9,7 @@
 
 #include "resources/look.h"
 #include "resources/twips.h"
-#include "shell/lookup_tables.h"
+#include "base/lookup_tables.h"
 
 namespace kp {
 

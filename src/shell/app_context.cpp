@@ -18,7 +18,7 @@
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
-#include "shell/chinese_captions.h"
+#include "base/chinese_captions.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/options_window.h"

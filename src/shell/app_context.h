@@ -13,8 +13,8 @@
 #include "link/system_lock.h"
 #include "link/transfer_hooks.h"
 #include "link/transfers.h"
-#include "shell/lookup_tables.h"
-#include "shell/settings_file.h"
+#include "base/lookup_tables.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/panels.h"
+#include "widgets/panels.h"
 
 namespace kp {
 

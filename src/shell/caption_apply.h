@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/chinese_captions.h"
+#include "base/chinese_captions.h"
 
 class QWidget;
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "shell/control_array.h"
-#include "shell/controls.h"
+#include "widgets/control_array.h"
+#include "widgets/controls.h"
 
 class QComboBox;
 class QLineEdit;

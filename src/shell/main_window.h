@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "resources/picture_kinds.h"
-#include "shell/control_array.h"
-#include "shell/controls.h"
-#include "shell/panels.h"
+#include "widgets/control_array.h"
+#include "widgets/controls.h"
+#include "widgets/panels.h"
 #include "shell/wheel_hook.h"
 
 class QCheckBox;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/control_array.h"
-#include "shell/controls.h"
+#include "widgets/control_array.h"
+#include "widgets/controls.h"
 
 namespace kp {
 

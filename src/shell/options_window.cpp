@@ -12,12 +12,12 @@
 #include <cmath>
 
 #include "link/code_page.h"
-#include "link/ui_language.h"
+#include "base/ui_language.h"
 #include "platform/dialogs.h"
 #include "resources/twips.h"
 #include "shell/caption_apply.h"
-#include "shell/controls.h"
-#include "shell/settings_file.h"
+#include "widgets/controls.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

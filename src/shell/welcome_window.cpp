@@ -17,8 +17,8 @@
 #include "resources/picture_window.h"
 #include "resources/twips.h"
 #include "resources/welcome_pictures.h"
-#include "shell/controls.h"
-#include "shell/settings_file.h"
+#include "widgets/controls.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "shell/control_array.h"
-#include "shell/controls.h"
+#include "widgets/control_array.h"
+#include "widgets/controls.h"
 
 class QComboBox;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kp {
 

@@ -4,7 +4,7 @@
 
 #include "link/device_logo.h"
 #include "link/preset_names.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "support/link_fixture.h"
 
 namespace kp {

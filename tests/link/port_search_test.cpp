@@ -9,7 +9,7 @@
 #include "link/param_image.h"
 #include "link/port_search.h"
 #include "link/serial_port_id_file.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
 

@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "link/cache_senders.h"
+#include "params/cache_senders.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/register_cache.h"
 #include "link/senders.h"
-#include "outlink/output_link.h"
+#include "params/editor_state.h"
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
 #include "support/scripted_dialogs.h"

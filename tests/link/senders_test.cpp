@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "sender_rig.h"
+#include "support/sender_rig.h"
 
 namespace kp {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "link/code_page.h"
 #include "link/system_lock.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "support/link_fixture.h"
 
 namespace kp {

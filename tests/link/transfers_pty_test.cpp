@@ -15,7 +15,7 @@
 #include "link/serial_port_id_file.h"
 #include "link/transfers.h"
 #include "platform/posix_serial_port.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "support/pty_pair.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"

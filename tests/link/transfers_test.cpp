@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 #include "link/transfers.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "support/link_fixture.h"
 #include "tools/devicesim/sim_device.h"
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <map>
 
-#include "link/ui_language.h"
+#include "base/ui_language.h"
 #include "shell/caption_apply.h"
-#include "shell/chinese_captions.h"
+#include "base/chinese_captions.h"
 
 namespace kp {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/clock_text.h"
-#include "shell/lookup_tables.h"
-#include "shell/settings_file.h"
+#include "base/clock_text.h"
+#include "base/lookup_tables.h"
+#include "base/settings_file.h"
 
 namespace kp {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor_fixture.h"
 #include "resources/pictures.h"
-#include "shell/clock_text.h"
+#include "base/clock_text.h"
 #include "shell/message_box.h"
 #include "shell/window_alpha.h"
 

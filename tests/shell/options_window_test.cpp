@@ -12,7 +12,7 @@
 
 #include "link/device_link.h"
 #include "shell/options_window.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "support/scripted_dialogs.h"
 
 namespace kp {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 
 namespace kp {
 namespace {

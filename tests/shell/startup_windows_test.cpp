@@ -12,7 +12,7 @@
 #include "link/param_image.h"
 #include "resources/picture_window.h"
 #include "resources/welcome_pictures.h"
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
 #include "support/fake_serial_port.h"

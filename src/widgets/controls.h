@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "resources/twips.h"
-#include "shell/control_array.h"
+#include "widgets/control_array.h"
 
 namespace kp {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "link/cache_senders.h"
+#include "params/cache_senders.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/register_cache.h"
 #include "link/senders.h"
-#include "outlink/output_link.h"
+#include "params/editor_state.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
 

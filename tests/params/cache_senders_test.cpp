@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sender_rig.h"
+#include "support/sender_rig.h"
 
 namespace kp {
 namespace {

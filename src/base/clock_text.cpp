@@ -1,9 +1,9 @@
-#include "shell/clock_text.h"
+#include "base/clock_text.h"
 
 #include <QRegularExpression>
 #include <QTime>
 
-#include "shell/lookup_tables.h"
+#include "base/lookup_tables.h"
 
 namespace kp {
 

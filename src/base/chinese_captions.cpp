@@ -1,8 +1,8 @@
-#include "shell/chinese_captions.h"
+#include "base/chinese_captions.h"
 
 #include <utility>
 
-#include "link/ui_language.h"
+#include "base/ui_language.h"
 
 namespace kp {
 

@@ -1,8 +1,8 @@
-#include "link/cache_senders.h"
+#include "params/cache_senders.h"
 
 #include "link/command_codes.h"
 #include "link/senders.h"
-#include "outlink/output_link.h"
+#include "params/editor_state.h"
 
 namespace kp {
 

@@ -1,4 +1,4 @@
-#include "shell/lookup_tables.h"
+#include "base/lookup_tables.h"
 
 namespace kp {
 
