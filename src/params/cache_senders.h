@@ -5,14 +5,14 @@
 namespace kp {
 
 class Senders;
-struct OutputLink;
+struct EditorState;
 
 // Main-window routines that change one byte of a cache group and send the whole group. They
 // neither store into the image nor touch a control. An item that is not one of a routine's own
 // does nothing, and so does a value that does not fit its byte.
 class CacheSenders {
 public:
-    CacheSenders(Senders& senders, RegisterCache& cache, OutputLink& outputLink)
+    CacheSenders(Senders& senders, RegisterCache& cache, EditorState& outputLink)
         : senders_(senders), cache_(cache), outputLink_(outputLink) {}
 
     // Field of a band record that an item edits.
@@ -80,7 +80,7 @@ private:
 
     Senders& senders_;
     RegisterCache& cache_;
-    OutputLink& outputLink_;
+    EditorState& outputLink_;
 };
 
 }  // namespace kp

@@ -5,12 +5,20 @@
 
 namespace kp {
 
-// The state of the output link and output copy that the pages and senders consult.
-struct OutputLink {
+// The editor's own state beside the image: the output link and copy flags and the one-shot
+// Keep flags the copy raises before it drives a destination control.
+struct EditorState {
     // One per output channel CH1..CH5, set while its "Output Linked" box is ticked.
     std::array<bool, 5> OutputLinked{};
     // Set while an output copy runs; click handlers then call no link routine.
     bool CopyInProgress = false;
+
+    bool KeepActivePicture = false;
+    bool KeepBandPicture = false;
+    bool KeepPhasePicture = false;
+    bool KeepXoverThumb = false;
+    bool KeepGainFader = false;
+    bool KeepLimiterText = false;
 
     // Gives every other linked channel the gain that a filter gain fader set: (gain thumb
     // index of Image6, gain box index of TxtOutput, thumb step 0..48 from the top). Filled in

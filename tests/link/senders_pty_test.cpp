@@ -51,7 +51,7 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     ParamImage image;
     RegisterCache cache;
     cache.loadFromImage(image);
-    OutputLink outputLink;
+    EditorState outputLink;
     Senders s{link};
     CacheSenders cs{s, cache, outputLink};
     ScrollBar scroll;

@@ -56,7 +56,7 @@ struct SenderRig {
 
     ParamImage image;
     RegisterCache cache;
-    OutputLink outputLink;
+    EditorState outputLink;
     FakeKeyShiftControls keyShift;
     Senders senders{link};
     CacheSenders cacheSenders{senders, cache, outputLink};

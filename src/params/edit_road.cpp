@@ -1,0 +1,74 @@
+#include "params/edit_road.h"
+
+#include "link/param_image.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+#include "params/param_writer.h"
+
+namespace kp {
+
+namespace {
+
+// Output parameters whose wheel road, like a click or a typed value, stays local while an
+// output copy runs; the EQ and crossover wheel follows the drag and links.
+bool wheelLinksDuringCopy(OutKind kind) {
+    switch (kind) {
+    case OutKind::Gain:
+    case OutKind::DelayCoarse:
+    case OutKind::DelayFine:
+    case OutKind::LimiterAttack:
+    case OutKind::LimiterRelease:
+    case OutKind::LimiterThreshold:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool linkable(OutKind kind) {
+    return kind != OutKind::None && kind != OutKind::MixerLevel &&
+           kind != OutKind::MixerPolarity && kind != OutKind::Mute;
+}
+
+}  // namespace
+
+EditRoad::EditRoad(const ParamTable& table, ParamWriter& writer, EditorState& state)
+    : table_(table), writer_(writer), state_(state), unstored_(table.size(), 0) {}
+
+bool EditRoad::linkWanted(ParamId id, Origin origin) const {
+    const Param& p = table_[id];
+    if (!linkable(p.out) || !state_.isLinked(p.channel + 1)) return false;
+    switch (origin) {
+    case Origin::Drag:
+    case Origin::Node:
+        return true;
+    case Origin::Wheel:
+        return !state_.CopyInProgress || wheelLinksDuringCopy(p.out);
+    case Origin::Typed:
+    case Origin::Click:
+        return !state_.CopyInProgress;
+    case Origin::Refresh:
+    case Origin::Apply:
+    case Origin::Link:
+    case Origin::Copy:
+        return false;
+    }
+    return false;
+}
+
+void EditRoad::edit(ParamId id, int code, Origin origin) {
+    const Param& p = table_[id];
+    for (EditView* view : views_) view->showParam(id, code, origin);
+    for (EditView* view : views_) view->redrawGraph(id, code, origin);
+    if (p.image < 0) unstored_[id] = code;
+    writer_.store(id, code);
+    writer_.send(id, code);
+    if (linker_ && linkWanted(id, origin)) linker_->linkEdit(id, code, origin);
+}
+
+int EditRoad::code(ParamId id) const {
+    const Param& p = table_[id];
+    return p.image >= 0 ? writer_.image().GetImageByte(p.image) : unstored_[id];
+}
+
+}  // namespace kp

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "params/param.h"
+
+namespace kp {
+
+class ParamTable;
+class ParamWriter;
+struct EditorState;
+
+// Where an edit comes from; it decides whether the output link follows.
+enum class Origin { Drag, Node, Wheel, Typed, Click, Refresh, Apply, Link, Copy };
+
+// The widget half of an edit: everything the screen shows of a parameter.
+class EditView {
+public:
+    virtual ~EditView() = default;
+    // The value's text, the box code arrays, the saved text and the companions (thumb, node,
+    // handles, labels, mirrors) of every control that shows the parameter.
+    virtual void showParam(ParamId id, int code, Origin origin) = 0;
+    // The graph element the parameter shapes, while its block draws.
+    virtual void redrawGraph(ParamId id, int code, Origin origin) = 0;
+};
+
+// The output link: repeats an output channel's edit on every other linked channel.
+class EditLinker {
+public:
+    virtual ~EditLinker() = default;
+    virtual void linkEdit(ParamId id, int code, Origin origin) = 0;
+};
+
+// The one road of every edit: show, redraw, store, send, link, in that order, once.
+class EditRoad {
+public:
+    EditRoad(const ParamTable& table, ParamWriter& writer, EditorState& state);
+
+    // Views are called in the order they were added; the linker is optional.
+    void addView(EditView* view) { views_.push_back(view); }
+    void setLinker(EditLinker* linker) { linker_ = linker; }
+
+    void edit(ParamId id, int code, Origin origin);
+
+    // The committed code of a parameter: its image byte, or the last code of one that is
+    // not stored.
+    int code(ParamId id) const;
+
+    // Whether an edit of this parameter from this origin reaches the linked channels now.
+    bool linkWanted(ParamId id, Origin origin) const;
+
+    const ParamTable& table() const { return table_; }
+    EditorState& state() { return state_; }
+
+private:
+    const ParamTable& table_;
+    ParamWriter& writer_;
+    EditorState& state_;
+    std::vector<EditView*> views_;
+    EditLinker* linker_ = nullptr;
+    std::vector<int> unstored_;  // codes of parameters without an image byte
+};
+
+}  // namespace kp
