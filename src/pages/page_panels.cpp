@@ -7,7 +7,7 @@
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
-#include "shell/main_window.h"
+#include "pages/main_controls.h"
 
 namespace kp {
 
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-GraphCanvas* addGraph(MainWindow& w, const PictureSet& pictures, int index, QWidget* parent,
+GraphCanvas* addGraph(MainControls& w, const PictureSet& pictures, int index, QWidget* parent,
                       const TwipsPoint& at) {
     auto* graph = new GraphCanvas(pictures.graphGrid(), parent);
     Place(*graph, at);
@@ -48,7 +48,7 @@ GraphCanvas* addGraph(MainWindow& w, const PictureSet& pictures, int index, QWid
     return graph;
 }
 
-void buildPeqFrame(MainWindow& w, const PictureSet& pictures, int page, int frameIndex,
+void buildPeqFrame(MainControls& w, const PictureSet& pictures, int page, int frameIndex,
                    const TwipsRect& place, int graphIndex, const TwipsPoint& graphAt) {
     auto* frame = new GraphHolder<FramePanel>(QStringLiteral("PEQ"), &w.PicTap.at(page));
     Place(*frame, place);
@@ -56,7 +56,7 @@ void buildPeqFrame(MainWindow& w, const PictureSet& pictures, int page, int fram
     frame->graph = addGraph(w, pictures, graphIndex, frame, graphAt)->geometry();
 }
 
-void buildOutputsPage(MainWindow& w, const PictureSet& pictures) {
+void buildOutputsPage(MainControls& w, const PictureSet& pictures, const PageActions& actions) {
     PagePanel& page = w.PicTap.at(5);
     auto* strip = new ImageControl(&page);
     Place(*strip, ML::kPostStrip);
@@ -80,11 +80,11 @@ void buildOutputsPage(MainWindow& w, const PictureSet& pictures) {
         Place(*tab, ML::postTabLabel(i));
         tab->setHidden(i >= ML::kVisibleChannels);  // the "CH 6" tab stays hidden
         w.LblPost.add(i, tab);
-        QObject::connect(tab, &CaptionLabel::clicked, &w, [&w, i] { w.LblPost_Click(i); });
+        QObject::connect(tab, &CaptionLabel::clicked, tab, [actions, i] { actions.postTab(i); });
     }
 }
 
-void buildEffectFrames(MainWindow& w) {
+void buildEffectFrames(MainControls& w) {
     struct Row { int frame; const char* caption; TwipsRect place; };
     const Row rows[2] = {{75, "ECHO", ML::kEchoFrame}, {83, "REVERB", ML::kReverbFrame}};
     for (int i = 0; i < 2; ++i) {
@@ -101,9 +101,10 @@ void buildEffectFrames(MainWindow& w) {
 
 }  // namespace
 
-void BuildPagePanels(MainWindow& window, const PictureSet& pictures) {
+void BuildPagePanels(QWidget& root, MainControls& window, const PictureSet& pictures,
+                     const PageActions& actions) {
     for (int i = 0; i < 6; ++i) {
-        auto* page = new PagePanel(&window);
+        auto* page = new PagePanel(&root);
         Place(*page, ML::pageRect(i));
         page->setRim(false);
         page->setNote(QString::fromLatin1(kPageNotes[i]));
@@ -111,12 +112,12 @@ void BuildPagePanels(MainWindow& window, const PictureSet& pictures) {
     }
     buildPeqFrame(window, pictures, 0, 65, ML::kMicPeqFrame, 2, ML::kMicGraphInFrame);
     buildPeqFrame(window, pictures, 2, 63, ML::kMusicPeqFrame, 1, ML::kMusicGraphInFrame);
-    buildOutputsPage(window, pictures);
+    buildOutputsPage(window, pictures, actions);
     buildEffectFrames(window);
     // The System page's "OPTIONS" command.
     const PictureButton options = MakePictureButton(
         window.PicTap.at(4), pictures.commandButton(), ML::kOptionsButton,
-        QStringLiteral("OPTIONS"), look::kText, [&window] { window.ImgMenu_Click(4); });
+        QStringLiteral("OPTIONS"), look::kText, [actions] { actions.menu(4); });
     window.ImgMenu.add(4, options.image);
     window.LblMenu.add(4, options.caption);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/object_name.h"
 #include "params/param.h"
 
 namespace kp {
@@ -37,9 +38,7 @@ struct ControlKey {
     bool operator<(const ControlKey& other) const {
         return std::pair(array, index) < std::pair(other.array, other.index);
     }
-    QString objectName() const {
-        return index < 0 ? array : QStringLiteral("%1(%2)").arg(array).arg(index);
-    }
+    QString objectName() const { return ObjectName(array, index); }
 };
 
 // Which parameter each control of the main window shows. Two controls that mirror one byte

@@ -65,46 +65,25 @@ int frontOf(const ControlArray<T>& controls) {
 
 MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      MainControls(static_cast<QWidget&>(*this)),
       services_(std::move(services)),
       hooks_(std::move(hooks)),
       wheelHook_(new WheelHook(*this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
-    BuildPagePanels(*this, services_.pictures);
+    BuildPagePanels(*this, *this, services_.pictures,
+                    {[this](int i) { LblPost_Click(i); }, [this](int i) { ImgMenu_Click(i); }});
     BuildMainWindowFrame(*this, services_.pictures);
-    registerFrameControls();
+    nameSingleControls();
     startTimers();
 }
 
-void MainWindow::registerFrameControls() {
-    registerArray(QStringLiteral("PicTap"), PicTap);
-    registerArray(QStringLiteral("ImgTap"), ImgTap);
-    registerArray(QStringLiteral("LblTap"), LblTap);
-    registerArray(QStringLiteral("PicPost"), PicPost);
-    registerArray(QStringLiteral("LblPost"), LblPost);
-    registerArray(QStringLiteral("ImgPost"), ImgPost);
-    registerArray(QStringLiteral("PicEQ"), PicEQ);
-    registerArray(QStringLiteral("Frame1"), Frame1);
-    registerArray(QStringLiteral("ImgClose"), ImgClose);
-    registerArray(QStringLiteral("Label1"), Label1);
-    registerArray(QStringLiteral("OutLink"), OutLink);
-    registerArray(QStringLiteral("ImgMenu"), ImgMenu);
-    registerArray(QStringLiteral("LblMenu"), LblMenu);
-    registerArray(QStringLiteral("EffectModeCombo"), EffectModeCombo);
-    registerControl(QStringLiteral("Label2"), Label2);
-    registerControl(QStringLiteral("LEDShp"), LEDShp);
-    registerControl(QStringLiteral("Image9"), Image9);
-    registerControl(QStringLiteral("ImgLock"), ImgLock);
-    registerControl(QStringLiteral("LblLock"), LblLock);
-}
-
-void MainWindow::registerControl(const QString& name, QWidget* single) {
-    controls_[name] = [single](int index) -> QWidget* { return index == -1 ? single : nullptr; };
-}
-
-QWidget* MainWindow::control(const QString& name, int index) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second(index);
+void MainWindow::nameSingleControls() {
+    Label2->setObjectName(QStringLiteral("Label2"));
+    LEDShp->setObjectName(QStringLiteral("LEDShp"));
+    Image9->setObjectName(QStringLiteral("Image9"));
+    ImgLock->setObjectName(QStringLiteral("ImgLock"));
+    LblLock->setObjectName(QStringLiteral("LblLock"));
 }
 
 MainWindow::~MainWindow() = default;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/main_controls.h"
 #include "resources/picture_kinds.h"
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
@@ -28,8 +29,6 @@ class MessageBoxes;
 class PictureSet;
 class SettingsFile;
 struct UiLanguage;
-
-using TabImage = StateImage<TabLook>;
 
 // What the main window needs from the rest of the program.
 struct MainWindowServices {
@@ -70,7 +69,7 @@ struct MainWindowHooks {
 // The main window (frmMain): a borderless 1029 x 770 frame with the six pages, their tabs, the
 // strips above and below the pages, the clock, the link LED and the title images. The pages'
 // own controls are built by their subsystems into the page panels here.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public MainControls {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Karaoke Processor");
@@ -103,17 +102,6 @@ public:
     void setStatusText(const QString& text, const QColor& colour);
     void setStatusText(const QString& text);
 
-    // Finds a control by the name of its control array and its index (-1 for a single control);
-    // nullptr when this window has no such control (yet).
-    QWidget* control(const QString& name, int index) const;
-    // Makes a control array or a single control findable by name; the builders of the pages
-    // register theirs.
-    template <class T>
-    void registerArray(const QString& name, const ControlArray<T>& array) {
-        controls_[name] = [&array](int index) -> QWidget* { return array[index]; };
-    }
-    void registerControl(const QString& name, QWidget* single);
-
     // Enables the controls of the lock table while the device is unlocked, disables them while
     // locked.
     void ApplySystemLock(bool unlocked);
@@ -133,28 +121,6 @@ public:
     bool KeyShiftEdited = false;
     QString MusicPresetFile, MicPresetFile, SpeakerPresetFile, EffectPresetFile;
 
-    // --- controls (indexes as the window's control arrays number them) ---
-    ControlArray<PagePanel> PicTap;       // pages, by PageId
-    ControlArray<TabImage> ImgTap;        // page tabs, by PageId
-    ControlArray<CaptionLabel> LblTap;    // their captions
-    ControlArray<PagePanel> PicPost;      // output sub-pages CH1..CH6
-    ControlArray<CaptionLabel> LblPost;   // their tabs "CH 1".."CH 6"
-    ControlArray<ImageControl> ImgPost;   // 0: the channel tab strip
-    ControlArray<GraphCanvas> PicEQ;      // EQ graphs by EqGraph
-    ControlArray<FramePanel> Frame1;      // frames: 63, 65 "PEQ"; 75 "ECHO"; 83 "REVERB";
-                                          // 91 "Output Linked"
-    ControlArray<ImageControl> ImgClose;  // title images
-    ControlArray<CaptionLabel> Label1;    // captions; 234 the status label
-    ControlArray<QCheckBox> OutLink;      // "Output Linked" boxes CH1..CH6
-    ControlArray<ImageControl> ImgMenu;   // command buttons of the lower strip
-    ControlArray<CaptionLabel> LblMenu;
-    ControlArray<QComboBox> EffectModeCombo;  // echo and reverb type lists
-    CaptionLabel* Label2 = nullptr;       // the clock
-    LedShape* LEDShp = nullptr;           // the link LED
-    ImageControl* Image9 = nullptr;       // fill bar of the master volume
-    ImageControl* ImgLock = nullptr;
-    CaptionLabel* LblLock = nullptr;
-
     // The wheel capture that the value boxes install while they have the focus.
     WheelHook& wheelHook() { return *wheelHook_; }
     void HookWheel() { wheelHook_->HookWheel(); }
@@ -170,7 +136,7 @@ protected:
 
 private:
     void startTimers();
-    void registerFrameControls();
+    void nameSingleControls();
     void applySkinFromSettings();
     void applyTransparencyFromSettings();
     void fillEffectTypeLists();
@@ -178,7 +144,6 @@ private:
 
     MainWindowServices services_;
     MainWindowHooks hooks_;
-    std::map<QString, std::function<QWidget*(int)>> controls_;
     WheelHook* wheelHook_;
     bool loaded_ = false;
     bool exiting_ = false;

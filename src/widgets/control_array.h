@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
+
 #include <cassert>
 #include <map>
+
+#include "base/object_name.h"
 
 namespace kp {
 
@@ -10,10 +15,17 @@ namespace kp {
 template <class T>
 class ControlArray {
 public:
+    // The array's name gives every control its object name, "Image6(186)", by which tests, the
+    // lock table and the caption tables find it.
+    explicit ControlArray(const char* name = nullptr) : name_(QString::fromLatin1(name)) {}
+
     void add(int index, T* control) {
         assert(control && !items_.count(index));
         items_[index] = control;
+        if (!name_.isEmpty())
+            static_cast<QObject*>(control)->setObjectName(ObjectName(name_, index));
     }
+    const QString& name() const { return name_; }
     bool contains(int index) const { return items_.count(index) != 0; }
     // The control of that index, or nullptr.
     T* operator[](int index) const {
@@ -31,6 +43,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    QString name_;
     std::map<int, T*> items_;
 };
 

@@ -278,23 +278,24 @@ TEST_F(MainWindowTest, LockableControlsFollowTheLockState) {
     for (int i : {4, 7, 8, 9, 10, 11}) EXPECT_TRUE(w.LblMenu.at(i).isEnabled()) << i;
 }
 
-// Controls that a page registers later are in the lock table by their names.
-TEST_F(MainWindowTest, LockTableReachesControlsRegisteredLater) {
+// Controls that a page adds later are in the lock table by their object names.
+TEST_F(MainWindowTest, LockTableReachesControlsAddedLater) {
     MainWindow& w = load();
     finishLoad(w);
-    ControlArray<QWidget> sources, volumes;
-    QWidget a(&w), b(&w), c(&w);
-    sources.add(2, &a);
-    sources.add(4, &b);  // outside the table's 0..3
-    w.registerArray(QStringLiteral("LblSourceIN"), sources);
-    w.registerControl(QStringLiteral("ImgMuteAll"), &c);
+    ControlArray<QWidget> sources{"LblSourceIN"};
+    auto* a = new QWidget(&w);
+    auto* b = new QWidget(&w);
+    auto* c = new QWidget(&w);
+    sources.add(2, a);
+    sources.add(4, b);  // outside the table's 0..3
+    c->setObjectName(QStringLiteral("ImgMuteAll"));
     w.ApplySystemLock(false);
-    EXPECT_FALSE(a.isEnabled());
-    EXPECT_TRUE(b.isEnabled());
-    EXPECT_FALSE(c.isEnabled());
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(c->isEnabled());
     w.ApplySystemLock(true);
-    EXPECT_TRUE(a.isEnabled());
-    EXPECT_TRUE(c.isEnabled());
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(c->isEnabled());
 }
 
 TEST_F(MainWindowTest, ChineseCaptionsReachTheFrameOnlyWhenChosen) {

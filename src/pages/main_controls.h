@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include "resources/picture_kinds.h"
+#include "widgets/control_array.h"
+#include "widgets/controls.h"
+#include "widgets/panels.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace kp {
+
+using TabImage = StateImage<TabLook>;
+
+// The main window's control arrays. The main window owns them and hands them to the page
+// builders, which add their controls; every control is found by its object name,
+// "Image6(186)", through control().
+struct MainControls {
+    explicit MainControls(QWidget& root) : root_(root) {}
+    MainControls(const MainControls&) = delete;
+    MainControls& operator=(const MainControls&) = delete;
+
+    // A control by array name and index (-1 for a single control); nullptr when the window has
+    // no such control (yet).
+    QWidget* control(const QString& name, int index) const;
+
+    ControlArray<PagePanel> PicTap{"PicTap"};          // pages, by PageId
+    ControlArray<TabImage> ImgTap{"ImgTap"};           // page tabs, by PageId
+    ControlArray<CaptionLabel> LblTap{"LblTap"};       // their captions
+    ControlArray<PagePanel> PicPost{"PicPost"};        // output sub-pages CH1..CH6
+    ControlArray<CaptionLabel> LblPost{"LblPost"};     // their tabs "CH 1".."CH 6"
+    ControlArray<ImageControl> ImgPost{"ImgPost"};     // 0: the channel tab strip
+    ControlArray<GraphCanvas> PicEQ{"PicEQ"};          // EQ graphs by EqGraph
+    ControlArray<FramePanel> Frame1{"Frame1"};         // frames: 63, 65 "PEQ"; 75 "ECHO";
+                                                       // 83 "REVERB"; 91 "Output Linked"
+    ControlArray<ImageControl> ImgClose{"ImgClose"};   // title images
+    ControlArray<CaptionLabel> Label1{"Label1"};       // captions; 234 the status label
+    ControlArray<QCheckBox> OutLink{"OutLink"};        // "Output Linked" boxes CH1..CH6
+    ControlArray<ImageControl> ImgMenu{"ImgMenu"};     // command buttons of the lower strip
+    ControlArray<CaptionLabel> LblMenu{"LblMenu"};
+    ControlArray<QComboBox> EffectModeCombo{"EffectModeCombo"};  // echo and reverb type lists
+    CaptionLabel* Label2 = nullptr;                    // the clock
+    LedShape* LEDShp = nullptr;                        // the link LED
+    ImageControl* Image9 = nullptr;                    // fill bar of the master volume
+    ImageControl* ImgLock = nullptr;
+    CaptionLabel* LblLock = nullptr;
+
+private:
+    QWidget& root_;
+};
+
+}  // namespace kp
