@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "curves/eq_graphs.h"
 #include "link/device_link.h"
 #include "pages/page_panels.h"
 #include "resources/look.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     BuildPagePanels(*this, services_.pictures);
+    graphs_ = std::make_unique<EqGraphs>(PicEQ, services_.tables);
+    graphs_->redrawAll();
     BuildMainWindowFrame(*this, services_.pictures);
     registerFrameControls();
     startTimers();

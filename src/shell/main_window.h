@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QComboBox;
 namespace kp {
 
 class DeviceLink;
+class EqGraphs;
 class EventPump;
 class LookupTables;
 class MessageBoxes;
@@ -155,6 +157,9 @@ public:
     ImageControl* ImgLock = nullptr;
     CaptionLabel* LblLock = nullptr;
 
+    // The EQ graphs' curves; every graph shows its (flat) total from the start.
+    EqGraphs& graphs() { return *graphs_; }
+
     // The wheel capture that the value boxes install while they have the focus.
     WheelHook& wheelHook() { return *wheelHook_; }
     void HookWheel() { wheelHook_->HookWheel(); }
@@ -180,6 +185,7 @@ private:
     MainWindowHooks hooks_;
     std::map<QString, std::function<QWidget*(int)>> controls_;
     WheelHook* wheelHook_;
+    std::unique_ptr<EqGraphs> graphs_;
     bool loaded_ = false;
     bool exiting_ = false;
 };

@@ -91,6 +91,20 @@ void GraphCanvas::clear() {
     update();
 }
 
+void GraphCanvas::plotPath(const std::vector<QPoint>& path, const QColor& colour, int width) {
+    layer_.fill(Qt::transparent);
+    // Runs of one pixel add nothing to the drawn line; leave them out.
+    std::vector<QPoint> line;
+    line.reserve(path.size());
+    for (const QPoint& pt : path)
+        if (line.empty() || line.back() != pt) line.push_back(pt);
+    QPainter p(&layer_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (line.size() > 1) p.drawPolyline(line.data(), static_cast<int>(line.size()));
+    update();
+}
+
 void GraphCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, grid_);
