@@ -93,15 +93,13 @@ void GraphCanvas::clear() {
 
 void GraphCanvas::plotPath(const std::vector<QPoint>& path, const QColor& colour, int width) {
     layer_.fill(Qt::transparent);
-    // Runs of one pixel add nothing to the drawn line; leave them out.
-    std::vector<QPoint> line;
-    line.reserve(path.size());
-    for (const QPoint& pt : path)
-        if (line.empty() || line.back() != pt) line.push_back(pt);
     QPainter p(&layer_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (line.size() > 1) p.drawPolyline(line.data(), static_cast<int>(line.size()));
+    // One line per step, as the pen walks; a step that stays on its pixel adds nothing. (A wide
+    // polyline costs several times more to stroke.)
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (path[i] != path[i - 1]) p.drawLine(path[i - 1], path[i]);
     update();
 }
 
