@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "curves/eq_graphs.h"
 #include "link/device_link.h"
 #include "pages/page_panels.h"
 #include "resources/look.h"
@@ -73,6 +74,8 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
     setWindowTitle(kCaption);
     BuildPagePanels(*this, *this, services_.pictures,
                     {[this](int i) { LblPost_Click(i); }, [this](int i) { ImgMenu_Click(i); }});
+    graphs_ = std::make_unique<EqGraphs>(PicEQ, services_.tables);
+    graphs_->redrawAll();
     BuildMainWindowFrame(*this, services_.pictures);
     nameSingleControls();
     startTimers();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QComboBox;
 namespace kp {
 
 class DeviceLink;
+class EqGraphs;
 class EventPump;
 class LookupTables;
 class MessageBoxes;
@@ -121,6 +123,9 @@ public:
     bool KeyShiftEdited = false;
     QString MusicPresetFile, MicPresetFile, SpeakerPresetFile, EffectPresetFile;
 
+    // The EQ graphs' curves; every graph shows its (flat) total from the start.
+    EqGraphs& graphs() { return *graphs_; }
+
     // The wheel capture that the value boxes install while they have the focus.
     WheelHook& wheelHook() { return *wheelHook_; }
     void HookWheel() { wheelHook_->HookWheel(); }
@@ -145,6 +150,7 @@ private:
     MainWindowServices services_;
     MainWindowHooks hooks_;
     WheelHook* wheelHook_;
+    std::unique_ptr<EqGraphs> graphs_;
     bool loaded_ = false;
     bool exiting_ = false;
 };

@@ -91,6 +91,18 @@ void GraphCanvas::clear() {
     update();
 }
 
+void GraphCanvas::plotPath(const std::vector<QPoint>& path, const QColor& colour, int width) {
+    layer_.fill(Qt::transparent);
+    QPainter p(&layer_);
+    p.setRenderHint(QPainter::Antialiasing);
+    // One line per step, as the pen walks; a step that stays on its pixel adds nothing. (A wide
+    // polyline costs several times more to stroke.)
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (path[i] != path[i - 1]) p.drawLine(path[i - 1], path[i]);
+    update();
+}
+
 void GraphCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, grid_);

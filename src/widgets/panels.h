@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <vector>
+
 namespace kp {
 
 // A page or sub-page container (PicTap, PicPost): dark ground, thin rim. A press on its own
@@ -50,6 +52,9 @@ public:
     GraphCanvas(const QPixmap& grid, QWidget* parent = nullptr);
     QImage& layer() { return layer_; }
     void clear();
+    // Clears the layer and draws one curve: the pen moves to the first point and draws a line to
+    // each later one; nothing is clipped to the picture.
+    void plotPath(const std::vector<QPoint>& path, const QColor& colour, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

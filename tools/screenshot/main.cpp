@@ -1,6 +1,7 @@
 // Renders the editor's windows to PNG files, for looking at them without a display:
 //   kp-screenshot <output folder>
-// Pages in the default skin, every skin on the Mixer page, the message boxes and the input box.
+// Pages in the default skin, every skin on the Mixer page, the message boxes and the input box,
+// and the microphone and CH1 graphs with a few bands set.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 
+#include "curves/eq_graphs.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/posix_serial_port.h"
@@ -60,6 +62,26 @@ int main(int argc, char** argv) {
     w.LblPost_Click(2);
     ok &= save(w, out, QStringLiteral("page-5-outputs-ch3"));
     w.LblPost_Click(0);
+
+    // A few bands, shelves and crossovers, as a user might set them.
+    kp::EqGraphs& graphs = w.graphs();
+    graphs.UpdateCrossoverCurve(80, kp::SlopeBw12, kp::CrossoverHighPass, kp::EqGraphMic);
+    graphs.UpdateCrossoverCurve(12500, kp::SlopeBw24, kp::CrossoverLowPass, kp::EqGraphMic);
+    graphs.UpdateInputPeqCurve(0, 160, 1.4, 6, kp::EqGraphMic);
+    graphs.UpdateInputPeqCurve(4, 1000, 2.0, -8, kp::EqGraphMic);
+    graphs.UpdateInputPeqCurve(7, 5000, 1.0, 4, kp::EqGraphMic);
+    w.ImgTap_Click(0);
+    ok &= save(w, out, QStringLiteral("curves-microphone"));
+    graphs.UpdateOutputShelfCurve(kp::PeqLowShelf, kp::EqGraphCh1, 100, 0.7, 6);
+    graphs.UpdateOutputShelfCurve(kp::PeqHighShelf, kp::EqGraphCh1, 8000, 0.7, -4);
+    graphs.UpdateCrossoverCurve(40, kp::SlopeLr24, kp::CrossoverHighPass, kp::EqGraphCh1);
+    graphs.UpdateCrossoverCurve(16000, kp::SlopeBw18, kp::CrossoverLowPass, kp::EqGraphCh1);
+    graphs.UpdateOutputPeqCurve(1, 400, 4.0, -10, kp::EqGraphCh1);
+    graphs.UpdateOutputPeqCurve(18, 2500, 1.0, 3, kp::EqGraphCh1);
+    graphs.UpdateOutputPeqCurve(19, 630, 1.0, 12, kp::EqGraphCh1);  // Filter-5: in no total
+    w.ImgTap_Click(5);
+    w.LblPost_Click(0);
+    ok &= save(w, out, QStringLiteral("curves-outputs-ch1"));
 
     w.ImgTap_Click(3);
     for (int skin = 0; skin < kp::PictureSet::kSkinCount; ++skin) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+namespace kp {
+
+// A control of the main window by its array name and index; an empty name means none.
+struct ControlRef {
+    const char* array = "";
+    int index = -1;
+    bool exists() const { return array[0] != '\0'; }
+};
+
+enum class NodeRole { MicBand, MusicBand, OutputFilter, Crossover };
+
+// One node (Image3) of a graph with everything tied to it.
+struct NodeRow {
+    int node;           // Image3
+    int graph;          // EqGraph
+    NodeRole role;
+    int channel;        // output channel 0..4 (CH1..CH5); -1 for the microphone and music
+    int item;           // band 0..9, filter 0..4 (Filter-1..5), or CrossoverKind 4 / 5
+    int handle;         // ImgLeft / ImgRight pair; -1 for the crossover corners
+    double handleWidth; // twips
+    double handleDrop;  // handle Top - node Top, twips
+    ControlRef numberLabel;
+    int valueLabel;     // LblPEQ; -1 for the crossover corners
+    ControlRef freqBox, qBox, gainBox;
+    ControlRef freqFader, qFader, gainFader;
+    int qTrack;         // Line6 of the Q fader, -1 where none
+};
+
+// Every node with a role: the microphone and music bands, the output Filter-1..5 and the
+// crossover corners. Spare nodes have no row.
+const std::vector<NodeRow>& NodeTable();
+const NodeRow* NodeByIndex(int node);
+// The band or filter of a Q handle pair (0..55).
+const NodeRow* NodeByHandle(int handle);
+// The output filter of a gain fader Image6 (218+9c+3k, 32-6c, 35-6c).
+const NodeRow* NodeByOutputGainFader(int image6);
+
+}  // namespace kp
