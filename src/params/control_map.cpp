@@ -59,6 +59,11 @@ ControlMap::ControlMap(const ParamTable& t) : byParam_(static_cast<std::size_t>(
     bindSystem(t);
     bindMixer(t);
     bindOutputs(t);
+    // Every option caption has a lamp of the same index beside it.
+    std::vector<std::pair<int, ControlBinding>> options;
+    for (const auto& [key, b] : bindings_)
+        if (key.array == QLatin1String("LblOutputHp")) options.emplace_back(key.index, b);
+    for (const auto& [index, b] : options) bind("ImgOutputHp", index, b.param, b.role, b.option);
 }
 
 // The strips above the pages, and the mutes mirrored on the page tabs.

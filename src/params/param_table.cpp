@@ -444,8 +444,8 @@ void ParamTable::addAuxAndGlobal() {
     const std::array<KeyRow, 4> keys{{
         {"KeyShift key", kKeyShiftKey, 24, Codec::KeyShiftKey},
         {"KeyShift auto clear", kKeyShiftAutoClear, 1, Codec::OnOff},
-        {"KeyShift silence time", kKeyShiftSilenceTime, 12, Codec::ListIndex},
-        {"KeyShift silence threshold", kKeyShiftSilenceThreshold, 25, Codec::ListIndex},
+        {"KeyShift silence time", kKeyShiftSilenceTime, 12, Codec::SilenceTime},
+        {"KeyShift silence threshold", kKeyShiftSilenceThreshold, 25, Codec::SilenceThreshold},
     }};
     for (int i = 0; i < 4; ++i)
         keyShift_[i] = add(sentBy(row(keys[i].name, keys[i].image, keys[i].max, keys[i].codec,

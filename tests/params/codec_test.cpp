@@ -74,6 +74,12 @@ TEST(CodecTest, TextsOfTheDisplayRules) {
         {Codec::KeyShiftKey, 24, "12"},
         {Codec::OnOff, 0, "Off"},
         {Codec::OnOff, 1, "On"},
+        {Codec::SilenceTime, 0, "0.10"},
+        {Codec::SilenceTime, 9, "1.00"},
+        {Codec::SilenceTime, 12, "4.00"},
+        {Codec::SilenceThreshold, 0, "-90.0"},
+        {Codec::SilenceThreshold, 1, "-89.0"},
+        {Codec::SilenceThreshold, 25, "-65.0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CodecText(c.codec, c.code, tables()), QString::fromLatin1(c.text))

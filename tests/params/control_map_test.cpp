@@ -95,6 +95,7 @@ TEST_F(ControlMapTest, SampleControlsShowTheBytesTheirTablesName) {
         {"LblOutputHp", 103, 82, Role::Option, 5}, {"LblOutputHp", 104, 306, Role::Option, 7},
         {"LblOutputHp", 123, 566, Role::Option, 8}, {"LblOutputHp", 87, 306, Role::Option, 1},
         {"LblOutputHp", 18, 562, Role::Option, 6},
+        {"ImgOutputHp", 58, 438, Role::Option, 6}, {"ImgOutputHp", 97, 78, Role::Option, 5},
         {"LblSourceIN", 2, 192, Role::Option, 2}, {"ImgSourceIN", 3, 192, Role::Option, 3},
         {"Image2", 2, 8, Role::Option, 0}, {"LblFeedback", 1, 9, Role::Option, 1},
         {"Option1", 1, 625, Role::Option, 1}, {"HScroll2", -1, 624},
