@@ -92,8 +92,11 @@ void ControlMap::bindStrip(const ParamTable& t) {
     bind("ImgMuteAll", -1, t.MuteAll(), Role::Switch);
 
     for (int c = 0; c < 5; ++c) {
-        bind("Label3", 4 + c, t.Out(c, OutKind::Mute), Role::Switch);
-        bind("Image2", 4 + c, t.Out(c, OutKind::Mute), Role::Switch);
+        const ParamId mute = t.Out(c, OutKind::Mute);
+        bind("Label3", 4 + c, mute, Role::Switch);
+        bind("Image2", 4 + c, mute, Role::Switch);
+        // On the strip, twice in the channel's "Delay Gain" frame and in its mixer frame.
+        for (int label : {320, 331, 337, 343}) bind("Label1", label + c, mute, Role::MuteLabel);
     }
     for (int source = 0; source < 4; ++source) {
         bind("LblSourceIN", source, t.SentBy(Send::MusicSource), Role::Option, source);
@@ -102,10 +105,13 @@ void ControlMap::bindStrip(const ParamTable& t) {
 
     // Each input's mute shows twice: on its tab (18..20) and in its page (24..26).
     constexpr std::array<int, 3> sections{SectionMic, SectionEffect, SectionMusic};
+    constexpr std::array<int, 3> tabLabels{219, 220, 221}, pageLabels{227, 229, 228};
     for (int i = 0; i < 3; ++i) {
         const ParamId mute = t.SentBy(Send::Mute, sections[i]);
         bind("ImgCHPEQbypass", 18 + i, mute, Role::Switch);
         bind("ImgCHPEQbypass", 24 + i, mute, Role::Switch);
+        bind("Label1", tabLabels[i], mute, Role::MuteLabel);
+        bind("Label1", pageLabels[i], mute, Role::MuteLabel);
     }
 }
 
@@ -268,8 +274,10 @@ void ControlMap::bindEffects(const ParamTable& t) {
         bind("ImgCHPEQbypass", 27 + b, t.EchoPreEq(b, OutKind::FilterSwitch), Role::Switch);
         bind("ImgCHPEQbypass", 30 + b, t.ReverbPreEq(b, OutKind::FilterSwitch), Role::Switch);
     }
-    bind("ImgCHPEQbypass", 22, echo(23), Role::Switch);    // OUT mutes
+    bind("ImgCHPEQbypass", 22, echo(23), Role::Switch);  // OUT mutes
     bind("ImgCHPEQbypass", 23, reverb(23), Role::Switch);
+    bind("Label1", 225, echo(23), Role::MuteLabel);
+    bind("Label1", 226, reverb(23), Role::MuteLabel);
     bind("ImgActive", 34, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockEcho), Role::Switch);
     bind("ImgActive", 35, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockReverb),
          Role::Switch);
@@ -305,6 +313,8 @@ void ControlMap::bindMixer(const ParamTable& t) {
     }
     bind("ImgCHPEQbypass", 21, t.SentBy(Send::Mute, SectionAux1), Role::Switch);
     bind("ImgCHPEQbypass", 33, t.SentBy(Send::Mute, SectionAux2), Role::Switch);
+    bind("Label1", 222, t.SentBy(Send::Mute, SectionAux1), Role::MuteLabel);
+    bind("Label1", 240, t.SentBy(Send::Mute, SectionAux2), Role::MuteLabel);
 }
 
 void ControlMap::bindOutputs(const ParamTable& t) {

@@ -21,6 +21,7 @@ enum class Role : std::uint8_t {
     CornerNode,   // a crossover node: the corner's frequency
     QHandle,      // one handle of a node's Q pair: the band's Q
     NumberLabel,  // the band number above a node: follows the node, bound like it
+    MuteLabel,    // a "MUTE" caption: shown while the mute byte is 1
     Bar,       // a fill bar that follows a level
     DelayMs,   // an output delay text in milliseconds (coarse and fine together)
     DelayMetres,

@@ -84,6 +84,9 @@ TEST_F(ControlMapTest, SampleControlsShowTheBytesTheirTablesName) {
         {"ImgCHPEQbypass", 27, 120, Role::Switch}, {"ImgCHPEQbypass", 32, 178, Role::Switch},
         {"ImgPEQbypass", 9, 69, Role::Switch}, {"ImgPEQbypassX", 0, 216, Role::Switch},
         {"Label3", 5, 431, Role::Switch}, {"ImgMuteAll", -1, 735, Role::Switch},
+        {"Label1", 219, 95, Role::MuteLabel}, {"Label1", 228, 207, Role::MuteLabel},
+        {"Label1", 240, 719, Role::MuteLabel}, {"Label1", 226, 167, Role::MuteLabel},
+        {"Label1", 320, 367, Role::MuteLabel}, {"Label1", 347, 623, Role::MuteLabel},
         // selectors
         {"ImgPhase", 0, 313, Role::Option, 0}, {"ImgPhase", 1, 313, Role::Option, 1},
         {"ImgPhase", 23, 422, Role::Option, 1}, {"ImgPhase", 88, 22, Role::Option, 0},
@@ -137,6 +140,7 @@ TEST_F(ControlMapTest, ControlsWithoutAParameterStayUnbound) {
         {"LblOutputHp", {0, 5, 10, 15, 80, 81, 88, 89, 98, 101, 124, 127}},
         {"Image3", {27, 34, 44, 48, 56, 57, 154, 168}},
         {"Label3", {0, 1, 9}},
+        {"Label1", {12}},
     };
     for (const auto& [array, indexes] : unbound)
         for (int i : indexes)
@@ -154,7 +158,8 @@ TEST_F(ControlMapTest, EveryBindingFitsItsRow) {
             EXPECT_GE(b.option, p.min) << name;
             EXPECT_LE(b.option, p.max) << name;
             break;
-        case Role::Switch: EXPECT_EQ(p.codec, Codec::Switch) << name; break;
+        case Role::Switch:
+        case Role::MuteLabel: EXPECT_EQ(p.codec, Codec::Switch) << name; break;
         case Role::Node:
         case Role::NumberLabel:
             EXPECT_EQ(p.codec, Codec::Gain) << name;
