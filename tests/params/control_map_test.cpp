@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
+#include "params/cache_senders.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
 
@@ -173,9 +175,8 @@ TEST_F(ControlMapTest, EveryBindingFitsItsRow) {
         case Role::Value: break;
         }
         const auto& mirrors = map.controlsOf(b.param);
-        EXPECT_TRUE(std::any_of(mirrors.begin(), mirrors.end(),
-                                [&](const auto& m) { return m.first.objectName() == key.objectName(); }))
-            << name;
+        const auto same = [&](const auto& m) { return m.first.objectName() == key.objectName(); };
+        EXPECT_TRUE(std::any_of(mirrors.begin(), mirrors.end(), same)) << name;
     }
 }
 
@@ -186,6 +187,34 @@ TEST_F(ControlMapTest, RowsWithoutAControl) {
     for (ParamId id = 0; id < table.size(); ++id)
         if (map.controlsOf(id).empty()) unshown.push_back(table[id].name);
     EXPECT_EQ(unshown, std::vector<std::string>{}) << "rows no control shows";
+}
+
+// The cache senders address the same boxes and faders by their own item lists; both must name
+// the same filter field, or a wheel step and a drag would send different bytes.
+TEST_F(ControlMapTest, AgreesWithTheCacheSendersItemLists) {
+    const std::array<std::pair<CacheSenders::Field, OutKind>, 3> fields{
+        {{CacheSenders::kFreq, OutKind::FilterFreq},
+         {CacheSenders::kQ, OutKind::FilterQ},
+         {CacheSenders::kGain, OutKind::FilterGain}}};
+    for (int c = 0; c < 5; ++c)
+        for (int f = 0; f < 5; ++f) {
+            for (const auto& [field, kind] : fields) {
+                const int item = CacheSenders::outputFilterBox(c + 1, f, field);
+                const auto* box = map.find("TxtOutput", item);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->param, table.Out(c, kind, f)) << "CH" << c + 1 << " filter " << f;
+            }
+            const auto* fader = map.find("Image6", CacheSenders::outputGainFader(c + 1, f));
+            ASSERT_NE(fader, nullptr);
+            EXPECT_EQ(fader->param, table.Out(c, OutKind::FilterGain, f));
+        }
+    for (int b = 0; b < 10; ++b)
+        for (const auto& [field, kind] : fields) {
+            EXPECT_EQ(map.find("ImgMicrophone", CacheSenders::micPeqItem(b, field))->param,
+                      table.MicPeq(b, kind));
+            EXPECT_EQ(map.find("TxtPEQMus", CacheSenders::musicPeqItem(b, field))->param,
+                      table.MusicPeq(b, kind));
+        }
 }
 
 TEST_F(ControlMapTest, MirroredControlsShareOneRow) {

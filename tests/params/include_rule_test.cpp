@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 // The lower floors never include a folder above them: a page, a slider or the shell may use
 // the parameter table, never the other way round.
 TEST(IncludeRuleTest, LowerFloorsIncludeNothingAbove) {
-    const std::regex upward(R"(^\s*#\s*include\s*[<"](shell|pages|sliders|curves|presets|input|outlink|widgets)/)");
+    const std::regex upward(
+        R"(^\s*#\s*include\s*[<"](shell|pages|sliders|curves|presets|input|outlink|widgets)/)");
     ASSERT_TRUE(std::regex_search("#include \"pages/main_controls.h\"", upward));
     ASSERT_FALSE(std::regex_search("#include \"params/param.h\"", upward));
     int files = 0;
