@@ -29,7 +29,6 @@ QString CodecText(Codec codec, int code, const LookupTables& tables) {
     case Codec::Level:
     case Codec::Percent:
     case Codec::Millis:
-    case Codec::ListIndex:
     case Codec::Switch:
     case Codec::Polarity:
     case Codec::Slope:
@@ -38,6 +37,11 @@ QString CodecText(Codec codec, int code, const LookupTables& tables) {
         return QString::number(code);
     case Codec::OnOff:
         return fromList(code, {"Off", "On"});
+    case Codec::SilenceTime:
+        return fromList(code, {"0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70", "0.80",
+                               "0.90", "1.00", "2.00", "3.00", "4.00"});
+    case Codec::SilenceThreshold:
+        return oneDecimal(std::clamp(code, 0, 25) - 90);
     case Codec::Freq:
         return QString::number(tables.FreqTable(code));
     case Codec::Q:

@@ -1,31 +1,396 @@
 #include "params/control_map.h"
 
+#include <array>
+#include <stdexcept>
+
+#include "link/command_codes.h"
+#include "link/register_cache.h"
 #include "params/param_table.h"
 
 namespace kp {
 
+namespace {
+
+namespace CS = CacheSlot;
+
+// Frequency, Q and gain of a band, in the order the band's thumbs and boxes stand.
+constexpr std::array<OutKind, 3> kFqg{OutKind::FilterFreq, OutKind::FilterQ, OutKind::FilterGain};
+
+// A thumb and the box that shows its value, both naming one row.
+struct ThumbBox {
+    int thumb, box;
+    ParamId param;
+};
+
+// Output controls that do not follow a rule over the channel.
+constexpr std::array<int, 5> kLimiterSwitch{14, 0, 1, 2, 3};     // ImgActive
+constexpr std::array<int, 5> kPeqSwitch{6, 7, 8, 9, 13};         // ImgActive
+constexpr std::array<int, 5> kHighpassNode{24, 30, 40, 50, 60};  // Image3
+constexpr std::array<int, 5> kLowpassNode{25, 35, 45, 55, 65};   // Image3
+constexpr std::array<int, 5> kFilter4Node{58, 49, 46, 38, 36};   // Image3
+constexpr std::array<int, 5> kFilter5Node{59, 54, 47, 39, 37};
+constexpr std::array<int, 5> kFilter4Handles{54, 50, 47, 44, 42};  // ImgLeft / ImgRight
+constexpr std::array<int, 5> kFilter5Handles{55, 51, 48, 45, 43};
+// LblOutputHp of the filter types: Filter-1 low shelf, Filter-1 peaking, Filter-3 high shelf,
+// Filter-3 peaking.
+constexpr std::array<std::array<int, 4>, 5> kTypeOptions{{
+    {6, 7, 8, 9}, {17, 16, 25, 24}, {33, 32, 41, 40}, {49, 48, 57, 56}, {65, 64, 73, 72}}};
+
+// Where filter f (0..4) of channel c shows: its gain thumb (Image6) and gain box (TxtOutput),
+// with the frequency and Q two and one before each; its node, Q handles and band switch.
+struct FilterControls {
+    int gainThumb, gainBox, node, handles, bandSwitch;
+};
+FilterControls filterControls(int c, int f) {
+    if (f < 3)
+        return {218 + 9 * c + 3 * f, 11 * c + 3 + 3 * f, 10 * c + 21 + f, 10 + 3 * c + f,
+                3 * c + f};
+    if (f == 3) return {32 - 6 * c, 98 - 6 * c, kFilter4Node[c], kFilter4Handles[c], 44 - 2 * c};
+    return {35 - 6 * c, 101 - 6 * c, kFilter5Node[c], kFilter5Handles[c], 45 - 2 * c};
+}
+
+}  // namespace
+
 ControlMap::ControlMap(const ParamTable& t) : byParam_(static_cast<std::size_t>(t.size())) {
-    // The strip: master volume thumb, box and fill bar.
+    bindStrip(t);
+    bindMicrophone(t);
+    bindMusic(t);
+    bindEffects(t);
+    bindSystem(t);
+    bindMixer(t);
+    bindOutputs(t);
+    // Every option caption has a lamp of the same index beside it.
+    std::vector<std::pair<int, ControlBinding>> options;
+    for (const auto& [key, b] : bindings_)
+        if (key.array == QLatin1String("LblOutputHp")) options.emplace_back(key.index, b);
+    for (const auto& [index, b] : options) bind("ImgOutputHp", index, b.param, b.role, b.option);
+}
+
+// The strips above the pages, and the mutes mirrored on the page tabs.
+void ControlMap::bindStrip(const ParamTable& t) {
+    constexpr std::array<int, 3> volumeThumbs{13, 14, 59};
+    for (int i = 0; i < 3; ++i) {
+        bind("Image7", volumeThumbs[i], t.MicVolume(i));
+        bind("TxtMICVolume", i, t.MicVolume(i));
+    }
+    const ParamId intensity = t.InGroup(Group::Feedback, 0, CS::kFbIntensity);
+    bind("Image7", 15, intensity);
+    bind("TxtFeedback", -1, intensity);
+    for (int option = 0; option < 2; ++option) {
+        const ParamId type = t.InGroup(Group::Feedback, 0, CS::kFbType);
+        bind("ImgFeedback", option, type, Role::Option, option);
+        bind("LblFeedback", option, type, Role::Option, option);
+        // "Active" / "Bypass"
+        const ParamId bypass = t.InGroup(Group::Feedback, 0, CS::kFbBypass);
+        bind("Label3", 2 + option, bypass, Role::Option, option);
+        bind("Image2", 2 + option, bypass, Role::Option, option);
+    }
+
     bind("Image7", 58, t.MasterVolume());
     bind("TxtMasterVoume", -1, t.MasterVolume());
     bind("Image9", -1, t.MasterVolume(), Role::Bar);
+    bind("ImgMuteAll", -1, t.MuteAll(), Role::Switch);
 
-    // Output delays: coarse thumbs Image6(186 + c), fine thumbs Image6(38 + c); both show in
-    // the millisecond box TxtLimiter(34 + c) and the metre box TxtLimiter(18 + c).
     for (int c = 0; c < 5; ++c) {
+        const ParamId mute = t.Out(c, OutKind::Mute);
+        bind("Label3", 4 + c, mute, Role::Switch);
+        bind("Image2", 4 + c, mute, Role::Switch);
+        // On the strip, twice in the channel's "Delay Gain" frame and in its mixer frame.
+        for (int label : {320, 331, 337, 343}) bind("Label1", label + c, mute, Role::MuteLabel);
+    }
+    for (int source = 0; source < 4; ++source) {
+        bind("LblSourceIN", source, t.SentBy(Send::MusicSource), Role::Option, source);
+        bind("ImgSourceIN", source, t.SentBy(Send::MusicSource), Role::Option, source);
+    }
+
+    // Each input's mute shows twice: on its tab (18..20) and in its page (24..26).
+    constexpr std::array<int, 3> sections{SectionMic, SectionEffect, SectionMusic};
+    constexpr std::array<int, 3> tabLabels{219, 220, 221}, pageLabels{227, 229, 228};
+    for (int i = 0; i < 3; ++i) {
+        const ParamId mute = t.SentBy(Send::Mute, sections[i]);
+        bind("ImgCHPEQbypass", 18 + i, mute, Role::Switch);
+        bind("ImgCHPEQbypass", 24 + i, mute, Role::Switch);
+        bind("Label1", tabLabels[i], mute, Role::MuteLabel);
+        bind("Label1", pageLabels[i], mute, Role::MuteLabel);
+    }
+}
+
+void ControlMap::bindMicrophone(const ParamTable& t) {
+    for (int b = 0; b < 10; ++b) {
+        for (int k = 0; k < 3; ++k) {
+            bind("ImgMicrophone", 77 + 3 * b + k, t.MicPeq(b, kFqg[k]));
+            bind("TxtPEQMIC", 3 * b + k, t.MicPeq(b, kFqg[k]));
+        }
+        bind("ImgPEQbypass", b, t.MicPeq(b, OutKind::FilterSwitch), Role::Switch);
+        const ParamId gain = t.MicPeq(b, OutKind::FilterGain);
+        bind("Image3", b, gain, Role::Node);
+        bind("ImgLeft", b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind("ImgRight", b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind("MicEQNum_Label", b, gain, Role::NumberLabel);
+    }
+
+    auto gate = [&](int slot) { return t.InGroup(Group::MicGate, 0, slot); };
+    auto exciter = [&](int slot) { return t.InGroup(Group::MicExciter, 0, slot); };
+    auto comp = [&](int slot) { return t.InGroup(Group::MicCompressor, 0, slot); };
+    const std::array<ThumbBox, 17> rows{{
+        {107, 31, t.SentBy(Send::Level, SectionMic, kLevelGain)},
+        {2, 43, t.SentBy(Send::Level, SectionMic, kLevelMaxGain)},
+        {1, 42, t.SentBy(Send::StartGain, SectionMic)},
+        {108, 32, gate(CS::kDynThreshold)},
+        {109, 33, gate(CS::kDynAttack)},
+        {110, 34, gate(CS::kDynRelease)},
+        {111, 35, exciter(CS::kExThreshold2)},  // "Hi Thre."
+        {112, 36, exciter(CS::kExSplit)},
+        {113, 37, exciter(CS::kExEnhance1)},    // "Lo Enh."
+        {114, 38, exciter(CS::kExEnhance2)},    // "Hi Enh."
+        {115, 39, exciter(CS::kExThreshold1)},  // "Lo Thre."
+        {0, 40, t.SentBy(Send::MicLoBoost)},
+        {150, 50, comp(CS::kCompThreshold)},
+        {151, 51, comp(CS::kCompRatio)},
+        {152, 52, comp(CS::kCompAttack)},
+        {153, 53, comp(CS::kCompRelease)},
+        {154, 54, comp(CS::kCompKnee)},
+    }};
+    for (const auto& r : rows) {
+        bind("ImgMicrophone", r.thumb, r.param);
+        bind("TxtPEQMIC", r.box, r.param);
+    }
+
+    // High-pass and low-pass: thumb, box, corner node, block switch, slope options.
+    const std::array<Group, 2> groups{Group::MicHighpass, Group::MicLowpass};
+    constexpr std::array<int, 2> thumbs{0, 31}, boxes{30, 41}, nodes{10, 64}, switches{10, 38};
+    constexpr std::array<std::array<int, 2>, 2> slopeOptions{{{96, 97}, {102, 103}}};
+    for (int lp = 0; lp < 2; ++lp) {
+        const ParamId freq = t.InGroup(groups[lp], 0, CS::kPassFreq);
+        bind("Image7", thumbs[lp], freq);
+        bind("TxtPEQMIC", boxes[lp], freq);
+        bind("Image3", nodes[lp], freq, Role::CornerNode);
+        bind("ImgActive", switches[lp], t.InGroup(groups[lp], 0, CS::kPassBypass), Role::Switch);
+        const ParamId slope = t.InGroup(groups[lp], 0, CS::kPassSlope);
+        bind("LblOutputHp", slopeOptions[lp][0], slope, Role::Option, 1);
+        bind("LblOutputHp", slopeOptions[lp][1], slope, Role::Option, 5);
+    }
+
+    bind("ImgActive", 4, t.SentBy(Send::PeqActive, SectionMic, 0), Role::Switch);
+    bind("ImgActive", 11, gate(CS::kDynBypass), Role::Switch);
+    bind("ImgActive", 12, exciter(CS::kExBypass), Role::Switch);
+    bind("ImgActive", 36, comp(CS::kCompBypass), Role::Switch);
+    for (int v = 0; v < 2; ++v)
+        bind("ImgPhase", 88 + v, t.SentBy(Send::Phase, SectionMic), Role::Option, v);
+}
+
+void ControlMap::bindMusic(const ParamTable& t) {
+    for (int b = 0; b < 10; ++b) {
+        for (int k = 0; k < 3; ++k) {
+            bind("ImgMusic", 3 * b + k, t.MusicPeq(b, kFqg[k]));
+            bind("TxtPEQMus", 3 * b + k, t.MusicPeq(b, kFqg[k]));
+        }
+        bind("ImgPEQbypassX", b, t.MusicPeq(b, OutKind::FilterSwitch), Role::Switch);
+        const ParamId gain = t.MusicPeq(b, OutKind::FilterGain);
+        bind("Image3", 11 + b, gain, Role::Node);
+        bind("ImgLeft", 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind("ImgRight", 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind("MusEQNum_Label", 11 + b, gain, Role::NumberLabel);
+    }
+
+    auto exciter = [&](int slot) { return t.InGroup(Group::MusicExciter, 0, slot); };
+    const std::array<ParamId, 6> exciterRows{
+        t.SentBy(Send::MusicLoBoost),  exciter(CS::kExThreshold1), exciter(CS::kExEnhance1),
+        exciter(CS::kExSplit),         exciter(CS::kExThreshold2), exciter(CS::kExEnhance2)};
+    for (int i = 0; i < 6; ++i) {  // "LoBoost", "Lo Thre.", "Lo Enh.", split, "Hi Thre.", "Hi Enh."
+        bind("ImgMusic", 30 + i, exciterRows[i]);
+        bind("TxtPEQMus", 30 + i, exciterRows[i]);
+    }
+
+    auto gate = [&](int slot) { return t.InGroup(Group::MusicGate, 0, slot); };
+    auto comp = [&](int slot) { return t.InGroup(Group::MusicCompressor, 0, slot); };
+    const std::array<ThumbBox, 12> rows{{
+        {65, 36, gate(CS::kDynThreshold)},
+        {66, 37, gate(CS::kDynAttack)},
+        {67, 38, gate(CS::kDynRelease)},
+        {68, 39, t.SentBy(Send::Level, SectionMusic, kLevelGain)},
+        {69, 40, comp(CS::kCompThreshold)},
+        {70, 41, comp(CS::kCompRatio)},
+        {71, 42, comp(CS::kCompAttack)},
+        {72, 43, comp(CS::kCompRelease)},
+        {73, 44, comp(CS::kCompKnee)},
+        {36, 45, t.SentBy(Send::StartGain, SectionMusic)},
+        {74, 46, t.SentBy(Send::Level, SectionMusic, kLevelMaxGain)},
+        {44, 47, t.PinkNoiseLevel()},  // on the System page
+    }};
+    for (const auto& r : rows) {
+        bind("Image6", r.thumb, r.param);
+        bind("TxtGEQ", r.box, r.param);
+    }
+
+    bind("ImgActive", 21, t.SentBy(Send::PeqActive, SectionMusic, 0), Role::Switch);
+    bind("ImgActive", 19, gate(CS::kDynBypass), Role::Switch);
+    bind("ImgActive", 20, comp(CS::kCompBypass), Role::Switch);
+    bind("ImgActive", 37, exciter(CS::kExBypass), Role::Switch);
+}
+
+void ControlMap::bindEffects(const ParamTable& t) {
+    auto echo = [&](int p) { return t.SentBy(Send::EchoParam, p); };
+    auto reverb = [&](int p) { return t.SentBy(Send::ReverbParam, p); };
+    const std::array<ThumbBox, 7> gains{{
+        {46, 0, echo(21)},
+        {47, 1, echo(22)},
+        {48, 2, reverb(21)},
+        {49, 3, reverb(22)},
+        {45, 42, t.SentBy(Send::Level, SectionEffect, kLevelGain)},
+        {37, 45, t.SentBy(Send::StartGain, SectionEffect)},
+        {75, 46, t.SentBy(Send::Level, SectionEffect, kLevelMaxGain)},
+    }};
+    for (const auto& r : gains) {
+        bind("Image6", r.thumb, r.param);
+        bind("TxtEffect", r.box, r.param);
+    }
+    const std::array<ThumbBox, 12> params{{
+        {16, 13, echo(0)},    // "Delay Time"
+        {17, 14, echo(1)},    // "Repeat"
+        {28, 43, echo(12)},   // "Highpass"
+        {29, 44, echo(13)},   // "Lowpass"
+        {55, 38, reverb(0)},  // "Decay Time"
+        {56, 39, reverb(1)},  // "Pre-DelayTime"
+        {57, 40, reverb(2)},  // "Density"
+        {32, 47, reverb(7)},  // "EarlyRef"
+        {51, 34, reverb(5)},  // "Hi-Dump Freq."
+        {52, 35, reverb(6)},  // "Lo-Dump Freq."
+        {53, 36, reverb(3)},  // "IN Lowpass."
+        {54, 37, reverb(4)},  // "Lo-Loop Freq."
+    }};
+    for (const auto& r : params) {
+        bind("Image7", r.thumb, r.param);
+        bind("TxtEffect", r.box, r.param);
+    }
+
+    for (int b = 0; b < 3; ++b) {
+        for (int k = 0; k < 3; ++k) {
+            bind("Image7", 33 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
+            bind("TxtEffect", 4 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
+            bind("Image7", 42 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
+            bind("TxtEffect", 25 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
+        }
+        bind("ImgCHPEQbypass", 27 + b, t.EchoPreEq(b, OutKind::FilterSwitch), Role::Switch);
+        bind("ImgCHPEQbypass", 30 + b, t.ReverbPreEq(b, OutKind::FilterSwitch), Role::Switch);
+    }
+    bind("ImgCHPEQbypass", 22, echo(23), Role::Switch);  // OUT mutes
+    bind("ImgCHPEQbypass", 23, reverb(23), Role::Switch);
+    bind("Label1", 225, echo(23), Role::MuteLabel);
+    bind("Label1", 226, reverb(23), Role::MuteLabel);
+    bind("ImgActive", 34, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockEcho), Role::Switch);
+    bind("ImgActive", 35, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockReverb),
+         Role::Switch);
+}
+
+// The KeyShift frame of the System page.
+void ControlMap::bindSystem(const ParamTable& t) {
+    bind("HScroll2", -1, t.KeyShift(0));
+    bind("Text14", -1, t.KeyShift(0));
+    bind("Option1", 0, t.KeyShift(1), Role::Option, 0);
+    bind("Option1", 1, t.KeyShift(1), Role::Option, 1);
+    bind("TimeCombo", -1, t.KeyShift(2));
+    bind("ThrCombo", -1, t.KeyShift(3));
+}
+
+void ControlMap::bindMixer(const ParamTable& t) {
+    for (int c = 0; c < 5; ++c)
+        for (int s = 0; s < 5; ++s) {
+            bind("ImgMixer", 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
+            bind("TxtMixer", 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
+            for (int v = 0; v < 2; ++v)
+                bind("ImgPhase", 12 + 10 * c + 2 * s + v, t.Out(c, OutKind::MixerPolarity, s),
+                     Role::Option, v);
+        }
+    for (int bus = 0; bus < 2; ++bus) {
+        for (int j = 0; j < 4; ++j) {
+            bind("ImgMixer", 30 + 4 * bus + j, t.AuxLevel(bus, j));
+            bind("TxtMixer", 30 + 4 * bus + j, t.AuxLevel(bus, j));
+            for (int v = 0; v < 2; ++v)
+                bind("ImgPhase", 72 + 8 * bus + 2 * j + v, t.AuxPolarity(bus, j), Role::Option,
+                     v);
+        }
+    }
+    bind("ImgCHPEQbypass", 21, t.SentBy(Send::Mute, SectionAux1), Role::Switch);
+    bind("ImgCHPEQbypass", 33, t.SentBy(Send::Mute, SectionAux2), Role::Switch);
+    bind("Label1", 222, t.SentBy(Send::Mute, SectionAux1), Role::MuteLabel);
+    bind("Label1", 240, t.SentBy(Send::Mute, SectionAux2), Role::MuteLabel);
+}
+
+void ControlMap::bindOutputs(const ParamTable& t) {
+    for (int c = 0; c < 5; ++c) {
+        // Crossovers.
+        bind("Image7", 2 * c + 1, t.Out(c, OutKind::HpFreq));
+        bind("TxtOutput", 11 * c, t.Out(c, OutKind::HpFreq));
+        bind("Image3", kHighpassNode[c], t.Out(c, OutKind::HpFreq), Role::CornerNode);
+        bind("ImgActive", 22 + 2 * c, t.Out(c, OutKind::HpSwitch), Role::Switch);
+        bind("Image7", 2 * c + 2, t.Out(c, OutKind::LpFreq));
+        bind("TxtOutput", 11 * c + 10, t.Out(c, OutKind::LpFreq));
+        bind("Image3", kLowpassNode[c], t.Out(c, OutKind::LpFreq), Role::CornerNode);
+        bind("ImgActive", 23 + 2 * c, t.Out(c, OutKind::LpSwitch), Role::Switch);
+        // Slope lists: codes 1..6 stand bottom-up in the option indexes, 7 and 8 after them.
+        for (int code = 1; code <= 8; ++code) {
+            const int hp = code <= 6 ? 87 - 16 * c - (code - 1) : 104 + 4 * c + (code - 7);
+            const int lp = code <= 6 ? 95 - 16 * c - (code - 1) : 106 + 4 * c + (code - 7);
+            bind("LblOutputHp", hp, t.Out(c, OutKind::HpSlope), Role::Option, code);
+            bind("LblOutputHp", lp, t.Out(c, OutKind::LpSlope), Role::Option, code);
+        }
+
+        // Filters: the frequency and Q thumbs are hidden but follow their value all the same.
+        for (int f = 0; f < 5; ++f) {
+            const FilterControls k = filterControls(c, f);
+            for (int i = 0; i < 3; ++i) {
+                const ParamId param = t.Out(c, kFqg[i], f);
+                bind("Image6", k.gainThumb - 2 + i, param);
+                bind("TxtOutput", k.gainBox - 2 + i, param);
+            }
+            const ParamId gain = t.Out(c, OutKind::FilterGain, f);
+            bind("Image3", k.node, gain, Role::Node);
+            bind("ImgLeft", k.handles, t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind("ImgRight", k.handles, t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind(QStringLiteral("CH%1Label").arg(c + 1), f, gain, Role::NumberLabel);
+            bind("ImgCHPEQbypass", k.bandSwitch, t.Out(c, OutKind::FilterSwitch, f),
+                 Role::Switch);
+        }
+        const auto& types = kTypeOptions[c];
+        bind("LblOutputHp", types[0], t.Out(c, OutKind::FilterType, 0), Role::Option, 1);
+        bind("LblOutputHp", types[1], t.Out(c, OutKind::FilterType, 0), Role::Option, 0);
+        bind("LblOutputHp", types[2], t.Out(c, OutKind::FilterType, 2), Role::Option, 2);
+        bind("LblOutputHp", types[3], t.Out(c, OutKind::FilterType, 2), Role::Option, 0);
+        bind("ImgActive", kPeqSwitch[c], t.Out(c, OutKind::PeqBlock), Role::Switch);
+
+        // Limiter: faders and boxes threshold, attack, release.
+        constexpr std::array<OutKind, 3> limiter{OutKind::LimiterThreshold, OutKind::LimiterAttack,
+                                                 OutKind::LimiterRelease};
+        for (int i = 0; i < 3; ++i) {
+            bind("ImgLimiter", 198 + 3 * c + i, t.Out(c, limiter[i]));
+            bind("TxtLimiter", 3 * c + i, t.Out(c, limiter[i]));
+        }
+        bind("ImgActive", kLimiterSwitch[c], t.Out(c, OutKind::LimiterSwitch), Role::Switch);
+
+        // Delay: coarse thumbs 186 + c, fine thumbs 38 + c; both show in the millisecond box
+        // 34 + c and the metre box 18 + c. Gain: thumb 192 + c, box 52 + c.
         const ParamId coarse = t.Out(c, OutKind::DelayCoarse);
         bind("Image6", 186 + c, coarse);
         bind("Image6", 38 + c, t.Out(c, OutKind::DelayFine));
         bind("TxtLimiter", 34 + c, coarse, Role::DelayMs);
         bind("TxtLimiter", 18 + c, coarse, Role::DelayMetres);
+        bind("Image6", 192 + c, t.Out(c, OutKind::Gain));
+        bind("TxtLimiter", 52 + c, t.Out(c, OutKind::Gain));
+
+        for (int v = 0; v < 2; ++v)
+            bind("ImgPhase", 2 * c + v, t.Out(c, OutKind::Polarity), Role::Option, v);
     }
 }
 
 void ControlMap::bind(const QString& array, int index, ParamId param, Role role, int option) {
     const ControlKey key{array, index};
+    if (param >= byParam_.size())
+        throw std::logic_error("no parameter for " + key.objectName().toStdString());
     const ControlBinding binding{param, role, option};
-    bindings_[key] = binding;
-    byParam_.at(param).emplace_back(key, binding);
+    if (!bindings_.try_emplace(key, binding).second)
+        throw std::logic_error(key.objectName().toStdString() + " bound twice");
+    byParam_[param].emplace_back(key, binding);
 }
 
 const ControlBinding* ControlMap::find(const QString& array, int index) const {

@@ -15,10 +15,14 @@ class ParamTable;
 
 // What a control shows of its parameter.
 enum class Role : std::uint8_t {
-    Value,     // a thumb or a value box: the code itself
-    Switch,    // a block or ON/OFF switch: the bypass / mute byte
+    Value,     // a thumb or a value box: the code itself (a reversed row's box shows max - code)
+    Switch,    // a block or ON/OFF switch, a mute toggle: the bypass / mute byte
     Option,    // one choice of a one-of-n selector: lit while the code equals `option`
-    Node,      // an EQ graph node: the band's gain (its frequency is the partner row)
+    Node,      // an EQ graph node: the band's gain (ParamTable::BandPartner gives its frequency)
+    CornerNode,   // a crossover node: the corner's frequency
+    QHandle,      // one handle of a node's Q pair: the band's Q
+    NumberLabel,  // the band number above a node: follows the node, bound like it
+    MuteLabel,    // a "MUTE" caption: shown while the mute byte is 1
     Bar,       // a fill bar that follows a level
     DelayMs,   // an output delay text in milliseconds (coarse and fine together)
     DelayMetres,
@@ -53,8 +57,16 @@ public:
     const std::map<ControlKey, ControlBinding>& all() const { return bindings_; }
 
 private:
+    // A control binds once, to a row that exists; anything else is a fault in the tables below.
     void bind(const QString& array, int index, ParamId param, Role role = Role::Value,
               int option = 0);
+    void bindStrip(const ParamTable& t);
+    void bindMicrophone(const ParamTable& t);
+    void bindMusic(const ParamTable& t);
+    void bindEffects(const ParamTable& t);
+    void bindSystem(const ParamTable& t);
+    void bindMixer(const ParamTable& t);
+    void bindOutputs(const ParamTable& t);
 
     std::map<ControlKey, ControlBinding> bindings_;
     std::vector<std::vector<std::pair<ControlKey, ControlBinding>>> byParam_;

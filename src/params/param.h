@@ -32,7 +32,8 @@ enum class Codec : std::uint8_t {
     FeedbackType,   // 0 "Type A", 1 "Type B"
     KeyShiftKey,    // 0..24 -> key - 12 semitones
     OnOff,          // 0 Off, 1 On
-    ListIndex,      // an index into a list the page owns
+    SilenceTime,    // 0..12 -> "0.10" .. "0.90", "1.00" .. "4.00" s (the KeyShift time list)
+    SilenceThreshold,  // 0..25 -> code - 90 dB, "0.0" (the KeyShift threshold list)
 };
 
 // The section a parameter belongs to: which section preset and apply carries it.

@@ -101,6 +101,10 @@ ParamId ParamTable::add(Param p) {
         byImage_[p.image] = id;
     }
     if (p.channel >= 0) outRows_[{p.channel, p.out, p.unit}] = id;
+    const bool fresh = p.group != Group::None
+                           ? groupRows_.try_emplace({p.group, p.groupIndex, p.slot}, id).second
+                           : sendRows_.try_emplace({p.send, p.arg, p.arg2}, id).second;
+    if (!fresh) throw std::logic_error("two parameters share the frame slot of " + p.name);
     rows_.push_back(std::move(p));
     return id;
 }
@@ -440,8 +444,8 @@ void ParamTable::addAuxAndGlobal() {
     const std::array<KeyRow, 4> keys{{
         {"KeyShift key", kKeyShiftKey, 24, Codec::KeyShiftKey},
         {"KeyShift auto clear", kKeyShiftAutoClear, 1, Codec::OnOff},
-        {"KeyShift silence time", kKeyShiftSilenceTime, 12, Codec::ListIndex},
-        {"KeyShift silence threshold", kKeyShiftSilenceThreshold, 25, Codec::ListIndex},
+        {"KeyShift silence time", kKeyShiftSilenceTime, 12, Codec::SilenceTime},
+        {"KeyShift silence threshold", kKeyShiftSilenceThreshold, 25, Codec::SilenceThreshold},
     }};
     for (int i = 0; i < 4; ++i)
         keyShift_[i] = add(sentBy(row(keys[i].name, keys[i].image, keys[i].max, keys[i].codec,
@@ -482,5 +486,29 @@ ParamId ParamTable::ReverbPreEq(int band, OutKind field) const {
 ParamId ParamTable::AuxLevel(int bus, int slot) const { return auxLevel_[bus][slot]; }
 ParamId ParamTable::AuxPolarity(int bus, int slot) const { return auxPolarity_[bus][slot]; }
 ParamId ParamTable::KeyShift(int item) const { return keyShift_[item]; }
+
+ParamId ParamTable::InGroup(Group group, int index, int slot) const {
+    const auto it = groupRows_.find({group, index, slot});
+    return it == groupRows_.end() ? kNoParam : it->second;
+}
+
+ParamId ParamTable::SentBy(Send send, int arg, int arg2) const {
+    const auto it = sendRows_.find({send, arg, arg2});
+    return it == sendRows_.end() ? kNoParam : it->second;
+}
+
+ParamId ParamTable::BandPartner(ParamId id, OutKind field) const {
+    const Param& p = rows_.at(id);
+    const int f = BandField(field);
+    if (f < 0) return kNoParam;
+    switch (p.group) {
+    case Group::MicPeq: return bandRows_[0][p.unit][f];
+    case Group::MusicPeq: return bandRows_[1][p.unit][f];
+    case Group::EchoPreEq: return bandRows_[2][p.unit][f];
+    case Group::ReverbPreEq: return bandRows_[3][p.unit][f];
+    case Group::OutputFilter: return Out(p.channel, field, p.unit);
+    default: return kNoParam;
+    }
+}
 
 }  // namespace kp

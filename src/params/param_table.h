@@ -41,6 +41,14 @@ public:
     ParamId AuxPolarity(int bus, int slot) const;
     ParamId KeyShift(int item) const;                 // 0 key, 1 auto clear, 2 time, 3 threshold
 
+    // The row that fills one byte of a cache group (slot: a CacheSlot constant); the row a
+    // sender carries alone, by its send kind and arguments. kNoParam where none does.
+    ParamId InGroup(Group group, int index, int slot) const;
+    ParamId SentBy(Send send, int arg = 0, int arg2 = 0) const;
+    // Another field (FilterSwitch/FilterFreq/FilterQ/FilterGain) of the band or filter a row
+    // belongs to: a node bound to the gain finds its frequency here. kNoParam for other rows.
+    ParamId BandPartner(ParamId id, OutKind field) const;
+
 private:
     ParamId add(Param row);
     void addStrip();
@@ -58,6 +66,8 @@ private:
     ParamId bandRows_[4][10][4]{};  // [mic, music, echo, reverb][band][switch, freq, Q, gain]
     ParamId auxLevel_[2][4]{}, auxPolarity_[2][4]{};
     std::map<std::tuple<int, OutKind, int>, ParamId> outRows_;
+    std::map<std::tuple<Group, int, int>, ParamId> groupRows_;
+    std::map<std::tuple<Send, int, int>, ParamId> sendRows_;
 };
 
 // Field index of a band row: switch, frequency, Q, gain.
