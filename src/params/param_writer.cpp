@@ -141,7 +141,7 @@ void ParamWriter::sendGroup(const Param& p) {
         // A mixer frame carries only the changed source's level and polarity.
         const bool output = p.group == Group::OutputMixer;
         const int section = output ? outputSection(i + 1)
-                                   : (p.group == Group::Aux1Mixer ? SectionAux1 : SectionAux2);
+                                   : static_cast<int>(p.group == Group::Aux1Mixer ? SectionAux1 : SectionAux2);
         const int polarityOffset = output ? 5 : 4;
         const int levelSlot = p.slot >= polarityOffset ? p.slot - polarityOffset : p.slot;
         const std::uint8_t* levels = output ? c.OutputMixer.at(i).data()

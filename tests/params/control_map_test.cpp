@@ -119,7 +119,9 @@ TEST_F(ControlMapTest, SampleControlsShowTheBytesTheirTablesName) {
         ASSERT_NE(b, nullptr) << name.toStdString();
         EXPECT_EQ(table[b->param].image, s.address) << name.toStdString();
         EXPECT_EQ(b->role, s.role) << name.toStdString();
-        if (s.role == Role::Option) EXPECT_EQ(b->option, s.option) << name.toStdString();
+        if (s.role == Role::Option) {
+            EXPECT_EQ(b->option, s.option) << name.toStdString();
+        }
     }
 }
 

@@ -216,7 +216,9 @@ TEST(ParamTableTest, EveryRowIsOneLineOfTheByteMapAndEveryLineHasItsRow) {
             continue;
         }
         EXPECT_EQ(p.image, it->second.address) << p.name;
-        if (p.image >= 0) EXPECT_TRUE(addresses.insert(p.image).second) << "shared: " << p.name;
+        if (p.image >= 0) {
+            EXPECT_TRUE(addresses.insert(p.image).second) << "shared: " << p.name;
+        }
         expected.erase(it);
     }
     for (const auto& [name, e] : expected) ADD_FAILURE() << "no row for " << name;
@@ -242,7 +244,11 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         sim.writer.store(id, code);
         sim.writer.send(id, code);
 
-        if (e.address >= 0) EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
+        if (e.address >= 0) {
+
+            EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
+
+        }
         if (ownSender) {
             EXPECT_EQ(sim.device.frames.size(), framesBefore) << p.name;
             sim.device.image[e.address] = static_cast<std::uint8_t>(code);
@@ -251,8 +257,9 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         if (e.address >= 0) {
             EXPECT_EQ(sim.device.image[e.address], code) << p.name;
             for (int a = 0; a < static_cast<int>(before.size()); ++a)
-                if (a != e.address)
+                if (a != e.address) {
                     EXPECT_EQ(sim.device.image[a], before[a]) << p.name << " also changed " << a;
+                }
         } else {
             EXPECT_EQ(sim.device.pinkNoiseLevel, code) << p.name;
         }
@@ -264,10 +271,11 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
             const auto& frame = sim.device.frames[i];
             EXPECT_EQ(frame[2], e.command) << p.name;
             EXPECT_EQ(frame[3], e.b3) << p.name;
-            if (e.command == 0x07)
+            if (e.command == 0x07) {
                 EXPECT_EQ(frame[4], i - framesBefore) << p.name;
-            else if (e.b4 >= 0)
+            } else if (e.b4 >= 0) {
                 EXPECT_EQ(frame[4], e.b4) << p.name;
+            }
         }
     }
 }
