@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "input/wheel_notches.h"
+#include "input/wheel_thumbs.h"
 #include "input_rig.h"
 #include "link/command_codes.h"
 
@@ -252,6 +253,35 @@ TEST(WheelStepper, WheelAndTypedEntryAgree) {
         EXPECT_EQ(wheeled.writes(), typed.writes()) << c.array << c.index;
         EXPECT_EQ(wheeled.boxText(c.array, c.index), typed.boxText(c.array, c.index));
     }
+}
+
+// The thumb that flashes pressed for a step, and the boxes that have none.
+TEST(WheelThumbs, NameTheThumbOfTheValue) {
+    const WheelThumbs thumbs;
+    struct Case {
+        int family, index;
+        const char* array;
+        int thumb;
+    };
+    const Case cases[] = {
+        {FamilyPeqMic, 29, "ImgMicrophone", 106}, {FamilyPeqMic, 41, "Image7", 31},
+        {FamilyPeqMic, 52, "ImgMicrophone", 152}, {FamilyEffect, 27, "Image7", 44},
+        {FamilyEffect, 6, "Image7", 35},          {FamilyOutput, 89, "Image6", 23},
+        {FamilyOutput, 17, "Image6", 230},        {FamilyOutput, 21, "Image7", 4},
+        {FamilyLimiter, 34, "Image6", 186},       {FamilyVolume, 2, "Image7", 15},
+        {FamilyVolume, 4, "Image7", 59},          {FamilyPeqMus, 29, "ImgMusic", 29},
+        {FamilyGeq, 46, "Image6", 74},            {FamilyMixer, 37, "ImgMixer", 37},
+    };
+    for (const Case& c : cases) {
+        const auto thumb = thumbs.thumbOf(c.family, c.index);
+        ASSERT_TRUE(thumb) << c.family << " " << c.index;
+        EXPECT_EQ(thumb->objectName(), ObjectName(c.array, c.thumb));
+    }
+    const std::pair<int, int> none[] = {{FamilyPeqMic, 9},  {FamilyOutput, 15}, {FamilyOutput, 2},
+                                        {FamilyVolume, 3},  {FamilyGeq, 47},    {FamilyEffect, 34},
+                                        {FamilyLimiter, 18}, {FamilyPeqMus, 0}};
+    for (const auto& [family, index] : none)
+        EXPECT_FALSE(thumbs.thumbOf(family, index)) << family << " " << index;
 }
 
 }  // namespace
