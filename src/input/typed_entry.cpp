@@ -1,5 +1,6 @@
 #include "input/typed_entry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "input/snapping.h"
@@ -10,7 +11,44 @@
 
 namespace kp {
 
+// What a commit reads: the box array, the rows it serves and how strictly the text is read.
+struct CommitRule {
+    const char* array;
+    Codec codec;
+    NumberReading reading;
+    std::array<Group, 3> groups;
+};
+
 namespace {
+
+using enum Group;
+constexpr NumberReading kLenient = NumberReading::Lenient, kStrict = NumberReading::Strict;
+using Groups = std::array<Group, 3>;
+constexpr Groups kMicRows{MicPeq, MicHighpass, MicLowpass}, kMicBands{MicPeq, MicPeq, MicPeq};
+constexpr Groups kMusicBands{MusicPeq, MusicPeq, MusicPeq};
+constexpr Groups kPreEqBands{EchoPreEq, ReverbPreEq, ReverbPreEq};
+constexpr Groups kCrossovers{OutputHighpass, OutputLowpass, OutputLowpass};
+constexpr Groups kFilters{OutputFilter, OutputFilter, OutputFilter};
+
+constexpr CommitRule kMicFreq{"TxtPEQMIC", Codec::Freq, kLenient, kMicRows};
+constexpr CommitRule kMicQ{"TxtPEQMIC", Codec::Q, kLenient, kMicBands};
+constexpr CommitRule kMicGain{"TxtPEQMIC", Codec::Gain, kLenient, kMicBands};
+constexpr CommitRule kMusicFreq{"TxtPEQMus", Codec::Freq, kLenient, kMusicBands};
+constexpr CommitRule kMusicQ{"TxtPEQMus", Codec::Q, kLenient, kMusicBands};
+constexpr CommitRule kMusicGain{"TxtPEQMus", Codec::Gain, kLenient, kMusicBands};
+// The pre-EQ frequency and gain boxes read strictly, their Q boxes leniently.
+constexpr CommitRule kEffectFreq{"TxtEffect", Codec::Freq, kStrict, kPreEqBands};
+constexpr CommitRule kEffectQ{"TxtEffect", Codec::Q, kLenient, kPreEqBands};
+constexpr CommitRule kEffectGain{"TxtEffect", Codec::Gain, kStrict, kPreEqBands};
+constexpr CommitRule kOutputXover{"TxtOutput", Codec::Freq, kStrict, kCrossovers};
+constexpr CommitRule kOutputFreq{"TxtOutput", Codec::Freq, kLenient, kFilters};
+constexpr CommitRule kOutputQ{"TxtOutput", Codec::Q, kLenient, kFilters};
+constexpr CommitRule kOutputGain{"TxtOutput", Codec::Gain, kLenient, kFilters};
+
+bool serves(const CommitRule& rule, const Param& row) {
+    return row.codec == rule.codec &&
+           std::find(rule.groups.begin(), rule.groups.end(), row.group) != rule.groups.end();
+}
 
 using EnterHandler = TypedResult (*)(TypedEntry&, int box, const QString& text);
 
@@ -61,13 +99,13 @@ int TypedEntry::codeOf(Codec codec, double value) const {
     }
 }
 
-TypedResult TypedEntry::commit(const QString& array, int box, const QString& text, Codec codec,
-                               NumberReading reading, Origin origin) {
-    const auto target = FindValueBox(map_, road_.table(), array, box);
-    if (!target || target->row->codec != codec) return TypedResult::NotTyped;
-    const auto value = ReadNumberText(text, reading);
+TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& text,
+                               Origin origin) {
+    const auto target = FindValueBox(map_, road_.table(), rule.array, box);
+    if (!target || !serves(rule, *target->row)) return TypedResult::NotTyped;
+    const auto value = ReadNumberText(text, rule.reading);
     if (!value) return TypedResult::Refused;
-    road_.edit(target->id, target->storedCode(codeOf(codec, *value)), origin);
+    road_.edit(target->id, target->storedCode(codeOf(rule.codec, *value)), origin);
     return TypedResult::Committed;
 }
 
@@ -94,49 +132,46 @@ TypedResult TypedEntry::EnterOutputXover(int box, const QString& text) {
 }
 
 TypedResult TypedEntry::CommitMicEqFreq(int box, const QString& text) {
-    return commit("TxtPEQMIC", box, text, Codec::Freq, NumberReading::Lenient, Origin::Typed);
+    return commit(kMicFreq, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitMicEqQ(int box, const QString& text) {
-    return commit("TxtPEQMIC", box, text, Codec::Q, NumberReading::Lenient, Origin::Typed);
+    return commit(kMicQ, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitMicEqGain(int box, const QString& text) {
-    return commit("TxtPEQMIC", box, text, Codec::Gain, NumberReading::Lenient, Origin::Typed);
+    return commit(kMicGain, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitMusicEqFreq(int box, const QString& text) {
-    return commit("TxtPEQMus", box, text, Codec::Freq, NumberReading::Lenient, Origin::Typed);
+    return commit(kMusicFreq, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitMusicEqQ(int box, const QString& text) {
-    return commit("TxtPEQMus", box, text, Codec::Q, NumberReading::Lenient, Origin::Typed);
+    return commit(kMusicQ, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitMusicEqGain(int box, const QString& text) {
-    return commit("TxtPEQMus", box, text, Codec::Gain, NumberReading::Lenient, Origin::Typed);
+    return commit(kMusicGain, box, text, Origin::Typed);
 }
-// The pre-EQ frequency and gain boxes read strictly, their Q boxes leniently.
 TypedResult TypedEntry::CommitEffectEqFreq(int box, const QString& text) {
-    return commit("TxtEffect", box, text, Codec::Freq, NumberReading::Strict, Origin::Typed);
+    return commit(kEffectFreq, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitEffectEqQ(int box, const QString& text) {
-    return commit("TxtEffect", box, text, Codec::Q, NumberReading::Lenient, Origin::Typed);
+    return commit(kEffectQ, box, text, Origin::Typed);
 }
 TypedResult TypedEntry::CommitEffectEqGain(int box, const QString& text) {
-    return commit("TxtEffect", box, text, Codec::Gain, NumberReading::Strict, Origin::Typed);
+    return commit(kEffectGain, box, text, Origin::Typed);
 }
 
 TypedResult TypedEntry::CommitOutputXoverFreq(int box, const QString& text, Origin origin) {
-    const TypedResult result =
-        commit("TxtOutput", box, text, Codec::Freq, NumberReading::Strict, origin);
+    const TypedResult result = commit(kOutputXover, box, text, origin);
     if (result != TypedResult::Refused) road_.state().KeepXoverThumb = false;
     return result;
 }
 TypedResult TypedEntry::CommitOutputEqFreq(int box, const QString& text, Origin origin) {
-    return commit("TxtOutput", box, text, Codec::Freq, NumberReading::Lenient, origin);
+    return commit(kOutputFreq, box, text, origin);
 }
 TypedResult TypedEntry::CommitOutputEqQ(int box, const QString& text, Origin origin) {
-    return commit("TxtOutput", box, text, Codec::Q, NumberReading::Lenient, origin);
+    return commit(kOutputQ, box, text, origin);
 }
 TypedResult TypedEntry::CommitOutputEqGain(int box, const QString& text, Origin origin) {
-    const TypedResult result =
-        commit("TxtOutput", box, text, Codec::Gain, NumberReading::Lenient, origin);
+    const TypedResult result = commit(kOutputGain, box, text, origin);
     if (result != TypedResult::Refused) road_.state().KeepGainFader = false;
     return result;
 }

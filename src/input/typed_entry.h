@@ -14,6 +14,7 @@ namespace kp {
 
 class ControlMap;
 class LookupTables;
+struct CommitRule;
 
 enum class TypedResult {
     Committed,  // the value went down the edit road; the views rewrote the box
@@ -59,8 +60,7 @@ public:
     std::optional<QString> KeepHighpassBelowLowpass(int box, const QString& text) const;
 
 private:
-    TypedResult commit(const QString& array, int box, const QString& text, Codec codec,
-                       NumberReading reading, Origin origin = Origin::Typed);
+    TypedResult commit(const CommitRule& rule, int box, const QString& text, Origin origin);
     std::optional<QString> keepPairOrder(const QString& array, int box,
                                          const QString& text) const;
     int codeOf(Codec codec, double value) const;

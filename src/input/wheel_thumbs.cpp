@@ -41,7 +41,8 @@ WheelThumbs::WheelThumbs() {
     for (int n = 0; n < 6; ++n) {
         add(FamilyOutput, 11 * n, "Image7", 2 * n + 1);
         add(FamilyOutput, 11 * n + 10, "Image7", 2 * n + 2);
-        for (int f = 0; f < 3; ++f) add(FamilyOutput, 11 * n + 3 + 3 * f, "Image6", 218 + 9 * n + 3 * f);
+        for (int f = 0; f < 3; ++f)
+            add(FamilyOutput, 11 * n + 3 + 3 * f, "Image6", 218 + 9 * n + 3 * f);
         for (int box : {98 - 6 * n, 101 - 6 * n}) add(FamilyOutput, box, "Image6", box - 66);
     }
 

@@ -157,6 +157,8 @@ TEST(TypedEntry, BoxesWithoutATypedCommitIgnoreEnter) {
     EXPECT_EQ(rig.typed.Enter("TxtOutput", 55, "1000"), TypedResult::NotTyped);
     EXPECT_EQ(rig.typed.Enter("TxtOutput", 60, "3"), TypedResult::NotTyped);
     EXPECT_EQ(rig.typed.CommitMicEqQ(9, "1"), TypedResult::NotTyped);  // a frequency box
+    EXPECT_EQ(rig.typed.CommitOutputXoverFreq(1, "1000"), TypedResult::NotTyped);  // a filter
+    EXPECT_EQ(rig.typed.CommitOutputEqFreq(10, "1000"), TypedResult::NotTyped);    // a low-pass
     EXPECT_TRUE(rig.writes().empty());
 }
 
