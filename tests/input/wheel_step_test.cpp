@@ -220,6 +220,43 @@ TEST(WheelStepper, OutputGainStepDropsTheKeptFader) {
     EXPECT_EQ(rig.writes().size(), 1u);  // one of the two output routines, not both
 }
 
+// A step on a linked output channel goes to the output link after its own frame; the gain
+// box's link stays out while an output copy runs, the EQ boxes' does not.
+TEST(WheelStepper, LinkedOutputStepIsLinkedAfterItsOwnFrame) {
+    struct Linker final : EditLinker {
+        explicit Linker(const std::vector<test::Bytes>& w) : writes(w) {}
+        void linkEdit(ParamId id, int code, Origin origin) override {
+            calls.push_back({id, code, origin, writes.size()});
+        }
+        struct Call {
+            ParamId id;
+            int code;
+            Origin origin;
+            std::size_t framesBefore;
+        };
+        const std::vector<test::Bytes>& writes;
+        std::vector<Call> calls;
+    };
+    InputRig rig;
+    Linker linker{rig.writes()};
+    rig.road.setLinker(&linker);
+    rig.outputLink.OutputLinked = {true, true, false, false, false};
+    rig.focus(FamilyOutput, 17);  // CH2 Filter-2 gain
+    rig.wheel.StepFocusedBox(+1);
+    ASSERT_EQ(linker.calls.size(), 1u);
+    EXPECT_EQ(linker.calls[0].id, rig.param("TxtOutput", 17));
+    EXPECT_EQ(linker.calls[0].code, 1);
+    EXPECT_EQ(linker.calls[0].origin, Origin::Wheel);
+    EXPECT_EQ(linker.calls[0].framesBefore, 1u);
+
+    rig.outputLink.CopyInProgress = true;
+    rig.wheel.StepFocusedBox(+1);
+    rig.focus(FamilyLimiter, 53);  // CH2 output gain
+    rig.wheel.StepFocusedBox(+1);
+    EXPECT_EQ(linker.calls.size(), 2u);
+    EXPECT_EQ(rig.writes().size(), 3u);
+}
+
 // The wheel and a typed value of the same parameter leave the same byte and frame.
 TEST(WheelStepper, WheelAndTypedEntryAgree) {
     struct Case {
