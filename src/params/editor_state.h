@@ -5,6 +5,19 @@
 
 namespace kp {
 
+// The value-box families of the mouse wheel: which box array `WheelIndex` counts in.
+enum WheelFamilyId : int {
+    FamilyNone = -1,
+    FamilyPeqMic = 0,    // TxtPEQMIC
+    FamilyEffect = 1,    // TxtEffect
+    FamilyGeq = 2,       // TxtGEQ
+    FamilyMixer = 3,     // TxtMixer
+    FamilyLimiter = 4,   // TxtLimiter
+    FamilyOutput = 5,    // TxtOutput
+    FamilyVolume = 10,   // TxtMICVolume, TxtFeedback, TxtMasterVoume
+    FamilyPeqMus = 11,   // TxtPEQMus
+};
+
 // The editor's own state beside the image: the output link and copy flags and the one-shot
 // Keep flags the copy raises before it drives a destination control.
 struct EditorState {
@@ -19,6 +32,10 @@ struct EditorState {
     bool KeepXoverThumb = false;
     bool KeepGainFader = false;
     bool KeepLimiterText = false;
+
+    // The value box that has the focus and takes the wheel: set by the box's focus handler.
+    int WheelFamily = FamilyNone;
+    int WheelIndex = 0;
 
     // Gives every other linked channel the gain that a filter gain fader set: (gain thumb
     // index of Image6, gain box index of TxtOutput, thumb step 0..48 from the top). Filled in

@@ -1,0 +1,205 @@
+#include "input/typed_entry.h"
+
+#include <algorithm>
+#include <array>
+
+#include "input/snapping.h"
+#include "params/codec.h"
+#include "params/control_map.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+
+namespace kp {
+
+// What a commit reads: the box array, the rows it serves and how strictly the text is read.
+struct CommitRule {
+    const char* array;
+    Codec codec;
+    NumberReading reading;
+    std::array<Group, 3> groups;
+};
+
+namespace {
+
+using enum Group;
+constexpr NumberReading kLenient = NumberReading::Lenient, kStrict = NumberReading::Strict;
+using Groups = std::array<Group, 3>;
+constexpr Groups kMicRows{MicPeq, MicHighpass, MicLowpass}, kMicBands{MicPeq, MicPeq, MicPeq};
+constexpr Groups kMusicBands{MusicPeq, MusicPeq, MusicPeq};
+constexpr Groups kPreEqBands{EchoPreEq, ReverbPreEq, ReverbPreEq};
+constexpr Groups kCrossovers{OutputHighpass, OutputLowpass, OutputLowpass};
+constexpr Groups kFilters{OutputFilter, OutputFilter, OutputFilter};
+
+constexpr CommitRule kMicFreq{"TxtPEQMIC", Codec::Freq, kLenient, kMicRows};
+constexpr CommitRule kMicQ{"TxtPEQMIC", Codec::Q, kLenient, kMicBands};
+constexpr CommitRule kMicGain{"TxtPEQMIC", Codec::Gain, kLenient, kMicBands};
+constexpr CommitRule kMusicFreq{"TxtPEQMus", Codec::Freq, kLenient, kMusicBands};
+constexpr CommitRule kMusicQ{"TxtPEQMus", Codec::Q, kLenient, kMusicBands};
+constexpr CommitRule kMusicGain{"TxtPEQMus", Codec::Gain, kLenient, kMusicBands};
+// The pre-EQ frequency and gain boxes read strictly, their Q boxes leniently.
+constexpr CommitRule kEffectFreq{"TxtEffect", Codec::Freq, kStrict, kPreEqBands};
+constexpr CommitRule kEffectQ{"TxtEffect", Codec::Q, kLenient, kPreEqBands};
+constexpr CommitRule kEffectGain{"TxtEffect", Codec::Gain, kStrict, kPreEqBands};
+constexpr CommitRule kOutputXover{"TxtOutput", Codec::Freq, kStrict, kCrossovers};
+constexpr CommitRule kOutputFreq{"TxtOutput", Codec::Freq, kLenient, kFilters};
+constexpr CommitRule kOutputQ{"TxtOutput", Codec::Q, kLenient, kFilters};
+constexpr CommitRule kOutputGain{"TxtOutput", Codec::Gain, kLenient, kFilters};
+
+bool serves(const CommitRule& rule, const Param& row) {
+    return row.codec == rule.codec &&
+           std::find(rule.groups.begin(), rule.groups.end(), row.group) != rule.groups.end();
+}
+
+using EnterHandler = TypedResult (*)(TypedEntry&, int box, const QString& text);
+
+// Which boxes take a typed value, by box array, the group of the row they show and its codec.
+struct EnterRow {
+    const char* array;
+    Group group;
+    Codec codec;
+    EnterHandler enter;
+};
+
+#define KP_ENTER(fn) [](TypedEntry& e, int box, const QString& text) { return e.fn(box, text); }
+
+const std::array<EnterRow, 19> kEnterRows{{
+    {"TxtPEQMIC", Group::MicPeq, Codec::Freq, KP_ENTER(CommitMicEqFreq)},
+    {"TxtPEQMIC", Group::MicPeq, Codec::Q, KP_ENTER(CommitMicEqQ)},
+    {"TxtPEQMIC", Group::MicPeq, Codec::Gain, KP_ENTER(CommitMicEqGain)},
+    {"TxtPEQMIC", Group::MicHighpass, Codec::Freq, KP_ENTER(EnterMicPass)},
+    {"TxtPEQMIC", Group::MicLowpass, Codec::Freq, KP_ENTER(EnterMicPass)},
+    {"TxtPEQMus", Group::MusicPeq, Codec::Freq, KP_ENTER(CommitMusicEqFreq)},
+    {"TxtPEQMus", Group::MusicPeq, Codec::Q, KP_ENTER(CommitMusicEqQ)},
+    {"TxtPEQMus", Group::MusicPeq, Codec::Gain, KP_ENTER(CommitMusicEqGain)},
+    {"TxtEffect", Group::EchoPreEq, Codec::Freq, KP_ENTER(CommitEffectEqFreq)},
+    {"TxtEffect", Group::EchoPreEq, Codec::Q, KP_ENTER(CommitEffectEqQ)},
+    {"TxtEffect", Group::EchoPreEq, Codec::Gain, KP_ENTER(CommitEffectEqGain)},
+    {"TxtEffect", Group::ReverbPreEq, Codec::Freq, KP_ENTER(CommitEffectEqFreq)},
+    {"TxtEffect", Group::ReverbPreEq, Codec::Q, KP_ENTER(CommitEffectEqQ)},
+    {"TxtEffect", Group::ReverbPreEq, Codec::Gain, KP_ENTER(CommitEffectEqGain)},
+    {"TxtOutput", Group::OutputFilter, Codec::Freq, KP_ENTER(CommitOutputEqFreq)},
+    {"TxtOutput", Group::OutputFilter, Codec::Q, KP_ENTER(CommitOutputEqQ)},
+    {"TxtOutput", Group::OutputFilter, Codec::Gain, KP_ENTER(CommitOutputEqGain)},
+    {"TxtOutput", Group::OutputHighpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
+    {"TxtOutput", Group::OutputLowpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
+}};
+
+#undef KP_ENTER
+
+}  // namespace
+
+TypedEntry::TypedEntry(EditRoad& road, const ControlMap& map, const LookupTables& tables)
+    : road_(road), map_(map), tables_(tables), pairs_(road.table()) {}
+
+int TypedEntry::codeOf(Codec codec, double value) const {
+    switch (codec) {
+    case Codec::Freq: return FreqIndexOfValue(value, tables_);
+    case Codec::Q: return QCodeOfValue(value);
+    default: return GainCodeOfValue(value);
+    }
+}
+
+TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& text,
+                               Origin origin) {
+    const auto target = FindValueBox(map_, road_.table(), rule.array, box);
+    if (!target || !serves(rule, *target->row)) return TypedResult::NotTyped;
+    const auto value = ReadNumberText(text, rule.reading);
+    if (!value) return TypedResult::Refused;
+    road_.edit(target->id, target->storedCode(codeOf(rule.codec, *value)), origin);
+    return TypedResult::Committed;
+}
+
+TypedResult TypedEntry::Enter(const QString& array, int index, const QString& text) {
+    const auto target = FindValueBox(map_, road_.table(), array, index);
+    if (!target) return TypedResult::NotTyped;
+    for (const EnterRow& row : kEnterRows)
+        if (array == QLatin1String(row.array) && target->row->group == row.group &&
+            target->row->codec == row.codec)
+            return row.enter(*this, index, text);
+    return TypedResult::NotTyped;
+}
+
+TypedResult TypedEntry::EnterMicPass(int box, const QString& text) {
+    const auto kept = KeepMicHighpassBelowLowpass(box, text);
+    return kept ? CommitMicEqFreq(box, *kept) : TypedResult::Refused;
+}
+
+TypedResult TypedEntry::EnterOutputXover(int box, const QString& text) {
+    // A typed crossover value always moves the thumb.
+    road_.state().KeepXoverThumb = false;
+    const auto kept = KeepHighpassBelowLowpass(box, text);
+    return kept ? CommitOutputXoverFreq(box, *kept) : TypedResult::Refused;
+}
+
+TypedResult TypedEntry::CommitMicEqFreq(int box, const QString& text) {
+    return commit(kMicFreq, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitMicEqQ(int box, const QString& text) {
+    return commit(kMicQ, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitMicEqGain(int box, const QString& text) {
+    return commit(kMicGain, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitMusicEqFreq(int box, const QString& text) {
+    return commit(kMusicFreq, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitMusicEqQ(int box, const QString& text) {
+    return commit(kMusicQ, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitMusicEqGain(int box, const QString& text) {
+    return commit(kMusicGain, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitEffectEqFreq(int box, const QString& text) {
+    return commit(kEffectFreq, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitEffectEqQ(int box, const QString& text) {
+    return commit(kEffectQ, box, text, Origin::Typed);
+}
+TypedResult TypedEntry::CommitEffectEqGain(int box, const QString& text) {
+    return commit(kEffectGain, box, text, Origin::Typed);
+}
+
+TypedResult TypedEntry::CommitOutputXoverFreq(int box, const QString& text, Origin origin) {
+    const TypedResult result = commit(kOutputXover, box, text, origin);
+    if (result != TypedResult::Refused) road_.state().KeepXoverThumb = false;
+    return result;
+}
+TypedResult TypedEntry::CommitOutputEqFreq(int box, const QString& text, Origin origin) {
+    return commit(kOutputFreq, box, text, origin);
+}
+TypedResult TypedEntry::CommitOutputEqQ(int box, const QString& text, Origin origin) {
+    return commit(kOutputQ, box, text, origin);
+}
+TypedResult TypedEntry::CommitOutputEqGain(int box, const QString& text, Origin origin) {
+    const TypedResult result = commit(kOutputGain, box, text, origin);
+    if (result != TypedResult::Refused) road_.state().KeepGainFader = false;
+    return result;
+}
+
+std::optional<QString> TypedEntry::keepPairOrder(const QString& array, int box,
+                                                 const QString& text) const {
+    const auto own = ReadNumberText(text, NumberReading::Strict);
+    if (!own) return std::nullopt;
+    const auto target = FindValueBox(map_, road_.table(), array, box);
+    const bool crossover = target && target->row->codec == Codec::Freq;
+    const auto partner = crossover ? pairs_.partnerOf(target->id) : std::nullopt;
+    if (!partner) return text;
+    // The partner box shows its committed value: the text of its code.
+    const Param& other = road_.table()[partner->other];
+    const QString otherText = CodecText(other.codec, road_.code(partner->other), tables_);
+    const auto otherValue = ReadNumberText(otherText, NumberReading::Strict);
+    if (!otherValue) return std::nullopt;
+    const bool outOfOrder = partner->isLower ? *own > *otherValue : *own < *otherValue;
+    return outOfOrder ? otherText : text;
+}
+
+std::optional<QString> TypedEntry::KeepMicHighpassBelowLowpass(int box,
+                                                               const QString& text) const {
+    return keepPairOrder("TxtPEQMIC", box, text);
+}
+
+std::optional<QString> TypedEntry::KeepHighpassBelowLowpass(int box, const QString& text) const {
+    return keepPairOrder("TxtOutput", box, text);
+}
+
+}  // namespace kp

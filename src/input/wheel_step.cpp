@@ -1,0 +1,175 @@
+#include "input/wheel_step.h"
+
+#include <array>
+#include <utility>
+
+#include "params/edit_road.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+
+namespace kp {
+
+namespace {
+
+struct FamilyBoxes {
+    int family;
+    const char* array;
+    std::array<std::pair<int, int>, 3> cases;  // index ranges with a value routine
+};
+
+constexpr std::pair<int, int> kNone{0, -1};
+
+constexpr std::array<FamilyBoxes, 7> kFamilies{{
+    {FamilyPeqMic, "TxtPEQMIC", {{{0, 43}, {50, 54}, kNone}}},
+    {FamilyEffect, "TxtEffect", {{{0, 14}, {25, 40}, {42, 47}}}},
+    {FamilyGeq, "TxtGEQ", {{{36, 47}, kNone, kNone}}},
+    {FamilyMixer, "TxtMixer", {{{0, 24}, {30, 37}, kNone}}},
+    {FamilyLimiter, "TxtLimiter", {{{0, 14}, {34, 38}, {52, 56}}}},
+    {FamilyOutput, "TxtOutput", {{{0, 54}, {72, 101}, kNone}}},
+    {FamilyPeqMus, "TxtPEQMus", {{{0, 35}, kNone, kNone}}},
+}};
+
+// FamilyVolume's WheelIndex 0..4: MIC-1, MIC-2, feedback intensity, master, MIC-3.
+const std::array<std::pair<const char*, int>, 5> kVolumeBoxes{{
+    {"TxtMICVolume", 0}, {"TxtMICVolume", 1}, {"TxtFeedback", -1}, {"TxtMasterVoume", -1},
+    {"TxtMICVolume", 2},
+}};
+
+bool isFilterOfChannels(const Param& row, int first, int last) {
+    return row.group == Group::OutputFilter && row.channel >= first && row.channel <= last;
+}
+
+}  // namespace
+
+std::optional<ControlKey> WheelBoxControl(int family, int index) {
+    if (family == FamilyVolume) {
+        if (index < 0 || index >= static_cast<int>(kVolumeBoxes.size())) return std::nullopt;
+        return ControlKey{kVolumeBoxes[index].first, kVolumeBoxes[index].second};
+    }
+    for (const FamilyBoxes& f : kFamilies) {
+        if (f.family != family) continue;
+        for (const auto& [first, last] : f.cases)
+            if (index >= first && index <= last) return ControlKey{f.array, index};
+    }
+    return std::nullopt;
+}
+
+WheelStepper::WheelStepper(EditRoad& road, const ControlMap& map, std::function<bool()> portBusy)
+    : road_(road), map_(map), portBusy_(std::move(portBusy)), pairs_(road.table()) {}
+
+std::optional<ValueBox> WheelStepper::boxOf(int family, int index) const {
+    const auto key = WheelBoxControl(family, index);
+    if (!key) return std::nullopt;
+    return FindValueBox(map_, road_.table(), key->array, key->index);
+}
+
+int WheelStepper::committedBoxCode(const ValueBox& box) const {
+    return box.clamp(box.boxCode(road_.code(box.id)));
+}
+
+int WheelStepper::keepPairOrder(const ValueBox& box, int code) const {
+    const auto partner = pairs_.partnerOf(box.id);
+    if (!partner) return code;
+    const ValueBox other{partner->other, &road_.table()[partner->other], Role::Value};
+    return pairs_.keepOrder(box.id, code, committedBoxCode(other));
+}
+
+int WheelStepper::WheelMin() const {
+    const EditorState& s = road_.state();
+    const auto box = boxOf(s.WheelFamily, s.WheelIndex);
+    return box ? box->boxMin() : 0;
+}
+
+int WheelStepper::WheelMax() const {
+    const EditorState& s = road_.state();
+    const auto box = boxOf(s.WheelFamily, s.WheelIndex);
+    return box ? box->boxMax() : 0;
+}
+
+bool WheelStepper::StepFocusedBox(int direction) {
+    if (direction == 0 || (portBusy_ && portBusy_())) return false;
+    const int family = road_.state().WheelFamily, index = road_.state().WheelIndex;
+    const auto box = boxOf(family, index);
+    if (!box) return false;
+    // The range is the focused box's own, also on the first step after a focus move.
+    int code = committedBoxCode(*box);
+    if (direction > 0 && code < box->boxMax()) ++code;
+    if (direction < 0 && code > box->boxMin()) --code;
+    code = keepPairOrder(*box, code);
+    routeToValueRoutine(family, index, code);
+    return true;
+}
+
+void WheelStepper::routeToValueRoutine(int family, int index, int code) {
+    switch (family) {
+    case FamilyPeqMic: return WheelMicParam(index + 77, code);
+    case FamilyEffect: return WheelEffectParam(index, code);
+    case FamilyGeq:
+    case FamilyPeqMus: return WheelMusicParam(index, code);
+    case FamilyMixer: return WheelMixerLevel(index, code);
+    case FamilyLimiter: return WheelOutputLimiterDelayGain(index, code);
+    case FamilyOutput:
+        WheelOutputEq(index, code);
+        WheelOutputEqCh4Ch5(index, code);
+        return;
+    case FamilyVolume: return WheelVolumeParam(index, code);
+    default: return;
+    }
+}
+
+void WheelStepper::apply(const ValueBox& box, int code) {
+    road_.edit(box.id, box.storedCode(box.clamp(code)), Origin::Wheel);
+}
+
+void WheelStepper::WheelMicParam(int thumb, int code) {
+    if (const auto box = boxOf(FamilyPeqMic, thumb - 77)) apply(*box, code);
+}
+
+void WheelStepper::WheelMusicParam(int box, int code) {
+    // One index space: the music PEQ and exciter boxes below 36, TxtGEQ from 36 on.
+    if (const auto b = boxOf(box < 36 ? FamilyPeqMus : FamilyGeq, box)) apply(*b, code);
+}
+
+void WheelStepper::WheelEffectParam(int box, int code) {
+    if (const auto b = boxOf(FamilyEffect, box)) apply(*b, code);
+}
+
+void WheelStepper::WheelMixerLevel(int box, int level) {
+    if (const auto b = boxOf(FamilyMixer, box)) apply(*b, level);
+}
+
+void WheelStepper::WheelVolumeParam(int index, int level) {
+    if (const auto b = boxOf(FamilyVolume, index)) apply(*b, level);
+}
+
+void WheelStepper::WheelOutputEq(int box, int code) {
+    const auto b = boxOf(FamilyOutput, box);
+    if (!b || isFilterOfChannels(*b->row, 3, 4)) return;
+    // A wheel step always moves the gain fader, whatever an output copy left in the flag.
+    if (b->row->out == OutKind::FilterGain) road_.state().KeepGainFader = false;
+    apply(*b, code);
+}
+
+void WheelStepper::WheelOutputEqCh4Ch5(int box, int code) {
+    const auto b = boxOf(FamilyOutput, box);
+    if (!b || !isFilterOfChannels(*b->row, 3, 4)) return;
+    if (b->row->out == OutKind::FilterGain) road_.state().KeepGainFader = false;
+    apply(*b, code);
+}
+
+void WheelStepper::WheelOutputLimiterDelayGain(int box, int code) {
+    const auto b = boxOf(FamilyLimiter, box);
+    if (!b) return;
+    apply(*b, code);
+    // The views kept the text the output copy placed while the flag was up; it lasts one
+    // application of a limiter or delay value. The gain box neither reads nor clears it.
+    if (b->row->out != OutKind::Gain) road_.state().KeepLimiterText = false;
+}
+
+int WheelStepper::ClampOutputHpLp(int box, int code) const {
+    const auto b = boxOf(FamilyOutput, box);
+    if (!b || (b->row->out != OutKind::HpFreq && b->row->out != OutKind::LpFreq)) return code;
+    return keepPairOrder(*b, code);
+}
+
+}  // namespace kp
