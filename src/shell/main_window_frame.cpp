@@ -123,7 +123,7 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
     auto* preset = new QLineEdit(QStringLiteral("Device Current Preset"), &w);
     preset->setObjectName(ObjectName(QStringLiteral("TxtGEQ"), 24));
     preset->setAlignment(Qt::AlignCenter);
-    preset->setFont(look::uiFont(12, true));
+    preset->setFont(look::uiFont(11));
     preset->setStyleSheet(QStringLiteral(
         "QLineEdit { color: white; background: rgb(0, 0, 160); border: 1px solid rgb(90, 120, 200); }"));
     Place(*preset, ML::kDeviceCurrentPresetBox);
