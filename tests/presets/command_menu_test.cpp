@@ -209,6 +209,15 @@ TEST_F(CommandMenuTest, StoringUnderAnExistingNameWithTheExtensionAddedAsksFirst
     EXPECT_EQ(readFile(presetPath("Mine.VPX")), QByteArray(768, '\x44'));
 }
 
+TEST_F(CommandMenuTest, ChineseRefusalsTellAFileLoadFromTheOtherCommands) {
+    startDemo();
+    app->language().ChineseUi = true;
+    writeFile(presetPath("Show.VPX"), test::asBytes(test::patternImage(4)));
+    load(presetPath("Show.VPX"));
+    window().ImgMenu_Click(9);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"演示模式，无法启动下载！", "演示模式，此功能无效！"}));
+}
+
 TEST_F(CommandMenuTest, TheDemoStateRefusesTheDeviceCommandsOnly) {
     startDemo();
     for (int index : {5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19}) {

@@ -153,6 +153,20 @@ TEST_F(PresetDialogTest, RecallShowsThePresetWithTheLinksPausedAndNamesTheMainWi
     EXPECT_TRUE(window().isEnabled());
 }
 
+TEST_F(PresetDialogTest, ChineseCaptionsAndMessages) {
+    startLinked();
+    app->language().ChineseUi = true;
+    PresetNameDialog& d = open();
+    EXPECT_EQ(d.Label1.at(1).text(), "预设列表");
+    EXPECT_EQ(d.Label1.at(0).text(), "名字:");
+    EXPECT_EQ(d.LblMenu.at(5).text(), "保存");
+    EXPECT_EQ(d.LblMenu.at(6).text(), "调用");
+    choose(d, 1, 2);
+    dialogs.shown.clear();
+    d.ImgMenu2_Click(6);
+    EXPECT_EQ(dialogs.texts(), QStringList{"读取设备预设17. Ok"});
+}
+
 TEST_F(PresetDialogTest, ARecallWithoutAWholeImageChangesNothingAndSaysNoOk) {
     startLinked();
     sim->faults.shortDataBy = 1;
