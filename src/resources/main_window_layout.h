@@ -122,6 +122,7 @@ inline constexpr TwipsRect kLockButton{10080, kButtonTop, kButtonWidth, kButtonH
 inline constexpr TwipsRect kOptionsButton{13080, 240, kButtonWidth, kButtonHeight};
 // Room for the current device preset box TxtGEQ(24) with its caption.
 inline constexpr TwipsRect kDeviceCurrentPresetArea{11430, 10905, 2100, 555};
+inline constexpr TwipsRect kDeviceCurrentPresetBox{11430, 11025, 2100, 330};
 
 inline constexpr TwipsRect commandButton(double left) {
     return {left, kButtonTop, kButtonWidth, kButtonHeight};

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,10 +17,14 @@
 #include "link/device_logo.h"
 #include "link/keyshift_query.h"
 #include "platform/posix_serial_port.h"
+#include "presets/effect_type_lists.h"
+#include "presets/output_links.h"
+#include "presets/preset_dialog.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
 #include "shell/main_window.h"
+#include "shell/input_box.h"
 #include "shell/message_box.h"
 #include "shell/options_window.h"
 #include "shell/password_dialog.h"
@@ -27,13 +32,13 @@
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
 #include "shell/window_alpha.h"
+#include "shell/window_drag.h"
 
 namespace kp {
 
 namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
-const QString kDemoRefusal = QStringLiteral("Demo mode, This function disabled!");
 
 void centreOnScreen(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -58,6 +63,9 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       systemLock_(link_),
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
+      presetNames_(link_, transferHooks_),
+      commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
+                    env_.pump}),
       settings_(env_.folder),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
     env_.folder.ensureExists();
@@ -66,12 +74,47 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
     wirePortSearch();
     wireTransfers();
+    wireCommandMenu();
 }
 
 void AppContext::wireTransfers() {
     transferHooks_.waitNotice = [this](const QString& text) { messageBoxes().showWait(text); };
     transferHooks_.waitClose = [this] { messageBoxes().closeWait(); };
     transferHooks_.mainWindowEnabled = [this] { mainWindow().setEnabled(true); };
+    transferHooks_.dialogInfo = [this](const QString& text) {
+        if (PresetNameDialog* d = openDialog()) d->setInfo(text);
+    };
+    transferHooks_.dialogReady = [this] {
+        if (PresetNameDialog* d = openDialog()) d->showActions();
+    };
+}
+
+void AppContext::wireCommandMenu() {
+    CommandMenu::Hooks& h = commandMenu_.hooks;
+    h.applySkin = [this](int skin) { mainWindow().ApplySkin(skin); };
+    h.openOptions = [this] { openOptions(); };
+    h.openPresetDialog = [this] { openPresetDialog(); };
+    h.presetDialogReady = transferHooks_.dialogReady;
+    h.mainWindowEnabled = [this](bool on) { mainWindow().setEnabled(on); };
+    h.busyPointer = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    h.showWait = [this](const QString& text) { messageBoxes().showWait(text); };
+    h.closeWait = [this] { messageBoxes().closeWait(); };
+    h.DisableOutputLinks = [this] { DisableOutputLinks(mainWindow().OutLink, editorState_); };
+    h.EnableOutputLinks = [this] { EnableOutputLinks(mainWindow().OutLink, editorState_); };
+    // The pages' loaders with sending suppressed, until the whole-screen refresh takes this place.
+    h.RefreshScreenFromImage = [this] {
+        MainWindowHooks& w = mainWindow().hooks();
+        link_.SendsSuppressed = true;
+        if (w.LoadGuiFromImage) w.LoadGuiFromImage();
+        if (w.LoadOutputPagesFromImage) w.LoadOutputPagesFromImage();
+        link_.SendsSuppressed = false;
+    };
+    h.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
 }
 
 void AppContext::wirePortSearch() {
@@ -193,12 +236,19 @@ MainWindow& AppContext::mainWindow() {
             mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
         };
         hooks.openLockDialog = [this] { openLockDialog(); };
-        hooks.menuCommand = [this](int index) { menuCommand(index); };
+        hooks.menuCommand = [this](int index) { commandMenu_.ImgMenu_Click(index); };
+        hooks.closePresetDialog = [this] {
+            if (presetDialog_) presetDialog_->close();
+        };
         hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
         messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
+        MainWindow& w = *mainWindow_;
+        typeLists_ = new EffectTypeLists({&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)},
+                                         {&w.Frame1.at(75), &w.Frame1.at(83)}, env_.dialogs,
+                                         [this](int mode) { openInputBox(mode); });
         mainWindow_->Form_Load();
     }
     return *mainWindow_;
@@ -237,38 +287,47 @@ OptionsWindow& AppContext::optionsWindow() {
     return *options_;
 }
 
-void AppContext::menuCommand(int index) {
-    if (index == 4) {  // "OPTIONS", also in the demo state
-        const LogoLines logo = DeviceLogo(link_, settings_).ReadLogoFromDevice();
-        OptionsWindow& options = optionsWindow();
-        options.setLogoLines(logo.line1, logo.line2);
-        options.show();
-        options.raise();
-        if (language_.ChineseUi) options.ApplyChineseManagement();
-    } else if (index == 9 || index == 10) {
-        runAllPresetsTransfer(index);
-    }
+// "OPTIONS", also in the demo state.
+void AppContext::openOptions() {
+    const LogoLines logo = DeviceLogo(link_, settings_).ReadLogoFromDevice();
+    OptionsWindow& options = optionsWindow();
+    options.setLogoLines(logo.line1, logo.line2);
+    options.show();
+    options.raise();
+    if (language_.ChineseUi) options.ApplyChineseManagement();
 }
 
-// "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".
-void AppContext::runAllPresetsTransfer(int index) {
-    if (link_.LinkDown) {
-        env_.dialogs.tell(kDemoRefusal);
-        return;
-    }
-    const DialogAnswer answer =
-        env_.dialogs.show({QStringLiteral("This procedure will take some time, are you sure?"),
-                           QStringLiteral("Warning"), DialogButtons::YesNo, DialogIcon::Warning});
-    if (answer != DialogAnswer::Yes) return;
+PresetNameDialog* AppContext::presetDialog() const { return presetDialog_.data(); }
+
+PresetNameDialog* AppContext::openDialog() const {
+    return presetDialog_ && presetDialog_->PresetDialogOpen() ? presetDialog_.data() : nullptr;
+}
+
+void AppContext::openPresetDialog() {
+    if (presetDialog_) presetDialog_->close();
     MainWindow& w = mainWindow();
-    w.setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (index == 9)
-        transfers_.ReadAllPresetsToFile(ImageTransfers::AllDataFileName);
-    else
-        transfers_.RebuildDeviceFromFile(ImageTransfers::AllDataFileName);
-    QApplication::restoreOverrideCursor();
-    w.setEnabled(true);
+    PresetNameDialog::Services services{
+        pictures(), language_, env_.dialogs, link_, presetNames_, commandMenu_,
+        [this](const QString& name) {
+            if (auto* box = qobject_cast<QLineEdit*>(mainWindow().control("TxtGEQ", 24)))
+                box->setText(name);
+        },
+        [](QWidget* window) { StartWindowDrag(window); }};
+    auto* dialog = new PresetNameDialog(std::move(services), &w);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    presetDialog_ = dialog;
+    dialog->Form_Load();
+    // Modal without a nested event loop: the main window takes no input while it is up.
+    dialog->open();
+}
+
+// "Add" of a type list: the input box adds the name itself when confirmed.
+void AppContext::openInputBox(int mode) {
+    MainWindow& w = mainWindow();
+    auto* box = new InputBoxWindow(pictures(), mode,
+                                   {&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)}, &w);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void AppContext::openLockDialog() {

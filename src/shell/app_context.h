@@ -9,18 +9,23 @@
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/port_search.h"
+#include "link/preset_names.h"
 #include "link/senders.h"
 #include "link/system_lock.h"
 #include "link/transfer_hooks.h"
 #include "link/transfers.h"
 #include "base/lookup_tables.h"
 #include "base/settings_file.h"
+#include "params/editor_state.h"
+#include "presets/command_menu.h"
 
 namespace kp {
 
+class EffectTypeLists;
 class MainWindow;
 class MessageBoxes;
 class OptionsWindow;
+class PresetNameDialog;
 class PictureSet;
 class SplashWindow;
 class WelcomeWindow;
@@ -61,6 +66,8 @@ public:
     ParamImage& image() { return image_; }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
+    PresetNames& presetNames() { return presetNames_; }
+    EditorState& editorState() { return editorState_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
@@ -94,8 +101,15 @@ public:
     // The KeyShift key the device reported on the last start-up sync (12 = no shift).
     int deviceKeyShift() const { return deviceKeyShift_; }
 
-    // The command menu entries beyond the skins that this program has so far.
-    void menuCommand(int index);
+    // The command menu (ImgMenu_Click of the main window).
+    CommandMenu& commandMenu() { return commandMenu_; }
+    // "PRESETS": closes an open device preset dialog and shows a fresh one, modal over the
+    // main window.
+    void openPresetDialog();
+    // The device preset dialog while it exists.
+    PresetNameDialog* presetDialog() const;
+    // The echo and reverb type lists, made with the main window.
+    EffectTypeLists* effectTypeLists() const { return typeLists_; }
 
 private:
     struct Owned;
@@ -103,7 +117,11 @@ private:
     void endProgram();
     void wirePortSearch();
     void wireTransfers();
-    void runAllPresetsTransfer(int index);
+    void wireCommandMenu();
+    void openOptions();
+    void openInputBox(int mode);
+    // The open device preset dialog, or nullptr.
+    PresetNameDialog* openDialog() const;
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -115,6 +133,9 @@ private:
     PortSearch portSearch_;
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
+    PresetNames presetNames_;
+    EditorState editorState_;
+    CommandMenu commandMenu_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
@@ -122,6 +143,8 @@ private:
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<OptionsWindow> options_;
+    QPointer<PresetNameDialog> presetDialog_;
+    EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
     int deviceKeyShift_ = 12;  // deletes itself when closed
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;

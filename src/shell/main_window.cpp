@@ -203,17 +203,21 @@ void MainWindow::LblPost_Click(int index) {
 }
 
 void MainWindow::ImgMenu_Click(int index) {
-    if (index >= 0 && index < PictureSet::kSkinCount) {
-        SkinIndex = index;
-        update();
-        if (hooks_.skinApplied) hooks_.skinApplied(index);
-        const TabLook unselected = unselectedTabLook();
-        for (const auto& [k, tab] : ImgTap)
-            if (tab->state() != TabLook::Bright && tab->state() != unselected)
-                tab->setState(unselected);
-        return;
-    }
-    if (hooks_.menuCommand) hooks_.menuCommand(index);
+    if (hooks_.menuCommand)
+        hooks_.menuCommand(index);
+    else
+        ApplySkin(index);
+}
+
+void MainWindow::ApplySkin(int index) {
+    if (index < 0 || index >= PictureSet::kSkinCount) return;
+    SkinIndex = index;
+    update();
+    if (hooks_.skinApplied) hooks_.skinApplied(index);
+    const TabLook unselected = unselectedTabLook();
+    for (const auto& [k, tab] : ImgTap)
+        if (tab->state() != TabLook::Bright && tab->state() != unselected)
+            tab->setState(unselected);
 }
 
 void MainWindow::ImgClose_Click(int index) {

@@ -61,7 +61,7 @@ struct MainWindowHooks {
     std::function<void()> saveTexts;  // the last-committed texts of every value box
     std::function<void()> closePresetDialog;
     // --- commands ---
-    std::function<void(int)> menuCommand;  // ImgMenu_Click for every index but the skins
+    std::function<void(int)> menuCommand;  // ImgMenu_Click, every index
     std::function<void()> openLockDialog;  // ImgLock / LblLock
     // --- exit ---
     std::function<void(int)> SendPinkNoiseSwitch;
@@ -90,8 +90,10 @@ public:
     void ImgTap_Click(int index);
     // Output channel tabs "CH 1".."CH 6" (index 0..5).
     void LblPost_Click(int index);
-    // The command menu; this window handles the skins 0..3 and hands every other index on.
+    // The command menu, run by the menuCommand hook; without one only the skins 0..3 act.
     void ImgMenu_Click(int index);
+    // Skin 0..3: the background of this window and the options window, and the tab looks.
+    void ApplySkin(int index);
     // Title images: 0 asks the exit question, 1 minimises, 2 does nothing.
     void ImgClose_Click(int index);
 

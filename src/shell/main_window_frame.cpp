@@ -1,6 +1,7 @@
 #include "shell/main_window_frame.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
@@ -117,6 +118,15 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
                           });
     w.ImgLock = lock.image;
     w.LblLock = lock.caption;
+
+    // TxtGEQ(24): the name of the device preset last recalled.
+    auto* preset = new QLineEdit(QStringLiteral("Device Current Preset"), &w);
+    preset->setObjectName(ObjectName(QStringLiteral("TxtGEQ"), 24));
+    preset->setAlignment(Qt::AlignCenter);
+    preset->setFont(look::uiFont(11));
+    preset->setStyleSheet(QStringLiteral(
+        "QLineEdit { color: white; background: rgb(0, 0, 160); border: 1px solid rgb(90, 120, 200); }"));
+    Place(*preset, ML::kDeviceCurrentPresetBox);
 }
 
 }  // namespace

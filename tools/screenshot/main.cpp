@@ -1,10 +1,12 @@
 // Renders the editor's windows to PNG files, for looking at them without a display:
 //   kp-screenshot <output folder>
-// Pages in the default skin, every skin on the Mixer page, the message boxes and the input box,
-// and the microphone and CH1 graphs with a few bands set.
+// Pages in the default skin, every skin on the Mixer page, the message boxes, the input box, the
+// microphone and CH1 graphs with a few bands set, and the device preset dialog (with the
+// simulated device behind it, when built with it).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -20,6 +22,10 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/qt_dialogs.h"
+#include "presets/preset_dialog.h"
+#ifdef KP_SCREENSHOT_WITH_DEVICE
+#include "tools/devicesim/pty_simulator.h"
+#endif
 
 namespace {
 
@@ -98,5 +104,31 @@ int main(int argc, char** argv) {
                              {&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)}, &w);
     input.show();
     ok &= save(input, out, QStringLiteral("input-box"));
+    input.close();
+    context.messageBoxes().close(kp::MsgExitQuestion);
+
+#ifdef KP_SCREENSHOT_WITH_DEVICE
+    kp::sim::SimDevice device;
+    device.names[0] = kp::sim::SimDevice::centredName("Friday Night");
+    device.names[16] = kp::sim::SimDevice::centredName("Duet Hall");
+    kp::sim::PtySimulator simulator(device);
+    if (simulator.start()) {
+        auto port = kp::PosixSerialPort::open(simulator.path());
+        if (port && kp::ApplyPortSettings(*port)) {
+            context.link().attachPort(std::move(port));
+            context.link().LinkDown = false;
+        }
+    }
+#endif
+    w.ImgMenu_Click(11);
+    if (kp::PresetNameDialog* presets = context.presetDialog()) {
+        presets->PresetList[1]->setCurrentCell(2, 1);
+        presets->PresetList_Click(1);
+        ok &= save(*presets, out, QStringLiteral("preset-dialog"));
+        presets->close();
+    } else {
+        ok = false;
+    }
+    context.link().LinkDown = true;
     return ok ? 0 : 1;
 }

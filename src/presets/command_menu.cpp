@@ -1,0 +1,249 @@
+#include "presets/command_menu.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "base/settings_file.h"
+#include "link/device_link.h"
+#include "link/param_image.h"
+#include "link/senders.h"
+#include "link/transfers.h"
+#include "platform/dialogs.h"
+#include "platform/event_pump.h"
+#include "presets/preset_messages.h"
+#include "presets/vpx_file.h"
+
+namespace kp {
+
+namespace {
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// The KeyShift key as the key sender reads it, taken from the image when no page shows it.
+class ImageKeyPosition final : public KeyShiftControls {
+public:
+    explicit ImageKeyPosition(const ParamImage& image) : image_(image) {}
+    int HScroll2Value() const override { return image_.GetImageByte(ImageMap::kKeyShiftKey); }
+    void setText14(const QString&) override {}
+
+private:
+    const ParamImage& image_;
+};
+
+}  // namespace
+
+CommandMenu::OutputLinkPause::OutputLinkPause(const Hooks& hooks) : hooks_(hooks) {
+    call(hooks_.DisableOutputLinks);
+}
+
+CommandMenu::OutputLinkPause::~OutputLinkPause() { call(hooks_.EnableOutputLinks); }
+
+// A file load from the moment the main window goes off: whatever way it ends, the window comes
+// back, the wait notice and the busy pointer go, and the output links are restored (last).
+class CommandMenu::FileLoad {
+public:
+    explicit FileLoad(CommandMenu& menu) : menu_(menu), links_(menu.hooks) {}
+    ~FileLoad() {
+        setBusy(false);
+        menu_.enableMainWindow(true);
+        call(menu_.hooks.closeWait);
+    }
+    FileLoad(const FileLoad&) = delete;
+    FileLoad& operator=(const FileLoad&) = delete;
+
+    void setBusy(bool on) {
+        if (on != busy_) menu_.busyPointer(on);
+        busy_ = on;
+    }
+
+private:
+    CommandMenu& menu_;
+    OutputLinkPause links_;
+    bool busy_ = false;
+};
+
+void CommandMenu::ImgMenu_Click(int index) {
+    struct Row {
+        int first, last;
+        bool refusedInDemo;
+        void (CommandMenu::*run)(int);
+    };
+    static constexpr Row kRows[] = {
+        {0, 3, false, &CommandMenu::applySkin},
+        {4, 4, false, &CommandMenu::openOptions},
+        {5, 5, true, &CommandMenu::endDeviceStore},
+        {6, 6, true, &CommandMenu::recallDevicePreset},
+        {7, 7, false, &CommandMenu::storePresetFile},
+        {8, 8, false, &CommandMenu::loadPresetFile},  // refuses only the upload
+        {9, 10, true, &CommandMenu::allPresetsTransfer},
+        {11, 11, false, &CommandMenu::openPresetDialog},
+        {12, 19, true, &CommandMenu::sectionPreset},
+    };
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows), [index](const Row& r) {
+        return index >= r.first && index <= r.last;
+    });
+    if (row == std::end(kRows)) return;
+    if (row->refusedInDemo && s_.link.LinkDown) {
+        tell(PresetText(s_.language, PresetMessage::DemoRefused));
+        return;
+    }
+    (this->*row->run)(index);
+}
+
+void CommandMenu::applySkin(int index) {
+    if (hooks.applySkin) hooks.applySkin(index);
+}
+
+void CommandMenu::openOptions(int) { call(hooks.openOptions); }
+
+void CommandMenu::openPresetDialog(int) { call(hooks.openPresetDialog); }
+
+void CommandMenu::sectionPreset(int index) {
+    if (hooks.sectionPreset) hooks.sectionPreset(index);
+}
+
+// The dialog has sent the name and the store; nothing goes to the device here.
+void CommandMenu::endDeviceStore(int) {
+    busyPointer(true);
+    busyPointer(false);
+    presetDialogReady();
+}
+
+void CommandMenu::recallDevicePreset(int) {
+    lastRecallTaken_ = s_.transfers.RecallPresetFromDevice(DevicePresetIndex);
+    // A short answer has failed the link and left image and screen as they were.
+    if (lastRecallTaken_) {
+        busyPointer(true);
+        call(hooks.RefreshScreenFromImage);
+        // The device holds the preset already; it is only asked for its key.
+        call(hooks.SyncKeyShiftFromDevice);
+        busyPointer(false);
+    }
+    presetDialogReady();
+}
+
+void CommandMenu::storePresetFile(int) {
+    const auto chosen = s_.dialogs.saveFile({}, s_.folder.path(), PresetFile::Filter);
+    if (!chosen) return;
+    const QString path = PresetFile::NameForStore(*chosen);
+    // The file dialog asked about the name as typed, not about the one with the extension.
+    if (path != *chosen && QFileInfo::exists(path)) {
+        const DialogAnswer answer = s_.dialogs.show(
+            {QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                 .arg(QFileInfo(path).fileName()),
+             kAppTitle, DialogButtons::YesNo, DialogIcon::Warning});
+        if (answer != DialogAnswer::Yes) return;
+    }
+    QString error;
+    if (!PresetFile::Write(path, s_.image.bytes(), &error)) {
+        tell(error, true);
+        return;
+    }
+    tell(PresetText(s_.language, PresetMessage::StoreFileOk));
+}
+
+void CommandMenu::loadPresetFile(int) {
+    const auto chosen = s_.dialogs.openFile({}, s_.folder.path(), PresetFile::Filter);
+    if (!chosen) return;
+    if (!PresetFile::IsPresetFileName(*chosen)) {
+        enableMainWindow(true);
+        tell(PresetText(s_.language, PresetMessage::UnknownFileType));
+        return;
+    }
+    // Read before anything changes: a file without a whole image is refused and changes nothing.
+    QString error;
+    const auto bytes = PresetFile::Read(*chosen, &error);
+    if (!bytes) {
+        tell(error, true);
+        return;
+    }
+
+    enableMainWindow(false);
+    FileLoad load(*this);
+    if (hooks.showWait) hooks.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    s_.pump.pump();
+
+    // Nothing reads the disk copy back, so a failure to write it does not stop the load.
+    PresetFile::WriteCurrentImage(s_.folder, 0, *bytes);
+    ParamImage::Bytes image;
+    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes->constData()), image.size(),
+                image.begin());
+    s_.image.assign(image);
+    call(hooks.RefreshScreenFromImage);
+
+    if (!s_.link.LinkDown) uploadShownImage(load);
+    // The image stays on screen either way.
+    if (s_.link.LinkDown) {
+        enableMainWindow(true);
+        tell(PresetText(s_.language, PresetMessage::DemoNoUpload));
+    }
+}
+
+void CommandMenu::uploadShownImage(FileLoad& load) {
+    enableMainWindow(false);
+    load.setBusy(true);
+    const bool uploaded =
+        s_.transfers.UploadImageToDevice(PresetFile::CurrentImageFileName,
+                                         ImageTransfers::kUploadCurrent);
+    if (uploaded) {
+        s_.senders.SendMicStartGain(s_.image.GetImageByte(ImageMap::kMicStartGain));
+        s_.senders.SendMusicStartGain(s_.image.GetImageByte(ImageMap::kMusicStartGain));
+        s_.senders.SendEffectStartGain(s_.image.GetImageByte(ImageMap::kEffectsStartGain));
+        if (hooks.ApplyKeyShiftFromImage)
+            hooks.ApplyKeyShiftFromImage();
+        else
+            sendKeyShiftFromImage();
+    }
+    load.setBusy(false);
+    enableMainWindow(true);
+    if (s_.link.LinkDown) return;  // reported by the link; the caller ends as in the demo state
+    if (uploaded)
+        tell(PresetText(s_.language, PresetMessage::UploadOk));
+    else
+        tell(QStringLiteral("The device is busy; the preset was shown but not uploaded."), true);
+}
+
+// AutoClear, key, silence time, threshold, in the order the device takes them.
+void CommandMenu::sendKeyShiftFromImage() {
+    s_.senders.SendKeyShiftAutoClear(s_.image.GetImageByte(ImageMap::kKeyShiftAutoClear));
+    ImageKeyPosition key(s_.image);
+    s_.senders.SendKeyShiftKey(key, s_.image);
+    s_.senders.SendKeyShiftSilenceTime(s_.image.GetImageByte(ImageMap::kKeyShiftSilenceTime));
+    s_.senders.SendKeyShiftSilenceThreshold(
+        s_.image.GetImageByte(ImageMap::kKeyShiftSilenceThreshold));
+}
+
+// "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".
+void CommandMenu::allPresetsTransfer(int index) {
+    const DialogAnswer answer =
+        s_.dialogs.show({PresetText(s_.language, PresetMessage::LongProcedure),
+                         PresetText(s_.language, PresetMessage::LongProcedureTitle),
+                         DialogButtons::YesNo, DialogIcon::None});
+    if (answer != DialogAnswer::Yes) return;
+    enableMainWindow(false);
+    busyPointer(true);
+    if (index == 9)
+        s_.transfers.ReadAllPresetsToFile(ImageTransfers::AllDataFileName);
+    else
+        s_.transfers.RebuildDeviceFromFile(ImageTransfers::AllDataFileName);
+    busyPointer(false);
+    enableMainWindow(true);
+}
+
+void CommandMenu::tell(const QString& text, bool warning) const {
+    s_.dialogs.tell(text, warning ? DialogIcon::Warning : DialogIcon::Information);
+}
+
+void CommandMenu::enableMainWindow(bool on) const {
+    if (hooks.mainWindowEnabled) hooks.mainWindowEnabled(on);
+}
+
+void CommandMenu::busyPointer(bool on) const {
+    if (hooks.busyPointer) hooks.busyPointer(on);
+}
+
+void CommandMenu::presetDialogReady() const { call(hooks.presetDialogReady); }
+
+}  // namespace kp

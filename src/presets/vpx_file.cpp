@@ -1,0 +1,68 @@
+#include "presets/vpx_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "base/settings_file.h"
+
+namespace kp::PresetFile {
+
+namespace {
+const QString kExtension = QStringLiteral("VPX");
+}
+
+bool IsPresetFileName(const QString& path) {
+    return QFileInfo(path).fileName().endsWith(kExtension, Qt::CaseSensitive);
+}
+
+QString NameForStore(const QString& path) {
+    if (IsPresetFileName(path)) return path;
+    if (QFileInfo(path).fileName().endsWith(kExtension, Qt::CaseInsensitive))
+        return path.chopped(kExtension.size()) + kExtension;
+    return path + QLatin1Char('.') + kExtension;
+}
+
+std::optional<QByteArray> Read(const QString& path, QString* error) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    // Only regular files: a FIFO or device would block or never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" cannot be read; nothing was loaded.").arg(name);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(kReadSize);
+    if (bytes.size() < ImageMap::kSize) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" holds %2 bytes, not a whole preset of %3; "
+                                    "nothing was loaded.")
+                         .arg(name)
+                         .arg(bytes.size())
+                         .arg(ImageMap::kSize);
+        return std::nullopt;
+    }
+    bytes.resize(kReadSize, '\0');
+    return bytes;
+}
+
+bool Write(const QString& path, const ParamImage::Bytes& image, QString* error) {
+    QSaveFile file(path);
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                           static_cast<qsizetype>(image.size()));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("The preset could not be stored in \"%1\": %2")
+                     .arg(QFileInfo(path).fileName(), file.errorString());
+    return false;
+}
+
+bool WriteCurrentImage(const PresetsFolder& folder, int offset, const QByteArray& bytes) {
+    if (offset < 0 || !folder.ensureExists()) return false;
+    QFile file(folder.file(CurrentImageFileName));
+    return file.open(QIODevice::ReadWrite) && file.seek(offset) &&
+           file.write(bytes) == bytes.size();
+}
+
+}  // namespace kp::PresetFile
