@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "link/device_logo.h"
+#include "outlink/out_link_boxes.h"
 #include "link/keyshift_query.h"
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
@@ -108,6 +109,7 @@ AppContext::~AppContext() {
     delete options_.data();
     welcome_.reset();
     messageBoxes_.reset();  // the boxes belong to the main window; let them go first
+    outLinkBoxes_.reset();
     mainWindow_.reset();
 }
 
@@ -172,6 +174,11 @@ void AppContext::showWelcome() {
     welcome_->show();
 }
 
+OutLinkBoxes& AppContext::outLinkBoxes() {
+    mainWindow();
+    return *outLinkBoxes_;
+}
+
 MainWindow& AppContext::mainWindow() {
     if (!mainWindow_) {
         MainWindowServices services{pictures(), tables_,         settings_, link_,
@@ -197,6 +204,7 @@ MainWindow& AppContext::mainWindow() {
         hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
+        outLinkBoxes_ = std::make_unique<OutLinkBoxes>(mainWindow_->OutLink, editorState_);
         messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
         mainWindow_->Form_Load();

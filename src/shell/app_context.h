@@ -15,11 +15,13 @@
 #include "link/transfers.h"
 #include "base/lookup_tables.h"
 #include "base/settings_file.h"
+#include "params/editor_state.h"
 
 namespace kp {
 
 class MainWindow;
 class MessageBoxes;
+class OutLinkBoxes;
 class OptionsWindow;
 class PictureSet;
 class SplashWindow;
@@ -63,6 +65,7 @@ public:
     ImageTransfers& transfers() { return transfers_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
+    EditorState& editorState() { return editorState_; }
     const LookupTables& tables() const { return tables_; }
     // Drawn on first use (the program draws them while the splash window waits).
     const PictureSet& pictures();
@@ -78,6 +81,8 @@ public:
     // The main window, created and loaded on its first use.
     MainWindow& mainWindow();
     bool hasMainWindow() const { return mainWindow_ != nullptr; }
+    // The "Output Linked" boxes of the main window (created with it).
+    OutLinkBoxes& outLinkBoxes();
 
     // What "Demo Mode" does after the welcome window has closed: the demo lock state, the status
     // label in red (loading the main window), the main window shown and its load timer started.
@@ -117,10 +122,12 @@ private:
     ImageTransfers transfers_;
     SettingsFile settings_;
     const LookupTables tables_;
+    EditorState editorState_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;
     int deviceKeyShift_ = 12;  // deletes itself when closed
     std::unique_ptr<WelcomeWindow> welcome_;
