@@ -12,6 +12,25 @@
 
 namespace kp::test {
 
+// Frame payloads by command (bytes 3..9), section first.
+inline Bytes crossover(int section, int kind, int bypass, int freq, int slope) {
+    return frame(0x04, {section, kind, bypass, 0, 0, freq, slope});
+}
+inline Bytes peqBand(int section, int band, int bypass, int type, int freq, int q, int gain) {
+    return frame(0x05, {section, band, bypass, type, freq, q, gain});
+}
+inline Bytes limiter(int section, int bypass, int attack, int release, int threshold) {
+    return frame(0x0C, {section, 1, 0, bypass, attack, release, threshold});
+}
+inline Bytes level(int section, int value) { return frame(0x01, {section, 0, 0, 0, 0, 0, value}); }
+inline Bytes delay(int section, int ms, int fine) {
+    return frame(0x02, {section, 0, 0, 0, 0, ms, fine});
+}
+inline Bytes phase(int section, int value) { return frame(0x03, {section, 0, 0, 0, 0, 0, value}); }
+inline Bytes peqActive(int section, int bypass) {
+    return frame(0x06, {section, 0, 0, 0, 0, 0, bypass});
+}
+
 // What the screen was told, with the number of frames out at that moment.
 struct ScreenLog final : EditView {
     ScreenLog(const ParamTable& table, const std::vector<Bytes>& writes)

@@ -9,21 +9,8 @@
 namespace kp {
 namespace {
 
-using test::Bytes;
-using test::frame;
-using test::LinkRig;
+using namespace test;
 using K = OutKind;
-
-Bytes crossover(int section, int kind, int bypass, int freq, int slope) {
-    return frame(0x04, {section, kind, bypass, 0, 0, freq, slope});
-}
-Bytes peqBand(int section, int band, int bypass, int type, int freq, int q, int gain) {
-    return frame(0x05, {section, band, bypass, type, freq, q, gain});
-}
-Bytes limiter(int section, int bypass, int attack, int release, int threshold) {
-    return frame(0x0C, {section, 1, 0, bypass, attack, release, threshold});
-}
-Bytes delay(int section, int ms, int fine) { return frame(0x02, {section, 0, 0, 0, 0, ms, fine}); }
 
 struct RoutineCase {
     const char* routine;
@@ -79,14 +66,14 @@ TEST(LinkRoutines, EntriesByControlIndexLinkTheSourcesParameter) {
          {peqBand(16, 3, 1, 0, 40, 20, 24), peqBand(20, 3, 1, 0, 44, 24, 24)}},
         {"CHKPhase, 180 degrees", [](LinkRig& r) { apply(r, K::Polarity, -1, 1); },
          [](LinkRoutines& l) { l.CHKPhase(5); },
-         {frame(0x03, {16, 0, 0, 0, 0, 0, 1}), frame(0x03, {20, 0, 0, 0, 0, 0, 1})}},
+         {phase(16, 1), phase(20, 1)}},
         {"DispatchLimiterLink, threshold",
          [](LinkRig& r) { apply(r, K::LimiterThreshold, -1, 30); },
          [](LinkRoutines& l) { l.DispatchLimiterLink(204); },
          {limiter(16, 0, 5, 3, 30), limiter(20, 0, 9, 7, 30)}},
         {"LinkGainFader, step 45", [](LinkRig& r) { apply(r, K::Gain, -1, 55); },
          [](LinkRoutines& l) { l.LinkGainFader({192, 193, 194, 195, 196}, 194, 45); },
-         {frame(0x01, {16, 0, 0, 0, 0, 0, 55}), frame(0x01, {20, 0, 0, 0, 0, 0, 55})}},
+         {level(16, 55), level(20, 55)}},
         {"LinkDelayCoarseFader, step 80", [](LinkRig& r) { apply(r, K::DelayCoarse, -1, 30); },
          [](LinkRoutines& l) { l.LinkDelayCoarseFader({186, 187, 188, 189, 190}, 188, 80); },
          {delay(16, 30, 0), delay(20, 30, 4)}},
@@ -208,7 +195,8 @@ TEST(LinkTuples, EveryColumnIsThatChannelsParameter) {
             const ParamId id = table.Out(k, row.kind, row.unit);
             ASSERT_NE(id, kNoParam) << row.array << "(" << index << ")";
             EXPECT_EQ(table[id].channel, k);
-            EXPECT_TRUE(seen.insert({row.family, index}).second) << row.array << "(" << index << ")";
+            EXPECT_TRUE(seen.insert({row.family, index}).second)
+                << row.array << "(" << index << ")";
             if (const ControlBinding* bound = map.find(QString::fromLatin1(row.array), index))
                 EXPECT_EQ(bound->param, id) << row.array << "(" << index << ")";
         }

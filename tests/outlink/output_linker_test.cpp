@@ -10,25 +10,8 @@
 namespace kp {
 namespace {
 
-using test::Bytes;
-using test::frame;
-using test::LinkRig;
+using namespace test;
 using K = OutKind;
-
-// Frame payloads by command (bytes 3..9), section first.
-Bytes crossover(int section, int kind, int bypass, int freq, int slope) {
-    return frame(0x04, {section, kind, bypass, 0, 0, freq, slope});
-}
-Bytes peqBand(int section, int band, int bypass, int type, int freq, int q, int gain) {
-    return frame(0x05, {section, band, bypass, type, freq, q, gain});
-}
-Bytes limiter(int section, int bypass, int attack, int release, int threshold) {
-    return frame(0x0C, {section, 1, 0, bypass, attack, release, threshold});
-}
-Bytes level(int section, int value) { return frame(0x01, {section, 0, 0, 0, 0, 0, value}); }
-Bytes delay(int section, int ms, int fine) { return frame(0x02, {section, 0, 0, 0, 0, ms, fine}); }
-Bytes phase(int section, int value) { return frame(0x03, {section, 0, 0, 0, 0, 0, value}); }
-Bytes peqActive(int section, int bypass) { return frame(0x06, {section, 0, 0, 0, 0, 0, bypass}); }
 
 struct RoadCase {
     const char* road;
