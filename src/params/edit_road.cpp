@@ -25,21 +25,28 @@ bool wheelLinksDuringCopy(OutKind kind) {
     }
 }
 
-bool linkable(OutKind kind) {
-    return kind != OutKind::None && kind != OutKind::MixerLevel &&
-           kind != OutKind::MixerPolarity && kind != OutKind::Mute;
+// The frequency and Q thumbs of a filter set their own channel only; the same values link from
+// the node, the wheel and typing.
+bool dragStaysLocal(OutKind kind) {
+    return kind == OutKind::FilterFreq || kind == OutKind::FilterQ;
 }
 
 }  // namespace
+
+bool OutputLinkable(OutKind kind) {
+    return kind != OutKind::None && kind != OutKind::MixerLevel &&
+           kind != OutKind::MixerPolarity && kind != OutKind::Mute;
+}
 
 EditRoad::EditRoad(const ParamTable& table, ParamWriter& writer, EditorState& state)
     : table_(table), writer_(writer), state_(state), unstored_(table.size(), 0) {}
 
 bool EditRoad::linkWanted(ParamId id, Origin origin) const {
     const Param& p = table_[id];
-    if (!linkable(p.out) || !state_.isLinked(p.channel + 1)) return false;
+    if (!OutputLinkable(p.out) || !state_.isLinked(p.channel + 1)) return false;
     switch (origin) {
     case Origin::Drag:
+        return !dragStaysLocal(p.out);
     case Origin::Node:
         return true;
     case Origin::Wheel:
@@ -57,14 +64,35 @@ bool EditRoad::linkWanted(ParamId id, Origin origin) const {
 }
 
 void EditRoad::edit(ParamId id, int code, Origin origin) {
-    const Param& p = table_[id];
-    for (EditView* view : views_) view->showParam(id, code, origin);
-    for (EditView* view : views_) view->redrawGraph(id, code, origin);
-    if (p.image < 0) unstored_[id] = code;
-    writer_.store(id, code);
-    writer_.send(id, code);
-    if (linker_ && linkWanted(id, origin)) linker_->linkEdit(id, code, origin);
+    // Decided once: a box ticked while this edit waits for its echo takes effect next time.
+    const bool link = linker_ && linkWanted(id, origin);
+    present(id, code, origin);
+    redraw(id, code, origin);
+    if (link) linker_->linkBeforeSend(id, code, origin);
+    store(id, code);
+    send(id, code);
+    if (link) linker_->linkEdit(id, code, origin);
 }
+
+void EditRoad::editNode(ParamId gain, int gainCode, ParamId freq, int freqCode) {
+    edit(gain, gainCode, Origin::Node);
+    edit(freq, freqCode, Origin::Node);
+}
+
+void EditRoad::present(ParamId id, int code, Origin origin) {
+    for (EditView* view : views_) view->showParam(id, code, origin);
+}
+
+void EditRoad::redraw(ParamId id, int code, Origin origin) {
+    for (EditView* view : views_) view->redrawGraph(id, code, origin);
+}
+
+void EditRoad::store(ParamId id, int code) {
+    if (table_[id].image < 0) unstored_[id] = code;
+    writer_.store(id, code);
+}
+
+void EditRoad::send(ParamId id, int code) { writer_.send(id, code); }
 
 int EditRoad::code(ParamId id) const {
     const Param& p = table_[id];

@@ -13,6 +13,10 @@ struct EditorState;
 // Where an edit comes from; it decides whether the output link follows.
 enum class Origin { Drag, Node, Wheel, Typed, Click, Refresh, Apply, Link, Copy };
 
+// Whether an output parameter of this kind ever follows on the linked channels: mixers and
+// mutes stay per channel.
+bool OutputLinkable(OutKind kind);
+
 // The widget half of an edit: everything the screen shows of a parameter.
 class EditView {
 public:
@@ -28,7 +32,11 @@ public:
 class EditLinker {
 public:
     virtual ~EditLinker() = default;
+    // After the source's own frame.
     virtual void linkEdit(ParamId id, int code, Origin origin) = 0;
+    // After the source is shown and redrawn, before its byte and frame: what the linked
+    // channels must show before the first frame goes out (a band switch's pictures and curves).
+    virtual void linkBeforeSend(ParamId, int, Origin) {}
 };
 
 // The one road of every edit: show, redraw, store, send, link, in that order, once.
@@ -41,6 +49,16 @@ public:
     void setLinker(EditLinker* linker) { linker_ = linker; }
 
     void edit(ParamId id, int code, Origin origin);
+    // A filter node drag: the gain (sent with the frequency the group still holds), then the
+    // frequency; the link follows the frequency and carries both.
+    void editNode(ParamId gain, int gainCode, ParamId freq, int freqCode);
+
+    // The steps of edit(), for the output link's two split cases (a band switch shown before
+    // the source's frame and stored after it; a delay pair sent in one frame).
+    void present(ParamId id, int code, Origin origin);  // every view's controls
+    void redraw(ParamId id, int code, Origin origin);   // every view's graph
+    void store(ParamId id, int code);                   // image byte and cache byte
+    void send(ParamId id, int code);                    // the frame(s)
 
     // The committed code of a parameter: its image byte, or the last code of one that is
     // not stored.

@@ -19,6 +19,7 @@ inline const QColor kDimText{124, 136, 150};
 inline const QColor kAccent{255, 150, 40};        // pressed thumbs, selected output tab rim
 inline const QColor kValueBoxFill{3, 28, 46};
 inline const QColor kLinkBoxClear{125, 169, 234};  // "Output Linked" box, not ticked
+inline const QColor kLinkBoxTicked{0, 192, 0};     // "Output Linked" box, ticked
 inline const QColor kGraphGround{20, 20, 20};
 
 // The interface font at a pixel size (the window is laid out in pixels, not points).

@@ -15,10 +15,10 @@
 #include <QPushButton>
 
 #include "link/device_logo.h"
+#include "outlink/out_link_boxes.h"
 #include "link/keyshift_query.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
-#include "presets/output_links.h"
 #include "presets/preset_dialog.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
@@ -104,8 +104,8 @@ void AppContext::wireCommandMenu() {
     };
     h.showWait = [this](const QString& text) { messageBoxes().showWait(text); };
     h.closeWait = [this] { messageBoxes().closeWait(); };
-    h.DisableOutputLinks = [this] { DisableOutputLinks(mainWindow().OutLink, editorState_); };
-    h.EnableOutputLinks = [this] { EnableOutputLinks(mainWindow().OutLink, editorState_); };
+    h.DisableOutputLinks = [this] { outLinkBoxes().DisableOutputLinks(); };
+    h.EnableOutputLinks = [this] { outLinkBoxes().EnableOutputLinks(); };
     // The pages' loaders with sending suppressed, until the whole-screen refresh takes this place.
     h.RefreshScreenFromImage = [this] {
         MainWindowHooks& w = mainWindow().hooks();
@@ -151,6 +151,7 @@ AppContext::~AppContext() {
     delete options_.data();
     welcome_.reset();
     messageBoxes_.reset();  // the boxes belong to the main window; let them go first
+    outLinkBoxes_.reset();
     mainWindow_.reset();
 }
 
@@ -215,6 +216,11 @@ void AppContext::showWelcome() {
     welcome_->show();
 }
 
+OutLinkBoxes& AppContext::outLinkBoxes() {
+    mainWindow();
+    return *outLinkBoxes_;
+}
+
 MainWindow& AppContext::mainWindow() {
     if (!mainWindow_) {
         MainWindowServices services{pictures(), tables_,         settings_, link_,
@@ -243,6 +249,7 @@ MainWindow& AppContext::mainWindow() {
         hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
+        outLinkBoxes_ = std::make_unique<OutLinkBoxes>(mainWindow_->OutLink, editorState_);
         messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
         MainWindow& w = *mainWindow_;

@@ -24,6 +24,7 @@ namespace kp {
 class EffectTypeLists;
 class MainWindow;
 class MessageBoxes;
+class OutLinkBoxes;
 class OptionsWindow;
 class PresetNameDialog;
 class PictureSet;
@@ -85,6 +86,8 @@ public:
     // The main window, created and loaded on its first use.
     MainWindow& mainWindow();
     bool hasMainWindow() const { return mainWindow_ != nullptr; }
+    // The "Output Linked" boxes of the main window (created with it).
+    OutLinkBoxes& outLinkBoxes();
 
     // What "Demo Mode" does after the welcome window has closed: the demo lock state, the status
     // label in red (loading the main window), the main window shown and its load timer started.
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list

@@ -106,6 +106,11 @@ TEST(EditRoad, LinkFollowsTheOriginAndTheCopyFlag) {
         {gain, Origin::Refresh, false, false},    {gain, Origin::Apply, false, false},
         {gain, Origin::Link, false, false},       {gain, Origin::Copy, false, false},
         {mixer, Origin::Drag, false, false},      {ch2Gain, Origin::Drag, false, false},
+        // A filter's frequency and Q thumbs set their own channel; its node links.
+        {rig.table.Out(0, OutKind::FilterFreq, 0), Origin::Drag, false, false},
+        {rig.table.Out(0, OutKind::FilterQ, 3), Origin::Drag, false, false},
+        {rig.table.Out(0, OutKind::FilterFreq, 0), Origin::Node, true, true},
+        {rig.table.Out(0, OutKind::FilterFreq, 0), Origin::Wheel, false, true},
         {rig.table.MasterVolume(), Origin::Drag, false, false},
     };
     for (const Case& c : cases) {
@@ -113,6 +118,48 @@ TEST(EditRoad, LinkFollowsTheOriginAndTheCopyFlag) {
         EXPECT_EQ(rig.road.linkWanted(c.id, c.origin), c.linked)
             << rig.table[c.id].name << " origin " << static_cast<int>(c.origin);
     }
+}
+
+// The linker's first look comes after the source is shown and before its byte and frame; its
+// second after the frame. Neither is called for an unlinked source.
+TEST(EditRoad, LinkerSeesTheEditBeforeTheStoreAndAfterTheFrame) {
+    struct Stages final : EditLinker {
+        Stages(const ParamImage& image, const std::vector<test::Bytes>& writes)
+            : image(image), writes(writes) {}
+        void linkBeforeSend(ParamId, int, Origin) override { note("before"); }
+        void linkEdit(ParamId, int, Origin) override { note("after"); }
+        void note(const char* stage) {
+            steps.push_back(std::string(stage) + " byte=" + std::to_string(image.GetImageByte(463)) +
+                            " frames=" + std::to_string(writes.size()));
+        }
+        const ParamImage& image;
+        const std::vector<test::Bytes>& writes;
+        std::vector<std::string> steps;
+    };
+    RoadRig rig;
+    Stages stages{rig.image, rig.writes()};
+    rig.road.setLinker(&stages);
+    const ParamId ch3Filter4Switch = rig.table.Out(2, OutKind::FilterSwitch, 3);
+
+    rig.road.edit(ch3Filter4Switch, 1, Origin::Click);
+    EXPECT_TRUE(stages.steps.empty());
+
+    rig.outputLink.OutputLinked[2] = true;
+    rig.road.edit(ch3Filter4Switch, 0, Origin::Click);
+    EXPECT_EQ(stages.steps, (std::vector<std::string>{"before byte=1 frames=1",
+                                                      "after byte=0 frames=2"}));
+}
+
+// A node step sends the gain with the frequency the group still holds, then the frequency.
+TEST(EditRoad, NodeEditSendsGainThenFrequency) {
+    RoadRig rig;
+    rig.image.SetImageByte(386, 40);  // CH2 Filter-1 frequency
+    rig.image.SetImageByte(387, 20);  // Q
+    rig.cache.loadFromImage(rig.image);
+    rig.road.editNode(rig.table.Out(1, OutKind::FilterGain, 0), 30,
+                      rig.table.Out(1, OutKind::FilterFreq, 0), 70);
+    EXPECT_EQ(rig.writes(), (std::vector<test::Bytes>{frame(0x05, {17, 0, 0, 0, 40, 20, 30}),
+                                                      frame(0x05, {17, 0, 0, 0, 70, 20, 30})}));
 }
 
 // The pink-noise level is sent and remembered, but has no byte in the image.
