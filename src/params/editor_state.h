@@ -20,6 +20,11 @@ struct EditorState {
     bool KeepGainFader = false;
     bool KeepLimiterText = false;
 
+    // The value box the wheel steps: its family and its index within the family. Only a box's
+    // GotFocus rewrites them.
+    int WheelFamily = 0;
+    long WheelIndex = 0;
+
     // Gives every other linked channel the gain that a filter gain fader set: (gain thumb
     // index of Image6, gain box index of TxtOutput, thumb step 0..48 from the top). Filled in
     // by the output-link subsystem; empty until then.

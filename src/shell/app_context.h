@@ -9,12 +9,19 @@
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/port_search.h"
+#include "link/register_cache.h"
 #include "link/senders.h"
 #include "link/system_lock.h"
 #include "link/transfer_hooks.h"
 #include "link/transfers.h"
 #include "base/lookup_tables.h"
 #include "base/settings_file.h"
+#include "input/saved_texts.h"
+#include "params/control_map.h"
+#include "params/edit_road.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+#include "params/param_writer.h"
 
 namespace kp {
 
@@ -22,7 +29,9 @@ class MainWindow;
 class MessageBoxes;
 class OptionsWindow;
 class PictureSet;
+class ScreenView;
 class SplashWindow;
+struct ValueBoxServices;
 class WelcomeWindow;
 struct WelcomePictures;
 
@@ -59,6 +68,14 @@ public:
     Senders& senders() { return senders_; }
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
+    RegisterCache& registerCache() { return cache_; }
+    const ParamTable& paramTable() const { return table_; }
+    EditorState& editorState() { return editorState_; }
+    EditRoad& editRoad() { return road_; }
+    const ControlMap& controlMap() const { return controlMap_; }
+    SavedTexts& savedTexts() { return savedTexts_; }
+    // The main window's half of every edit; exists with the main window.
+    ScreenView* screenView() { return screenView_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
@@ -104,6 +121,7 @@ private:
     void wirePortSearch();
     void wireTransfers();
     void runAllPresetsTransfer(int index);
+    void wireEditing(MainWindow& window);
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -112,6 +130,13 @@ private:
     Senders senders_;
     SystemLock systemLock_;
     ParamImage image_;
+    RegisterCache cache_;
+    const ParamTable table_;
+    ParamWriter writer_;
+    EditorState editorState_;
+    EditRoad road_;
+    const ControlMap controlMap_;
+    SavedTexts savedTexts_;
     PortSearch portSearch_;
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
@@ -120,6 +145,8 @@ private:
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
+    std::unique_ptr<ValueBoxServices> boxServices_;
+    std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<OptionsWindow> options_;
     int deviceKeyShift_ = 12;  // deletes itself when closed
