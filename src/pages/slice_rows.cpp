@@ -34,15 +34,15 @@ PageBlock OutputDelayBlock(int c) {
     const QString box = QStringLiteral("TxtLimiter");
     return {kDelayBlock,
             {
-                {RowKind::Caption, QStringLiteral("Delay"), -1, {0, 700, 2200, 240}},
+                {RowKind::Caption, QStringLiteral("Delay"), -1, {0, 750, 1380, 240}},
                 {RowKind::Caption, QStringLiteral("Coarse"), -1, {0, 1110, 700, 240}},
-                {RowKind::Caption, QStringLiteral("Fine"), -1, {560, 1110, 700, 240}},
+                {RowKind::Caption, QStringLiteral("Fine"), -1, {680, 1110, 700, 240}},
                 {RowKind::Thumb, thumb, 186 + c, {220, 0, 0, 0}, &ThumbTrack(thumb, 186 + c)},
-                {RowKind::Thumb, thumb, 38 + c, {780, 0, 0, 0}, &ThumbTrack(thumb, 38 + c)},
-                {RowKind::Box, box, 34 + c, {1180, 1800, 900, 285}},
-                {RowKind::Caption, QStringLiteral("ms"), -1, {1180, 2100, 900, 240}},
-                {RowKind::Box, box, 18 + c, {1180, 2500, 900, 285}},
-                {RowKind::Caption, QStringLiteral("m"), -1, {1180, 2800, 900, 240}},
+                {RowKind::Thumb, thumb, 38 + c, {900, 0, 0, 0}, &ThumbTrack(thumb, 38 + c)},
+                {RowKind::Box, box, 34 + c, {1300, 1800, 850, 285}},
+                {RowKind::Caption, QStringLiteral("ms"), -1, {1300, 2100, 850, 240}},
+                {RowKind::Box, box, 18 + c, {1300, 2500, 850, 285}},
+                {RowKind::Caption, QStringLiteral("m"), -1, {1300, 2800, 850, 240}},
             }};
 }
 
