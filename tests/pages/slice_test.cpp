@@ -2,6 +2,10 @@
 // the bar, the image and the link see.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
 #include "link/command_codes.h"
 #include "pages/screen_view.h"
 #include "shell/editor_fixture.h"
@@ -124,6 +128,30 @@ TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
     EXPECT_EQ(w.TxtMasterVoume->text(), "100");
     EXPECT_EQ(w.TxtLimiter.at(38).text().left(4), "110.");
     EXPECT_TRUE(log->writes.empty());
+}
+
+TEST_F(SliceTest, TheSliceBoxesTakeTheWheelOfTheMainWindow) {
+    build();
+    app->enterDemoState();
+    MainWindow& w = app->mainWindow();
+    finishLoad(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.ImgTap_Click(5);
+    w.TxtMasterVoume->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(w.wheelHook().hooked());
+    EXPECT_EQ(app->editorState().WheelFamily, 10);
+    EXPECT_EQ(app->editorState().WheelIndex, 3);
+    w.TxtLimiter.at(36).setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(w.wheelHook().hooked());
+    EXPECT_EQ(app->editorState().WheelFamily, 4);
+    EXPECT_EQ(app->editorState().WheelIndex, 36);
+    // Pressing a thumb leaves the focus, and the wheel, with the box.
+    QTest::mousePress(&w.Image6.at(188), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &w.TxtLimiter.at(36));
+    QTest::mouseRelease(&w.Image6.at(188), Qt::LeftButton);
+    w.EffectModeCombo.at(0).setFocus(Qt::MouseFocusReason);  // another control of the window
+    EXPECT_FALSE(w.wheelHook().hooked());
 }
 
 }  // namespace
