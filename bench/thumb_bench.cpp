@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/posix_serial_port.h"
+#include "printed_dialogs.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
 
@@ -26,19 +27,7 @@ namespace {
 
 using namespace kp;
 
-class PrintedDialogs final : public Dialogs {
-public:
-    DialogAnswer show(const DialogMessage& m) override {
-        std::fprintf(stderr, "message: %s\n", m.text.toUtf8().constData());
-        return DialogAnswer::Ok;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
+using bench::PrintedDialogs;
 
 void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                QPointF at) {
