@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "input/box_codes.h"
 #include "link/command_codes.h"
+#include "pages/node_highlights.h"
 #include "pages/screen_view.h"
 #include "shell/editor_fixture.h"
 
@@ -100,6 +102,11 @@ TEST_F(SliceTest, DelayTextsAtBothEndsOfBothThumbs) {
     EXPECT_EQ(app->image().GetImageByte(355), 0);
     EXPECT_EQ(app->image().GetImageByte(356), 0);
     EXPECT_EQ(w.TxtLimiter.at(35).text(), ch2);  // another channel's box stays
+    // The box code arrays read the model: the ms box holds the coarse part, the metre box none.
+    EXPECT_EQ(BoxCode(app->controlMap(), app->editRoad(), "TxtLimiter", 34), 0);
+    EXPECT_EQ(BoxCode(app->controlMap(), app->editRoad(), "TxtMasterVoume", -1),
+              app->image().GetImageByte(731));
+    EXPECT_EQ(BoxCode(app->controlMap(), app->editRoad(), "TxtLimiter", 18), std::nullopt);
 }
 
 TEST_F(SliceTest, RefreshPlacesTheThumbsFromTheImage) {
@@ -128,6 +135,24 @@ TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
     EXPECT_EQ(w.TxtMasterVoume->text(), "100");
     EXPECT_EQ(w.TxtLimiter.at(38).text().left(4), "110.");
     EXPECT_TRUE(log->writes.empty());
+}
+
+TEST_F(SliceTest, AHeldNodeShowsItsThumbPressedUntilReleased) {
+    build();
+    MainWindow& w = app->mainWindow();
+    // The CH1 high-pass thumb as its page will build it.
+    auto* thumb = new SliderThumb(ThumbTrack("Image7", 1), w.Drag,
+                                  [](ThumbLook l) { return QPixmap(l == ThumbLook::Pressed ? 22 : 21, 17); },
+                                  true, &w.PicPost.at(0));
+    w.Image7.add(1, thumb);
+    PressCrossoverThumb(w, 21);  // a filter node: not a crossover
+    EXPECT_EQ(thumb->look(), ThumbLook::Normal);
+    PressCrossoverThumb(w, 24);
+    EXPECT_EQ(thumb->look(), ThumbLook::Pressed);
+    ReleaseCrossoverThumb(w, 24);
+    EXPECT_EQ(thumb->look(), ThumbLook::Normal);
+    PressOutputPeqThumbs(w, 49);  // CH2 Filter-4: its thumb is not built here
+    EXPECT_EQ(w.Image6.at(186).look(), ThumbLook::Normal);
 }
 
 TEST_F(SliceTest, TheSliceBoxesTakeTheWheelOfTheMainWindow) {
