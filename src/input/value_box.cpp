@@ -48,6 +48,10 @@ ValueBox::ValueBox(const QString& array, int index, ValueBoxServices& services, 
     setFocusPolicy(Qt::StrongFocus);
 }
 
+ValueBox::~ValueBox() {
+    if (services_.focused == this) services_.focused = nullptr;
+}
+
 void ValueBox::GotFocus() {
     services_.focused = this;
     services_.state.WheelFamily = rules_.wheelFamily;

@@ -35,6 +35,7 @@ class ValueBox : public QLineEdit {
 public:
     ValueBox(const QString& array, int index, ValueBoxServices& services,
              QWidget* parent = nullptr);
+    ~ValueBox() override;
 
     const QString& array() const { return array_; }
     int index() const { return index_; }

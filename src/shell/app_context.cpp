@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <set>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -229,8 +231,10 @@ void AppContext::wireEditing(MainWindow& w) {
     // far from the image (sends are suppressed while it runs).
     w.hooks().LoadGuiFromImage = [this] {
         cache_.loadFromImage(image_);
+        std::set<ParamId> shown;
         for (const auto& [key, binding] : controlMap_.all())
-            if (binding.role == Role::Value) road_.edit(binding.param, road_.code(binding.param), Origin::Refresh);
+            if (shown.insert(binding.param).second)
+                road_.edit(binding.param, road_.code(binding.param), Origin::Refresh);
     };
 }
 
