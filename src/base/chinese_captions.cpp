@@ -41,6 +41,7 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"System Lock", "系统锁定"},
     {"System Unlock", "系统解锁"},
     {"Are you sure want to Exit this program ?", "您确定要退出吗?"},
+    {"Incorrect Value!", "非法的数值"},
 };
 
 // Titles of message boxes.
@@ -48,6 +49,7 @@ const std::vector<std::pair<QString, QString>> kTitlePairs{
     {"Insert Password", "输入密码"},
     {"New Password", "新密码"},
     {"Password incorrect", "密码错误"},
+    {"Warning", "警告"},
 };
 
 // Texts that begin with a fixed English part and carry a number or name after it.

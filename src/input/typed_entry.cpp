@@ -101,7 +101,7 @@ int TypedEntry::codeOf(Codec codec, double value) const {
 
 TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& text,
                                Origin origin) {
-    const auto target = FindValueBox(map_, road_.table(), rule.array, box);
+    const auto target = FindBoxParam(map_, road_.table(), rule.array, box);
     if (!target || !serves(rule, *target->row)) return TypedResult::NotTyped;
     const auto value = ReadNumberText(text, rule.reading);
     if (!value) return TypedResult::Refused;
@@ -110,7 +110,7 @@ TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& t
 }
 
 TypedResult TypedEntry::Enter(const QString& array, int index, const QString& text) {
-    const auto target = FindValueBox(map_, road_.table(), array, index);
+    const auto target = FindBoxParam(map_, road_.table(), array, index);
     if (!target) return TypedResult::NotTyped;
     for (const EnterRow& row : kEnterRows)
         if (array == QLatin1String(row.array) && target->row->group == row.group &&
@@ -180,7 +180,7 @@ std::optional<QString> TypedEntry::keepPairOrder(const QString& array, int box,
                                                  const QString& text) const {
     const auto own = ReadNumberText(text, NumberReading::Strict);
     if (!own) return std::nullopt;
-    const auto target = FindValueBox(map_, road_.table(), array, box);
+    const auto target = FindBoxParam(map_, road_.table(), array, box);
     const bool crossover = target && target->row->codec == Codec::Freq;
     const auto partner = crossover ? pairs_.partnerOf(target->id) : std::nullopt;
     if (!partner) return text;

@@ -6,7 +6,7 @@
 
 #include "base/number_text.h"
 #include "input/pair_limits.h"
-#include "input/value_box.h"
+#include "input/box_param.h"
 #include "params/edit_road.h"
 #include "params/param.h"
 

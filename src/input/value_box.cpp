@@ -1,21 +1,145 @@
 #include "input/value_box.h"
 
-#include <algorithm>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
-#include "params/param_table.h"
+#include "base/object_name.h"
+#include "input/key_filter.h"
+#include "input/saved_texts.h"
+#include "params/editor_state.h"
 
 namespace kp {
 
-int ValueBox::clamp(int box) const { return std::clamp(box, boxMin(), boxMax()); }
+namespace {
 
-std::optional<ValueBox> FindValueBox(const ControlMap& map, const ParamTable& table,
-                                     const QString& array, int index) {
-    const ControlBinding* binding = map.find(array, index);
-    // A delay box in milliseconds steps the coarse part it is bound to.
-    if (!binding || binding->param >= table.size() ||
-        (binding->role != Role::Value && binding->role != Role::DelayMs))
-        return std::nullopt;
-    return ValueBox{binding->param, &table[binding->param], binding->role};
+const QString kIncorrectValue = QStringLiteral("Incorrect Value!");
+const QString kWarning = QStringLiteral("Warning");
+
+// The character a key stands for, as the filter counts them: Enter 13, Backspace 8, Escape 27,
+// Ctrl+letter 1..26, else the typed character; -1 for a key without one (Delete, arrows).
+int characterOf(const QKeyEvent& e) {
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Backspace: return kKeyBackspace;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
+        return e.key() - Qt::Key_A + 1;
+    const QString text = e.text();
+    return text.isEmpty() ? -1 : text.at(0).unicode();
+}
+
+bool isFocusMove(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+ValueBox::ValueBox(const QString& array, int index, ValueBoxServices& services, QWidget* parent)
+    : QLineEdit(parent), array_(array), index_(index), rules_(RulesOfBox(array, index)),
+      services_(services) {
+    setObjectName(ObjectName(array, index));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+ValueBox::~ValueBox() {
+    if (services_.focused == this) services_.focused = nullptr;
+}
+
+void ValueBox::GotFocus() {
+    services_.focused = this;
+    services_.state.WheelFamily = rules_.wheelFamily;
+    if (rules_.takesWheel && services_.hookWheel) services_.hookWheel();
+    services_.state.WheelIndex = rules_.wheelIndex;
+}
+
+void ValueBox::LostFocus() {
+    if (services_.focused == this) services_.focused = nullptr;
+    if (rules_.typedEntry) {
+        if (restoreText)
+            restoreText();
+        else if (const QString* saved = services_.saved.slotOf(array_, index_))
+            setText(*saved);
+        showThumb(ThumbLook::Normal);
+    }
+    if (services_.unhookWheel) services_.unhookWheel();
+}
+
+void ValueBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (services_.focused == this) return;  // the window came back: still the same box
+    if (services_.focused) services_.focused->LostFocus();
+    GotFocus();
+}
+
+void ValueBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isFocusMove(event->reason()) && services_.focused == this) LostFocus();
+}
+
+void ValueBox::mousePressEvent(QMouseEvent* event) {
+    // The middle button would paste the selection past the filter.
+    if (event->button() == Qt::MiddleButton) return event->accept();
+    QLineEdit::mousePressEvent(event);
+}
+
+void ValueBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) return event->accept();
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void ValueBox::showThumb(ThumbLook look) {
+    if (thumbLook) thumbLook(look);
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    // Wheel-only and display-only boxes ignore every key.
+    if (!rules_.typedEntry) return;
+    const int character = characterOf(*event);
+    if (character < 0) {
+        // Keys without a character keep their editing effect; Delete marks the thumb.
+        if (event->key() == Qt::Key_Delete) showThumb(ThumbLook::Pressed);
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    typedKey(event, character);
+}
+
+void ValueBox::typedKey(QKeyEvent* event, int character) {
+    const BoxEdit before{text(), cursorPosition(), hasSelectedText() ? selectionStart() : 0,
+                         hasSelectedText() ? static_cast<int>(selectedText().size()) : 0};
+    const KeyResult r = FilterKey(before, character);
+    const bool accepted = r.verdict == KeyVerdict::Pass;
+    if (r.sign) {
+        if (accepted || rules_.pressedOnRefusedSign) showThumb(ThumbLook::Pressed);
+        setText(r.edit.text);
+        setCursorPosition(r.edit.caret);
+        if (accepted) insert(QString(QChar(character)));
+        return;
+    }
+    switch (r.verdict) {
+    case KeyVerdict::Pass:
+        showThumb(ThumbLook::Pressed);
+        QLineEdit::keyPressEvent(event);
+        return;
+    case KeyVerdict::Commit:
+        if (!onCommit || !onCommit()) {
+            if (onCommit && services_.warn) services_.warn(kIncorrectValue, kWarning);
+        }
+        return;
+    case KeyVerdict::Warn:
+        if (services_.warn) services_.warn(kIncorrectValue, kWarning);
+        return;
+    case KeyVerdict::Drop:
+        return;
+    }
 }
 
 }  // namespace kp

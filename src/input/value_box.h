@@ -1,34 +1,74 @@
 #pragma once
 
-#include <QString>
+#include <QLineEdit>
 
-#include <optional>
+#include <functional>
 
-#include "params/control_map.h"
-#include "params/param.h"
+#include "input/box_families.h"
+#include "resources/picture_kinds.h"
 
 namespace kp {
 
-class ParamTable;
+struct EditorState;
+struct SavedTexts;
+class ValueBox;
 
-// A value box and the parameter it shows. A box counts its code as the thumb does: a
-// reversed row (the compressor ratio) stores max - box code.
-struct ValueBox {
-    ParamId id = kNoParam;
-    const Param* row = nullptr;
-    Role role = Role::Value;
-
-    int boxMin() const { return row->min; }
-    int boxMax() const { return row->max; }
-    int boxCode(int stored) const { return row->reversed ? row->max + row->min - stored : stored; }
-    int storedCode(int box) const { return boxCode(box); }
-    // A code from a damaged image or file brought into the box's range.
-    int clamp(int box) const;
+// What the value boxes of one window share: the wheel state they set, the wheel capture, the
+// warning box, the saved texts, and which box holds the focus now.
+struct ValueBoxServices {
+    EditorState& state;
+    SavedTexts& saved;
+    std::function<void()> hookWheel;
+    std::function<void()> unhookWheel;
+    std::function<void(const QString& text, const QString& title)> warn;
+    ValueBox* focused = nullptr;  // the box whose GotFocus ran last without its LostFocus
 };
 
-// The parameter a value box edits; none for a control that is not a value box (a metres box,
-// a display, a box of the sixth channel).
-std::optional<ValueBox> FindValueBox(const ControlMap& map, const ParamTable& table,
-                                     const QString& array, int index);
+// A value box of one of the ten families. GotFocus makes it the wheel's target, LostFocus puts
+// back the last committed text of a typed-entry box and lets the wheel go. Only a move of the
+// focus to another control of the same window is a LostFocus: a message box or another window
+// taking activation leaves the typed text in place. Keys are filtered before the line edit sees
+// them; context menu, drops, middle-button paste and input methods are off so nothing bypasses
+// the filter.
+class ValueBox : public QLineEdit {
+    Q_OBJECT
+public:
+    ValueBox(const QString& array, int index, ValueBoxServices& services,
+             QWidget* parent = nullptr);
+    ~ValueBox() override;
+
+    const QString& array() const { return array_; }
+    int index() const { return index_; }
+    const BoxRules& rules() const { return rules_; }
+
+    // Enter in a typed-entry box: reads, clamps, stores and sends the text; false when the text
+    // cannot be read as a number (then "Incorrect Value!" and nothing changes).
+    std::function<bool()> onCommit;
+    // The look of the box's own thumb while it is typed into (typed-entry boxes with a thumb).
+    std::function<void(ThumbLook)> thumbLook;
+    // Puts back the last committed text on LostFocus, where the saved texts of the family do
+    // not cover the box (the output boxes keep their own).
+    std::function<void()> restoreText;
+
+    // The focus events as the window sees them.
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void typedKey(QKeyEvent* event, int character);
+    void showThumb(ThumbLook look);
+
+    QString array_;
+    int index_;
+    BoxRules rules_;
+    ValueBoxServices& services_;
+};
 
 }  // namespace kp

@@ -57,20 +57,20 @@ std::optional<ControlKey> WheelBoxControl(int family, int index) {
 WheelStepper::WheelStepper(EditRoad& road, const ControlMap& map, std::function<bool()> portBusy)
     : road_(road), map_(map), portBusy_(std::move(portBusy)), pairs_(road.table()) {}
 
-std::optional<ValueBox> WheelStepper::boxOf(int family, int index) const {
+std::optional<BoxParam> WheelStepper::boxOf(int family, int index) const {
     const auto key = WheelBoxControl(family, index);
     if (!key) return std::nullopt;
-    return FindValueBox(map_, road_.table(), key->array, key->index);
+    return FindBoxParam(map_, road_.table(), key->array, key->index);
 }
 
-int WheelStepper::committedBoxCode(const ValueBox& box) const {
+int WheelStepper::committedBoxCode(const BoxParam& box) const {
     return box.clamp(box.boxCode(road_.code(box.id)));
 }
 
-int WheelStepper::keepPairOrder(const ValueBox& box, int code) const {
+int WheelStepper::keepPairOrder(const BoxParam& box, int code) const {
     const auto partner = pairs_.partnerOf(box.id);
     if (!partner) return code;
-    const ValueBox other{partner->other, &road_.table()[partner->other], Role::Value};
+    const BoxParam other{partner->other, &road_.table()[partner->other], Role::Value};
     return pairs_.keepOrder(box.id, code, committedBoxCode(other));
 }
 
@@ -117,7 +117,7 @@ void WheelStepper::routeToValueRoutine(int family, int index, int code) {
     }
 }
 
-void WheelStepper::apply(const ValueBox& box, int code) {
+void WheelStepper::apply(const BoxParam& box, int code) {
     road_.edit(box.id, box.storedCode(box.clamp(code)), Origin::Wheel);
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "input/pair_limits.h"
-#include "input/value_box.h"
+#include "input/box_param.h"
 #include "params/control_map.h"
 
 namespace kp {
@@ -48,10 +48,10 @@ public:
     int ClampOutputHpLp(int box, int code) const;
 
 private:
-    std::optional<ValueBox> boxOf(int family, int index) const;
-    int committedBoxCode(const ValueBox& box) const;
-    int keepPairOrder(const ValueBox& box, int code) const;
-    void apply(const ValueBox& box, int code);
+    std::optional<BoxParam> boxOf(int family, int index) const;
+    int committedBoxCode(const BoxParam& box) const;
+    int keepPairOrder(const BoxParam& box, int code) const;
+    void apply(const BoxParam& box, int code);
     void routeToValueRoutine(int family, int index, int code);
 
     EditRoad& road_;

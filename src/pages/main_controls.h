@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include "input/value_box.h"
 #include "resources/picture_kinds.h"
+#include "sliders/drag_state.h"
+#include "sliders/slider_thumb.h"
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
 #include "widgets/panels.h"
@@ -44,6 +47,12 @@ struct MainControls {
     CaptionLabel* Label2 = nullptr;                    // the clock
     LedShape* LEDShp = nullptr;                        // the link LED
     ImageControl* Image9 = nullptr;                    // fill bar of the master volume
+    ControlArray<SliderThumb> Image6{"Image6"};        // vertical thumbs
+    ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
+    ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};   // limiter, delay and output gain texts
+    ValueBox* TxtMasterVoume = nullptr;
+    // The drag state of the window's thumbs and graph nodes.
+    DragState Drag;
     ImageControl* ImgLock = nullptr;
     CaptionLabel* LblLock = nullptr;
 

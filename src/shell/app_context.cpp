@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <set>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +18,10 @@
 
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
+#include "input/value_box.h"
 #include "link/keyshift_query.h"
+#include "pages/screen_view.h"
+#include "pages/slice_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
@@ -61,6 +66,9 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       link_(env_.clock, env_.pump, env_.dialogs, env_.opener, language_),
       senders_(link_),
       systemLock_(link_),
+      writer_(table_, image_, cache_, senders_),
+      road_(table_, writer_, editorState_),
+      controlMap_(table_),
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
       presetNames_(link_, transferHooks_),
@@ -250,6 +258,7 @@ MainWindow& AppContext::mainWindow() {
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
         outLinkBoxes_ = std::make_unique<OutLinkBoxes>(mainWindow_->OutLink, editorState_);
+        wireEditing(*mainWindow_);
         messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
         MainWindow& w = *mainWindow_;
@@ -259,6 +268,31 @@ MainWindow& AppContext::mainWindow() {
         mainWindow_->Form_Load();
     }
     return *mainWindow_;
+}
+
+// The controls that edit through the road, the road's screen half, and the value boxes' wheel
+// capture and warning.
+void AppContext::wireEditing(MainWindow& w) {
+    boxServices_ = std::make_unique<ValueBoxServices>(ValueBoxServices{
+        editorState_, savedTexts_, [&w] { w.HookWheel(); }, [&w] { w.UnhookWheel(); },
+        [this](const QString& text, const QString& title) {
+            env_.dialogs.show({Localized(language_, text), LocalizedTitle(language_, title),
+                               DialogButtons::Ok, DialogIcon::Warning});
+        }});
+    RowServices rows{w, pictures(), road_, controlMap_, *boxServices_};
+    BuildMasterAndDelays(w, rows);
+    screenView_ = std::make_unique<ScreenView>(w, controlMap_, road_, tables_);
+    screenView_->setBarStart(MasterBarStart());
+    road_.addView(screenView_.get());
+    // Until the whole-screen refresh exists, the start-up refresh shows the controls built so
+    // far from the image (sends are suppressed while it runs).
+    w.hooks().LoadGuiFromImage = [this] {
+        cache_.loadFromImage(image_);
+        std::set<ParamId> shown;
+        for (const auto& [key, binding] : controlMap_.all())
+            if (shown.insert(binding.param).second)
+                road_.edit(binding.param, road_.code(binding.param), Origin::Refresh);
+    };
 }
 
 void AppContext::enterDemoState() {

@@ -10,13 +10,19 @@
 #include "link/param_image.h"
 #include "link/port_search.h"
 #include "link/preset_names.h"
+#include "link/register_cache.h"
 #include "link/senders.h"
 #include "link/system_lock.h"
 #include "link/transfer_hooks.h"
 #include "link/transfers.h"
 #include "base/lookup_tables.h"
 #include "base/settings_file.h"
+#include "input/saved_texts.h"
+#include "params/control_map.h"
+#include "params/edit_road.h"
 #include "params/editor_state.h"
+#include "params/param_table.h"
+#include "params/param_writer.h"
 #include "presets/command_menu.h"
 
 namespace kp {
@@ -28,7 +34,9 @@ class OutLinkBoxes;
 class OptionsWindow;
 class PresetNameDialog;
 class PictureSet;
+class ScreenView;
 class SplashWindow;
+struct ValueBoxServices;
 class WelcomeWindow;
 struct WelcomePictures;
 
@@ -65,10 +73,17 @@ public:
     Senders& senders() { return senders_; }
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
+    RegisterCache& registerCache() { return cache_; }
+    const ParamTable& paramTable() const { return table_; }
+    EditorState& editorState() { return editorState_; }
+    EditRoad& editRoad() { return road_; }
+    const ControlMap& controlMap() const { return controlMap_; }
+    SavedTexts& savedTexts() { return savedTexts_; }
+    // The main window's half of every edit; exists with the main window.
+    ScreenView* screenView() { return screenView_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
-    EditorState& editorState() { return editorState_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
@@ -125,6 +140,7 @@ private:
     void openInputBox(int mode);
     // The open device preset dialog, or nullptr.
     PresetNameDialog* openDialog() const;
+    void wireEditing(MainWindow& window);
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -133,17 +149,25 @@ private:
     Senders senders_;
     SystemLock systemLock_;
     ParamImage image_;
+    RegisterCache cache_;
+    const ParamTable table_;
+    ParamWriter writer_;
+    EditorState editorState_;
+    EditRoad road_;
+    const ControlMap controlMap_;
+    SavedTexts savedTexts_;
     PortSearch portSearch_;
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
     PresetNames presetNames_;
-    EditorState editorState_;
     CommandMenu commandMenu_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
+    std::unique_ptr<ValueBoxServices> boxServices_;
+    std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;

@@ -89,6 +89,29 @@ int main(int argc, char** argv) {
     w.LblPost_Click(0);
     ok &= save(w, out, QStringLiteral("curves-outputs-ch1"));
 
+    // The master volume and CH2's delays after a drag, as a user leaves them.
+    const auto drag = [](kp::SliderThumb& thumb, float to) {
+        thumb.MouseDown(0, 0);
+        const float by = to - thumb.position();
+        thumb.MouseMove(Qt::LeftButton, thumb.axis() == kp::Axis::Vertical ? 0 : by,
+                        thumb.axis() == kp::Axis::Vertical ? by : 0);
+    };
+    drag(w.Image7.at(58), 1110);    // 60
+    drag(w.Image6.at(187), 2170);   // 110 - 50 = 60 ms
+    w.Image6.at(187).MouseUp();
+    drag(w.Image6.at(39), 2000);    // pressed look while held
+    w.ImgTap_Click(5);
+    w.LblPost_Click(1);
+    ok &= save(w, out, QStringLiteral("slice-outputs-ch2"));
+    {
+        const QString path = out + QStringLiteral("/slice-strip.png");
+        const bool saved = w.grab(QRect(0, 25, 1029, 110)).scaled(2058, 220).save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+        ok &= saved;
+    }
+    w.Image6.at(39).MouseUp();
+    w.LblPost_Click(0);
+
     w.ImgTap_Click(3);
     for (int skin = 0; skin < kp::PictureSet::kSkinCount; ++skin) {
         w.ImgMenu_Click(skin);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "resources/twips.h"
+
+class QWidget;
+
+namespace kp {
+
+class ControlMap;
+class EditRoad;
+class PictureSet;
+struct MainControls;
+struct SliderTrack;
+struct ValueBoxServices;
+
+// What a row of a page makes.
+enum class RowKind {
+    Thumb,    // a slider thumb; `place` gives its place across the track (left of a vertical
+              // thumb, top of a horizontal one); the code places it along the track
+    Box,      // a value box in `place`
+    Caption,  // a caption with the text `array` in `place`
+};
+
+// One control of a page: its array and index (-1 for a single control), its place in twips
+// inside its block, and for a thumb its track.
+struct PageRow {
+    RowKind kind;
+    QString array;
+    int index = -1;
+    TwipsRect place;
+    const SliderTrack* track = nullptr;
+};
+
+// A slider container (RangePic) with the rows inside it.
+struct PageBlock {
+    TwipsRect place;  // in its parent
+    std::vector<PageRow> rows;
+    bool grooves = true;  // draw the grooves of its thumbs' tracks
+};
+
+// What the factories need to make and wire the controls.
+struct RowServices {
+    MainControls& controls;
+    const PictureSet& pictures;
+    EditRoad& road;
+    const ControlMap& map;
+    ValueBoxServices& boxes;
+};
+
+// Makes the block's container in `parent` and every row's control in it, each added to its
+// control array and, where the control map binds it, wired to the edit road.
+void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services);
+
+}  // namespace kp

@@ -1,0 +1,54 @@
+#include "pages/slice_rows.h"
+
+#include "pages/main_controls.h"
+#include "resources/main_window_layout.h"
+#include "sliders/slider_track.h"
+
+namespace kp {
+
+namespace ML = MainWindowLayout;
+
+namespace {
+// The master volume's slider lies over the groove painted on the strip.
+constexpr TwipsRect kMasterBlock{ML::kMasterVolumeGroove.left, 1215, 2190, 690};
+// Each channel's delay sliders stand right of its graph, below the top of the sub-page.
+constexpr TwipsRect kDelayBlock{12000, 3980, 2200, 3420};
+}  // namespace
+
+PageBlock MasterVolumeBlock() {
+    const QString thumb = QStringLiteral("Image7");
+    return {kMasterBlock,
+            {
+                {RowKind::Thumb, thumb, 58, {0, 0, 0, 0}, &ThumbTrack(thumb, 58)},
+                {RowKind::Box, QStringLiteral("TxtMasterVoume"), -1, {690, 375, 810, 270}},
+            },
+            false};
+}
+
+float MasterBarStart() {
+    return static_cast<float>(ML::kMasterVolumeBar.left - kMasterBlock.left);
+}
+
+PageBlock OutputDelayBlock(int c) {
+    const QString thumb = QStringLiteral("Image6");
+    const QString box = QStringLiteral("TxtLimiter");
+    return {kDelayBlock,
+            {
+                {RowKind::Caption, QStringLiteral("Delay"), -1, {0, 750, 1380, 240}},
+                {RowKind::Caption, QStringLiteral("Coarse"), -1, {0, 1110, 700, 240}},
+                {RowKind::Caption, QStringLiteral("Fine"), -1, {680, 1110, 700, 240}},
+                {RowKind::Thumb, thumb, 186 + c, {220, 0, 0, 0}, &ThumbTrack(thumb, 186 + c)},
+                {RowKind::Thumb, thumb, 38 + c, {900, 0, 0, 0}, &ThumbTrack(thumb, 38 + c)},
+                {RowKind::Box, box, 34 + c, {1300, 1800, 850, 285}},
+                {RowKind::Caption, QStringLiteral("ms"), -1, {1300, 2100, 850, 240}},
+                {RowKind::Box, box, 18 + c, {1300, 2500, 850, 285}},
+                {RowKind::Caption, QStringLiteral("m"), -1, {1300, 2800, 850, 240}},
+            }};
+}
+
+void BuildMasterAndDelays(QWidget& window, RowServices& services) {
+    BuildBlock(window, MasterVolumeBlock(), services);
+    for (int c = 0; c < 5; ++c) BuildBlock(services.controls.PicPost.at(c), OutputDelayBlock(c), services);
+}
+
+}  // namespace kp

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace kp {
+
+// A thumb by family and index.
+struct ThumbRef {
+    QString family;
+    int index;
+};
+
+// The thumb that shows pressed while a graph node is held, per highlight pair; nothing for a
+// node the pair does not cover.
+std::optional<ThumbRef> MicGainThumbOfNode(int node);        // nodes 0..9
+std::optional<ThumbRef> MusicGainThumbOfNode(int node);      // nodes 11..20
+std::optional<ThumbRef> OutputPeqThumbOfNode(int node);      // output filter nodes
+std::optional<ThumbRef> CrossoverThumbOfNode(int node);      // crossover nodes
+
+}  // namespace kp

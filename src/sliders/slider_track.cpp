@@ -1,0 +1,136 @@
+#include "sliders/slider_track.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace kp {
+
+namespace {
+
+constexpr float kVerticalThumb = 315;    // a vertical thumb is 255 x 315
+constexpr float kHorizontalThumb = 315;  // a horizontal thumb is 315 x 255
+constexpr float kMasterThumb = 300;      // the master volume thumb is 300 x 315
+
+constexpr SliderTrack V(const char* line, int index, float y1, float y2) {
+    return {line, index, Axis::Vertical, y1, y2, kVerticalThumb};
+}
+constexpr SliderTrack H(const char* line, int index, float x1, float x2) {
+    return {line, index, Axis::Horizontal, x1, x2, kHorizontalThumb};
+}
+
+// Every track the thumbs run on. The ends are Y1 / Y2 (X1 / X2); a thumb's range is Y1 ..
+// Y2 - its height.
+enum TrackId {
+    OutFilterGain, OutDelay, OutGain, MusicStartGain, EffectStartGain, PinkLevel, EffectGain,
+    EchoReverbIn, EchoReverbOut, MusicGate, MusicGain, MusicCompressor, MusicMaxGain,
+    EffectMaxGain, Image6Fixed,
+    MicHighpass, MicLowpass, OutCrossover, MicVolume, Feedback, Master, EchoDelay, EchoRepeat,
+    EchoHighpass, EchoLowpass, EchoPreEq, ReverbPreEq, ReverbA, ReverbB, Image7Fixed,
+    Mixer, MixerAux, Limiter,
+    kTrackCount
+};
+
+constexpr std::array<SliderTrack, kTrackCount> kTracks{{
+    V("Line6", 24, 0, 1260),      // output filter gains: Top 0..945
+    V("Line6", 192, 1440, 3360),  // output delays coarse and fine: 1440..3045
+    V("Line6", 186, 1320, 3120),  // output gains: 1320..2805
+    V("Line6", 275, 0, 900),      // music Start Gain: 0..585
+    V("Line6", 276, 0, 1600),     // effects Start Gain: 0..1285
+    V("Line6", 277, 0, 2000),     // pink-noise level: 0..1685
+    V("Line6", 183, 0, 1300),     // effects Eff. Gain: 0..985
+    V("Line6", 164, 0, 1800),     // echo / reverb IN gain: 0..1485
+    V("Line6", 174, 0, 1800),     // echo / reverb OUT gain: 0..1485
+    V("Line6", 65, 0, 1450),      // music noise gate: 0..1135
+    V("Line6", 66, 0, 1440),      // music Gain: 0..1125
+    V("Line6", 70, 0, 1100),      // music compressor: 0..785
+    V("Line6", 279, 0, 900),      // music Max Gain: 0..585
+    V("Line6", 281, 0, 1600),     // effects Max Gain: 0..1285
+    V("", -1, 945, 3180),         // Image6 without a parameter: 945..2865
+    H("Line7", 0, 0, 2200),       // microphone high-pass: Left 0..1885
+    H("Line7", 56, 0, 2200),      // microphone low-pass
+    H("Line7", 15, 0, 2040),      // output crossovers: 0..1725
+    H("Line7", 3, 0, 1680),       // MIC-1..3 volume: 0..1365
+    H("Line7", 5, 0, 1560),       // feedback intensity: 0..1245
+    {"", -1, Axis::Horizontal, 0, 2150, kMasterThumb},  // master volume: 0..1850
+    V("Line7", 19, 0, 1150),      // echo delay: Top 0..835
+    V("Line7", 18, 0, 1150),      // echo repeat
+    V("Line7", 50, 0, 1150),      // echo high-pass
+    V("Line7", 51, 0, 1150),      // echo low-pass
+    V("Line7", 37, 0, 700),       // echo pre-EQ gains: 0..385
+    V("Line7", 43, 0, 1700),      // reverb pre-EQ gains: 0..1385
+    V("Line7", 25, 0, 800),       // reverb 51..54: 0..485
+    V("Line7", 53, 0, 800),       // reverb 55..57, 32
+    H("", -1, 320, 2550),         // Image7 without a parameter: Left 320..2235
+    V("Line6", 5, 0, 1300),       // mixer levels 0..33: 0..985
+    V("Line6", 109, 0, 1300),     // mixer levels 34..37
+    V("Line6", -1, 0, 1850),      // limiter faders: the channel-1 threshold track, 0..1535
+}};
+
+struct Group {
+    const char* family;
+    int first, last, stride;  // indexes first, first + stride, ... <= last
+    TrackId track;
+};
+
+// Which group each thumb belongs to, in the order they are looked up.
+const Group kGroups[] = {
+    {"Image6", 218, 260, 3, OutFilterGain},  // 218 + 9c + 3f
+    {"Image6", 8, 35, 3, OutFilterGain},     // Filter-4 32 - 6c, Filter-5 35 - 6c: 8, 11, .. 35
+    {"Image6", 186, 190, 1, OutDelay},
+    {"Image6", 38, 42, 1, OutDelay},
+    {"Image6", 192, 196, 1, OutGain},
+    {"Image6", 36, 36, 1, MusicStartGain},
+    {"Image6", 37, 37, 1, EffectStartGain},
+    {"Image6", 44, 44, 1, PinkLevel},
+    {"Image6", 45, 45, 1, EffectGain},
+    {"Image6", 46, 48, 2, EchoReverbIn},
+    {"Image6", 47, 49, 2, EchoReverbOut},
+    {"Image6", 65, 67, 1, MusicGate},
+    {"Image6", 68, 68, 1, MusicGain},
+    {"Image6", 69, 73, 1, MusicCompressor},
+    {"Image6", 74, 74, 1, MusicMaxGain},
+    {"Image6", 75, 75, 1, EffectMaxGain},
+    {"Image7", 0, 0, 1, MicHighpass},
+    {"Image7", 31, 31, 1, MicLowpass},
+    {"Image7", 1, 10, 1, OutCrossover},
+    {"Image7", 13, 14, 1, MicVolume},
+    {"Image7", 59, 59, 1, MicVolume},
+    {"Image7", 15, 15, 1, Feedback},
+    {"Image7", 58, 58, 1, Master},
+    {"Image7", 16, 16, 1, EchoDelay},
+    {"Image7", 17, 17, 1, EchoRepeat},
+    {"Image7", 28, 28, 1, EchoHighpass},
+    {"Image7", 29, 29, 1, EchoLowpass},
+    {"Image7", 35, 41, 3, EchoPreEq},
+    {"Image7", 44, 50, 3, ReverbPreEq},
+    {"Image7", 51, 54, 1, ReverbA},
+    {"Image7", 55, 57, 1, ReverbB},
+    {"Image7", 32, 32, 1, ReverbB},
+    {"ImgMixer", 0, 33, 1, Mixer},
+    {"ImgMixer", 34, 37, 1, MixerAux},
+    {"ImgLimiter", 198, 212, 1, Limiter},
+};
+
+bool inGroup(const Group& g, int index) {
+    return index >= g.first && index <= g.last && (index - g.first) % g.stride == 0;
+}
+
+}  // namespace
+
+const SliderTrack& ThumbTrack(const QString& family, int index) {
+    for (const Group& g : kGroups) {
+        if (family != QLatin1String(g.family) || !inGroup(g, index)) continue;
+        return kTracks[g.track];
+    }
+    return kTracks[family == QLatin1String("Image7") ? Image7Fixed : Image6Fixed];
+}
+
+Axis ThumbAxis(const QString& family, int index) {
+    if (family != QLatin1String("Image7")) return Axis::Vertical;
+    // Image7's effects thumbs stand upright; every other one lies down.
+    const bool upright = index == 16 || index == 17 || index == 28 || index == 29 ||
+                         (index >= 32 && index <= 57);
+    return upright ? Axis::Vertical : Axis::Horizontal;
+}
+
+}  // namespace kp

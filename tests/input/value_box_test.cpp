@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+
+#include "input/saved_texts.h"
+#include "input/value_box.h"
+#include "params/editor_state.h"
+
+namespace kp {
+namespace {
+
+class BoxFixture : public ::testing::Test {
+protected:
+    BoxFixture() {
+        services.hookWheel = [this] { events += "hook "; };
+        services.unhookWheel = [this] { events += "unhook "; };
+        services.warn = [this](const QString& text, const QString& title) {
+            warnings << title + ": " + text;
+        };
+        gain = new ValueBox("TxtPEQMIC", 2, services, &window);  // band 0 gain, typed entry
+        gain2 = new ValueBox("TxtPEQMIC", 5, services, &window);
+        master = new ValueBox("TxtMasterVoume", -1, services, &window);
+        delay = new ValueBox("TxtLimiter", 34, services, &window);
+        for (ValueBox* b : {gain, gain2, master, delay}) b->setText("1.0");
+        saved.SavedMicGainTexts[0] = "1.0";
+        gain->thumbLook = [this](ThumbLook l) { events += l == ThumbLook::Pressed ? "pressed " : "normal "; };
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void focus(ValueBox* box) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    EditorState state;
+    SavedTexts saved;
+    ValueBoxServices services{state, saved, {}, {}, {}};
+    QWidget window;
+    ValueBox *gain, *gain2, *master, *delay;
+    QString events;
+    QStringList warnings;
+};
+
+TEST_F(BoxFixture, FocusFromBoxToBoxHooksAndUnhooksOnceEach) {
+    focus(delay);
+    EXPECT_EQ(state.WheelFamily, FamilyLimiter);
+    EXPECT_EQ(state.WheelIndex, 34);
+    events.clear();
+    focus(master);
+    EXPECT_EQ(events, "unhook hook ");  // the old box's LostFocus runs first
+    EXPECT_EQ(state.WheelFamily, FamilyVolume);
+    EXPECT_EQ(state.WheelIndex, 3);
+    focus(master);
+    EXPECT_EQ(events, "unhook hook ");
+}
+
+TEST_F(BoxFixture, TypedTextStaysUntilFocusMovesToAnotherControlOfTheWindow) {
+    focus(gain);
+    QTest::keyClicks(gain, "5");
+    EXPECT_EQ(gain->text(), "1.05");
+    events.clear();
+    // Another window takes activation (a message box): no LostFocus, no second GotFocus.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(gain->text(), "1.05");
+    EXPECT_EQ(events, "");
+    // The same by the focus events themselves.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(gain, &out);
+    EXPECT_EQ(gain->text(), "1.05");
+    focus(gain2);
+    EXPECT_EQ(gain->text(), "1.0");  // the last committed text is back
+    EXPECT_EQ(events, "normal unhook hook ");
+}
+
+TEST_F(BoxFixture, PasteEscapeAndLettersWarnAndLeaveTheText) {
+    focus(gain);
+    gain->setCursorPosition(3);
+    QTest::keyClick(gain, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(gain, Qt::Key_Escape);
+    QTest::keyClick(gain, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(gain, 'a');
+    EXPECT_EQ(gain->text(), "1.0");
+    EXPECT_EQ(warnings, QStringList(4, "Warning: Incorrect Value!"));
+}
+
+TEST_F(BoxFixture, SignsFollowTheFilterAndShowTheThumbPressed) {
+    focus(gain);
+    events.clear();
+    gain->setText("");
+    QTest::keyClicks(gain, "1-");  // a minus after a digit is refused
+    EXPECT_EQ(gain->text(), "1");
+    gain->setCursorPosition(0);
+    QTest::keyClick(gain, '-');
+    QTest::keyClick(gain, Qt::Key_End);
+    QTest::keyClicks(gain, ".5");
+    EXPECT_EQ(gain->text(), "-1.5");
+    EXPECT_EQ(events, "pressed pressed pressed pressed pressed ");
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(BoxFixture, EnterCommitsAndARefusedTextWarnsWithoutCommitting) {
+    int commits = 0;
+    gain->onCommit = [&] {
+        bool ok = false;
+        gain->text().toDouble(&ok);
+        if (ok) ++commits;
+        return ok;
+    };
+    focus(gain);
+    gain->setText("-");
+    QTest::keyClick(gain, Qt::Key_Return);
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(warnings, QStringList{"Warning: Incorrect Value!"});
+    EXPECT_EQ(gain->text(), "-");  // the typed text stays until Enter or LostFocus
+    gain->setText("2.5");
+    QTest::keyClick(gain, Qt::Key_Enter);
+    EXPECT_EQ(commits, 1);
+}
+
+TEST_F(BoxFixture, WheelOnlyBoxesIgnoreEveryKey) {
+    focus(master);
+    QTest::keyClicks(master, "7-.x");
+    QTest::keyClick(master, Qt::Key_Delete);
+    QTest::keyClick(master, Qt::Key_Backspace);
+    QTest::keyClick(master, Qt::Key_Return);
+    EXPECT_EQ(master->text(), "1.0");
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_EQ(master->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(master->acceptDrops());
+}
+
+}  // namespace
+}  // namespace kp

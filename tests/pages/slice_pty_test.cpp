@@ -1,0 +1,63 @@
+// The master volume and a delay dragged in the real editor, over a pseudo-terminal to the
+// simulated device: what the device stores. Real time, a few frames.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/posix_serial_port.h"
+#include "shell/app_context.h"
+#include "shell/main_window.h"
+#include "support/scripted_dialogs.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace kp {
+namespace {
+
+TEST(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
+    sim::PtySimulator simulator;
+    ASSERT_TRUE(simulator.start());
+    QTemporaryDir presets;
+    SteadyClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    PosixPortOpener opener;
+    AppContext app(AppEnvironment{clock, pump, dialogs, opener,
+                                  PresetsFolder(presets.path() + "/Presets"),
+                                  [] { return QSize(1280, 1024); }, [] {}});
+    auto port = app.link().OpenPort(simulator.path());
+    ASSERT_TRUE(port);
+    ASSERT_TRUE(ApplyPortSettings(*port));
+    app.link().attachPort(std::move(port));
+    app.link().LinkDown = false;
+
+    MainWindow& w = app.mainWindow();
+    app.link().SendsSuppressed = true;
+    w.hooks().LoadGuiFromImage();
+    app.link().SendsSuppressed = false;
+    EXPECT_EQ(simulator.framesReceived(), 0) << "the refresh sends nothing";
+
+    SliderThumb& master = w.Image7.at(58);
+    master.MouseDown(0, 0);
+    master.MouseMove(Qt::LeftButton, 1110 - master.position(), 0);  // 60
+    master.MouseUp();
+    SliderThumb& fine = w.Image6.at(41);  // CH4
+    fine.MouseDown(0, 0);
+    fine.MouseMove(Qt::LeftButton, 0, 1440 - fine.position());  // the top: fine index 47
+    fine.MouseUp();
+    SliderThumb& coarse = w.Image6.at(189);
+    coarse.MouseDown(0, 0);
+    coarse.MouseMove(Qt::LeftButton, 0, 3045 - coarse.position());  // the bottom: 0 ms
+    coarse.MouseUp();
+
+    EXPECT_FALSE(app.link().LinkDown) << dialogs.texts().join("; ").toStdString();
+    EXPECT_EQ(simulator.framesReceived(), 3);
+    const ParamImage::Bytes device = simulator.image();
+    EXPECT_EQ(device[731], 60);
+    EXPECT_EQ(device[547], 0);   // 355 + 64 x 3
+    EXPECT_EQ(device[548], 47);  // 356 + 64 x 3
+    EXPECT_EQ(device, app.image().bytes());
+    EXPECT_EQ(w.TxtLimiter.at(37).text(), "0.979");
+}
+
+}  // namespace
+}  // namespace kp
