@@ -66,6 +66,14 @@ void EditRoad::edit(ParamId id, int code, Origin origin) {
     if (linker_ && linkWanted(id, origin)) linker_->linkEdit(id, code, origin);
 }
 
+void EditRoad::resend(ParamId id) { writer_.send(id, code(id)); }
+
+void EditRoad::takeIntoCache(ParamId id, int byte) {
+    if (byte < 0 || byte > 255) return;
+    if (std::uint8_t* cached = CacheByte(writer_.cache(), table_[id]))
+        *cached = static_cast<std::uint8_t>(byte);
+}
+
 int EditRoad::code(ParamId id) const {
     const Param& p = table_[id];
     return p.image >= 0 ? writer_.image().GetImageByte(p.image) : unstored_[id];

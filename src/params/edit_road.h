@@ -42,6 +42,12 @@ public:
 
     void edit(ParamId id, int code, Origin origin);
 
+    // Sends a parameter's frame(s) again as its group now stands; shows and stores nothing.
+    void resend(ParamId id);
+    // Puts a byte into the parameter's cache group only: an image byte that names no state of
+    // its switch or selector still rides in the group's later frames.
+    void takeIntoCache(ParamId id, int byte);
+
     // The committed code of a parameter: its image byte, or the last code of one that is
     // not stored.
     int code(ParamId id) const;

@@ -45,6 +45,7 @@ private:
     ParamId add(Param row);
     void addStrip();
     void addMicrophone();
+    void addBandTypes(Group group, const std::string& section, int band0, Section s);
     void addEffects();
     void addMusic();
     void addOutputs();

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +36,22 @@ const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
 const QString kDemoRefusal = QStringLiteral("Demo mode, This function disabled!");
 
+// The texts of the main window's value boxes, for the saved-text snapshots; "" while the
+// window or the box does not exist.
+class MainWindowBoxTexts final : public BoxTexts {
+public:
+    explicit MainWindowBoxTexts(std::function<const MainWindow*()> window)
+        : window_(std::move(window)) {}
+    QString boxText(const QString& array, int index) const override {
+        const MainWindow* w = window_();
+        const auto* box = w ? qobject_cast<const QLineEdit*>(w->control(array, index)) : nullptr;
+        return box ? box->text() : QString();
+    }
+
+private:
+    std::function<const MainWindow*()> window_;
+};
+
 void centreOnScreen(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         w.move(screen->availableGeometry().center() - w.rect().center());
@@ -58,6 +75,13 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       systemLock_(link_),
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
+      core_(image_, senders_),
+      boxTexts_(std::make_unique<MainWindowBoxTexts>([this] { return mainWindow_.get(); })),
+      refresh_(core_.road, link_, core_.cache, image_, *boxTexts_,
+               {[this] {
+                   // The loaders end with the main window enabled.
+                   if (mainWindow_) mainWindow_->setEnabled(true);
+               }}),
       settings_(env_.folder),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
     env_.folder.ensureExists();
@@ -187,6 +211,9 @@ MainWindow& AppContext::mainWindow() {
         hooks.skinApplied = [this](int skin) {
             optionsWindow().setBackground(pictures().Image1(skin));
         };
+        hooks.LoadGuiFromImage = [this] { refresh_.LoadGuiFromImage(); };
+        hooks.LoadOutputPagesFromImage = [this] { refresh_.LoadOutputPagesFromImage(); };
+        hooks.saveTexts = [this] { refresh_.SaveAllTexts(); };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
         hooks.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
         hooks.ApplySystemLock = [this] {

@@ -15,6 +15,9 @@
 #include "link/transfers.h"
 #include "base/lookup_tables.h"
 #include "base/settings_file.h"
+#include "params/editor_core.h"
+#include "params/saved_texts.h"
+#include "presets/screen_refresh.h"
 
 namespace kp {
 
@@ -59,6 +62,8 @@ public:
     Senders& senders() { return senders_; }
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
+    EditorCore& core() { return core_; }
+    ScreenRefresh& screenRefresh() { return refresh_; }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
@@ -115,6 +120,9 @@ private:
     PortSearch portSearch_;
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
+    EditorCore core_;
+    std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
+    ScreenRefresh refresh_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;

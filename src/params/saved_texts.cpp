@@ -1,0 +1,103 @@
+#include "params/saved_texts.h"
+
+namespace kp {
+
+namespace {
+
+const QString kMicBoxes = QStringLiteral("TxtPEQMIC");
+const QString kMusicBoxes = QStringLiteral("TxtPEQMus");
+const QString kEffectBoxes = QStringLiteral("TxtEffect");
+const QString kOutputBoxes = QStringLiteral("TxtOutput");
+
+constexpr int kChannelBoxes = 11;   // TxtOutput 11n .. 11n + 10 of CH n+1, n = 0..5
+constexpr int kShelfBox0 = 66;      // Filter-4 / Filter-5 boxes 66..101, CH6 first
+constexpr int kShelfBoxEnd = 101;
+constexpr int kShelfSlot0 = 18;
+
+// The frequency, Q and gain texts of one band from three boxes in a row.
+void saveBand(QString& freq, QString& q, QString& gain, const BoxTexts& boxes,
+              const QString& array, int firstBox) {
+    freq = boxes.boxText(array, firstBox);
+    q = boxes.boxText(array, firstBox + 1);
+    gain = boxes.boxText(array, firstBox + 2);
+}
+
+}  // namespace
+
+OutputTextPlace OutputTextSlot(int box) {
+    if (box >= kShelfBox0 && box <= kShelfBoxEnd) {
+        const int k = box - kShelfBox0;
+        return {kShelfSlot0 + k / 3, static_cast<OutputTextPlace::Field>(k % 3)};
+    }
+    if (box < 0 || box >= 6 * kChannelBoxes) return {};
+    const int n = box / kChannelBoxes, r = box % kChannelBoxes;
+    if (r < 1 || r > 9) return {};  // the crossover boxes
+    return {3 * n + (r - 1) / 3, static_cast<OutputTextPlace::Field>((r - 1) % 3)};
+}
+
+int OutputHpLpTextSlot(int box) {
+    if (box < 0 || box >= 6 * kChannelBoxes) return -1;
+    const int n = box / kChannelBoxes, r = box % kChannelBoxes;
+    if (r == 0) return 30 + 2 * n;
+    if (r == 10) return 31 + 2 * n;
+    return -1;
+}
+
+void SavedTexts::SaveMicPeqTexts(const BoxTexts& boxes) {
+    for (std::size_t b = 0; b < 10; ++b)
+        saveBand(SavedMicFreqTexts[b], SavedMicQTexts[b], SavedMicGainTexts[b], boxes, kMicBoxes,
+                 3 * b);
+    SavedMicFreqTexts[10] = boxes.boxText(kMicBoxes, 30);
+    SavedMicFreqTexts[11] = boxes.boxText(kMicBoxes, 41);
+}
+
+void SavedTexts::SaveMusicPeqTexts(const BoxTexts& boxes) {
+    for (std::size_t b = 0; b < 10; ++b)
+        saveBand(SavedMusicFreqTexts[b], SavedMusicQTexts[b], SavedMusicGainTexts[b], boxes,
+                 kMusicBoxes, 3 * b);
+}
+
+void SavedTexts::SaveEffectPeqTexts(const BoxTexts& boxes) {
+    // Echo bands in TxtEffect 4..12, reverb bands in 25..33.
+    for (std::size_t i = 0; i < 6; ++i)
+        saveBand(SavedEffectFreqTexts[i], SavedEffectQTexts[i], SavedEffectGainTexts[i], boxes,
+                 kEffectBoxes, i < 3 ? 4 + 3 * i : 25 + 3 * (i - 3));
+}
+
+void SavedTexts::SaveOutputFreqText(const BoxTexts& boxes, int box) {
+    const OutputTextPlace place = OutputTextSlot(box);
+    if (place.slot >= 0 && place.field == OutputTextPlace::Freq)
+        SavedOutputFreqTexts[static_cast<std::size_t>(place.slot)] =
+            boxes.boxText(kOutputBoxes, box);
+}
+
+void SavedTexts::SaveOutputQText(const BoxTexts& boxes, int box) {
+    const OutputTextPlace place = OutputTextSlot(box);
+    if (place.slot >= 0 && place.field == OutputTextPlace::Q)
+        SavedOutputQTexts[static_cast<std::size_t>(place.slot)] = boxes.boxText(kOutputBoxes, box);
+}
+
+void SavedTexts::SaveOutputGainText(const BoxTexts& boxes, int box) {
+    const OutputTextPlace place = OutputTextSlot(box);
+    if (place.slot >= 0 && place.field == OutputTextPlace::Gain)
+        SavedOutputGainTexts[static_cast<std::size_t>(place.slot)] =
+            boxes.boxText(kOutputBoxes, box);
+}
+
+void SavedTexts::SaveOutputHpLpText(const BoxTexts& boxes, int box) {
+    const int slot = OutputHpLpTextSlot(box);
+    if (slot >= 0) SavedOutputFreqTexts[static_cast<std::size_t>(slot)] = boxes.boxText(kOutputBoxes, box);
+}
+
+void SavedTexts::clearOutputTexts() {
+    SavedOutputFreqTexts.fill({});
+    SavedOutputQTexts.fill({});
+    SavedOutputGainTexts.fill({});
+}
+
+void SavedTexts::clearMicPassTexts() {
+    SavedMicFreqTexts[10].clear();
+    SavedMicFreqTexts[11].clear();
+}
+
+}  // namespace kp
