@@ -18,26 +18,13 @@
 
 #include "link/device_link.h"
 #include "platform/posix_serial_port.h"
+#include "printed_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 
 namespace {
 
 using namespace kp;
-
-// Message boxes go to stderr; nothing waits for an answer.
-class PrintedDialogs final : public Dialogs {
-public:
-    DialogAnswer show(const DialogMessage& m) override {
-        std::fprintf(stderr, "message: %s\n", m.text.toUtf8().constData());
-        return DialogAnswer::Ok;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
+using bench::PrintedDialogs;
 
 // Milliseconds per frame of `frames` rounds of `round`; nothing when a round fails.
 std::optional<double> msPerFrame(int frames, const std::function<bool(int)>& round) {

@@ -18,38 +18,20 @@
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/posix_serial_port.h"
+#include "printed_dialogs.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
-
-namespace {
-
-using namespace kp;
-
-class PrintedDialogs final : public Dialogs {
-public:
-    DialogAnswer show(const DialogMessage& m) override {
-        std::fprintf(stderr, "message: %s\n", m.text.toUtf8().constData());
-        return DialogAnswer::Ok;
-    }
-    std::optional<QString> openFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
+    using namespace kp;
     QTemporaryDir dir;
     SteadyClock clock;
     QtEventPump pump;
-    PrintedDialogs dialogs;
+    bench::PrintedDialogs dialogs;
     PosixPortOpener opener;
     AppContext app(AppEnvironment{clock, pump, dialogs, opener, PresetsFolder(dir.path()),
                                   [] { return QSize(1280, 1024); }, [] {}});

@@ -64,29 +64,35 @@ void SavedTexts::SaveEffectPeqTexts(const BoxTexts& boxes) {
                  kEffectBoxes, i < 3 ? 4 + 3 * i : 25 + 3 * (i - 3));
 }
 
-void SavedTexts::SaveOutputFreqText(const BoxTexts& boxes, int box) {
+namespace {
+
+// The text of a filter box into its slot, when the box shows this field.
+template <std::size_t N>
+void saveFilterText(std::array<QString, N>& texts, OutputTextPlace::Field field,
+                    const BoxTexts& boxes, int box) {
     const OutputTextPlace place = OutputTextSlot(box);
-    if (place.slot >= 0 && place.field == OutputTextPlace::Freq)
-        SavedOutputFreqTexts[static_cast<std::size_t>(place.slot)] =
-            boxes.boxText(kOutputBoxes, box);
+    if (place.slot >= 0 && place.field == field)
+        texts[static_cast<std::size_t>(place.slot)] = boxes.boxText(kOutputBoxes, box);
+}
+
+}  // namespace
+
+void SavedTexts::SaveOutputFreqText(const BoxTexts& boxes, int box) {
+    saveFilterText(SavedOutputFreqTexts, OutputTextPlace::Freq, boxes, box);
 }
 
 void SavedTexts::SaveOutputQText(const BoxTexts& boxes, int box) {
-    const OutputTextPlace place = OutputTextSlot(box);
-    if (place.slot >= 0 && place.field == OutputTextPlace::Q)
-        SavedOutputQTexts[static_cast<std::size_t>(place.slot)] = boxes.boxText(kOutputBoxes, box);
+    saveFilterText(SavedOutputQTexts, OutputTextPlace::Q, boxes, box);
 }
 
 void SavedTexts::SaveOutputGainText(const BoxTexts& boxes, int box) {
-    const OutputTextPlace place = OutputTextSlot(box);
-    if (place.slot >= 0 && place.field == OutputTextPlace::Gain)
-        SavedOutputGainTexts[static_cast<std::size_t>(place.slot)] =
-            boxes.boxText(kOutputBoxes, box);
+    saveFilterText(SavedOutputGainTexts, OutputTextPlace::Gain, boxes, box);
 }
 
 void SavedTexts::SaveOutputHpLpText(const BoxTexts& boxes, int box) {
     const int slot = OutputHpLpTextSlot(box);
-    if (slot >= 0) SavedOutputFreqTexts[static_cast<std::size_t>(slot)] = boxes.boxText(kOutputBoxes, box);
+    if (slot >= 0)
+        SavedOutputFreqTexts[static_cast<std::size_t>(slot)] = boxes.boxText(kOutputBoxes, box);
 }
 
 void SavedTexts::clearOutputTexts() {
