@@ -56,6 +56,10 @@ TEST(RefreshScreenFromImage, SendsNothingAndKeepsTheImage) {
     EXPECT_EQ(std::count(suppressed.begin(), suppressed.end(), false), 0);
     EXPECT_EQ(std::count(linked.begin(), linked.end(), true), 0) << "a link was set during it";
     for (const auto& s : rig.view.shown) EXPECT_EQ(s.origin, Origin::Refresh);
+    // Every parameter the screen was given ends showing its image byte.
+    for (const auto& [id, code] : rig.view.last)
+        EXPECT_EQ(code, rig.byte(rig.core.table[id].image)) << rig.core.table[id].name;
+    EXPECT_GT(rig.view.last.size(), 400u);
 }
 
 // One parameter of each display rule at both ends of its range, as the boxes show it after a
