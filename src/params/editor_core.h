@@ -12,17 +12,18 @@ namespace kp {
 class ParamImage;
 class Senders;
 
-// The parameter model of one editor: the rows, the register cache, the editor's own state, the
-// writer and the one road every edit takes.
+// The parameter model of one editor: the rows, the register cache, the writer and the one road
+// every edit takes, over the editor's own state.
 struct EditorCore {
-    EditorCore(ParamImage& image, Senders& senders)
-        : writer(table, image, cache, senders), road(table, writer, state), controls(table) {}
+    EditorCore(ParamImage& image, Senders& senders, EditorState& state)
+        : state(state), writer(table, image, cache, senders), road(table, writer, state),
+          controls(table) {}
     EditorCore(const EditorCore&) = delete;
     EditorCore& operator=(const EditorCore&) = delete;
 
     const ParamTable table;
     RegisterCache cache;
-    EditorState state;
+    EditorState& state;
     ParamWriter writer;
     EditRoad road;
     const ControlMap controls;

@@ -75,7 +75,7 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       systemLock_(link_),
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
-      core_(image_, senders_),
+      core_(image_, senders_, editorState_),
       boxTexts_(std::make_unique<MainWindowBoxTexts>([this] { return mainWindow_.get(); })),
       refresh_(core_.road, link_, core_.cache, image_, *boxTexts_,
                {[this] {

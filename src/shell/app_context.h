@@ -66,6 +66,7 @@ public:
     ScreenRefresh& screenRefresh() { return refresh_; }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
+    EditorState& editorState() { return editorState_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
@@ -120,6 +121,7 @@ private:
     PortSearch portSearch_;
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
+    EditorState editorState_;
     EditorCore core_;
     std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
     ScreenRefresh refresh_;

@@ -37,7 +37,8 @@ TEST(RefreshOverPty, DeviceSeesNoFrameThenTheImagesBlock) {
         image.SetImageByte(a, static_cast<std::uint8_t>(a % 2));
     image.SetImageByte(573, 25), image.SetImageByte(574, 7);  // CH5 limiter attack, release
     Senders senders{link};
-    EditorCore core{image, senders};
+    EditorState state;
+    EditorCore core{image, senders, state};
     NoBoxes boxes;
     ScreenRefresh refresh{core.road, link, core.cache, image, boxes};
 

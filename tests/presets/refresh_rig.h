@@ -66,7 +66,7 @@ struct RefreshRig : SenderRig {
     void set(int address, int value) { image.SetImageByte(address, static_cast<std::uint8_t>(value)); }
     int byte(int address) const { return image.GetImageByte(address); }
 
-    EditorCore core{image, senders};
+    EditorCore core{image, senders, outputLink};
     RecordingView view{core.table};
     MapBoxTexts boxes;
     int loadersDone = 0;
