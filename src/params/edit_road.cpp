@@ -68,9 +68,11 @@ void EditRoad::edit(ParamId id, int code, Origin origin) {
 
 void EditRoad::resend(ParamId id) { writer_.send(id, code(id)); }
 
-void EditRoad::takeIntoCache(ParamId id, int byte) {
+void EditRoad::takeIntoCache(ParamId id, int byte, int slot) {
     if (byte < 0 || byte > 255) return;
-    if (std::uint8_t* cached = CacheByte(writer_.cache(), table_[id]))
+    Param where = table_[id];
+    if (slot >= 0) where.slot = static_cast<std::int8_t>(slot);
+    if (std::uint8_t* cached = CacheByte(writer_.cache(), where))
         *cached = static_cast<std::uint8_t>(byte);
 }
 

@@ -166,7 +166,6 @@ void ParamTable::addMicrophone() {
                             kBandCodecs[f], mic),
                         Group::MicPeq, b, kBandSlots[f]),
                 b));
-    addBandTypes(Group::MicPeq, "microphone", kMicPeqBand0, mic);
     add(sentBy(row("microphone PEQ block", kMicPeqBlock, 1, Codec::Switch, mic), Send::PeqActive,
                SectionMic, 0));
 
@@ -193,18 +192,6 @@ void ParamTable::addMicrophone() {
     rows_[comp("ratio", 3, 6, Codec::Ratio, CS::kCompRatio)].reversed = true;
     comp("threshold", 4, 30, Codec::DynThreshold, CS::kCompThreshold);
     comp("knee", 5, 100, Codec::Level, CS::kCompKnee);
-}
-
-// The type byte of an input PEQ band: no control shows it and nothing sends it alone; it rides
-// in the band's group and goes out with the band's next frame.
-void ParamTable::addBandTypes(Group group, const std::string& section, int band0, Section s) {
-    for (int b = 0; b < 10; ++b)
-        add(withUnit(sentBy(inGroup(row(section + " PEQ-" + num(b + 1) + " type",
-                                        band0 + kBandSize * b + kBandType, 2, Codec::FilterType,
-                                        s),
-                                    group, b, CS::kBandType),
-                            Send::None),
-                     b));
 }
 
 void ParamTable::addEffects() {
@@ -316,7 +303,6 @@ void ParamTable::addMusic() {
                             kBandCodecs[f], music),
                         Group::MusicPeq, b, kBandSlots[f]),
                 b));
-    addBandTypes(Group::MusicPeq, "music", kMusicPeqBand0, music);
     add(sentBy(row("music PEQ block", kMusicPeqBlock, 1, Codec::Switch, music), Send::PeqActive,
                SectionMusic, 0));
 

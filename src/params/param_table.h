@@ -45,7 +45,6 @@ private:
     ParamId add(Param row);
     void addStrip();
     void addMicrophone();
-    void addBandTypes(Group group, const std::string& section, int band0, Section s);
     void addEffects();
     void addMusic();
     void addOutputs();

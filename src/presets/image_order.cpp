@@ -26,6 +26,8 @@ public:
     }
     OrderBuilder& option(int address, bool raw = false) { return add(Rule::Option, address, raw); }
     OrderBuilder& resend(int address) { return add(Rule::Resend, address, false); }
+    // The type byte that follows a band's switch byte; no control shows it.
+    OrderBuilder& bandType(int switchAddress) { return add(Rule::BandType, switchAddress, false); }
     OrderBuilder& muteAll(int address) { return add(Rule::MuteAll, address, false); }
     OrderBuilder& clearMicPassTexts() {
         order_.push_back({Rule::ClearMicPassTexts, kNoParam, false});
@@ -56,7 +58,8 @@ int outBlock(int c) { return 304 + 64 * c; }
 void microphonePage(OrderBuilder o) {
     o.switchRule(74);
     for (int b = 0; b < 10; ++b) o.switchRule(24 + 5 * b, kRaw);
-    for (int b = 0; b < 10; ++b) o.values({26 + 5 * b, 27 + 5 * b, 28 + 5 * b, 25 + 5 * b});
+    for (int b = 0; b < 10; ++b)
+        o.values({26 + 5 * b, 27 + 5 * b, 28 + 5 * b}).bandType(24 + 5 * b);
     o.clearMicPassTexts();
     // The high-pass and the low-pass each go out once more after their switch.
     o.value(77).option(78, kRaw).switchRule(79, kRaw).resend(79);
@@ -85,7 +88,8 @@ void effectsPage(OrderBuilder o) {
 void musicPage(OrderBuilder o) {
     o.switchRule(303);
     for (int b = 0; b < 10; ++b) o.switchRule(216 + 5 * b, kRaw);
-    for (int b = 0; b < 10; ++b) o.values({218 + 5 * b, 219 + 5 * b, 220 + 5 * b, 217 + 5 * b});
+    for (int b = 0; b < 10; ++b)
+        o.values({218 + 5 * b, 219 + 5 * b, 220 + 5 * b}).bandType(216 + 5 * b);
     o.switchRule(291, kRaw).values({296, 295, 292, 297, 293, 294});
     o.switchRule(196, kRaw).values({199, 197, 198});
     o.switchRule(208, kRaw).values({212, 211, 209, 210, 213});

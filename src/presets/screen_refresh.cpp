@@ -134,7 +134,13 @@ void ScreenRefresh::step(const ImageStep& s, Origin origin) {
         texts_.clearMicPassTexts();
         return;
     }
-    const int byte = image_.GetImageByte(road_.table()[s.param].image);
+    const int address = road_.table()[s.param].image;
+    if (s.rule == Rule::BandType) {
+        road_.takeIntoCache(s.param, image_.GetImageByte(address + ImageMap::kBandType),
+                            CacheSlot::kBandType);
+        return;
+    }
+    const int byte = image_.GetImageByte(address);
     if (s.rawToCache) road_.takeIntoCache(s.param, byte);
     switch (s.rule) {
     case Rule::Value: road_.edit(s.param, byte, origin); return;
@@ -149,7 +155,8 @@ void ScreenRefresh::step(const ImageStep& s, Origin origin) {
                 RestoreChannelMute(road_, k, road_.code(mute), origin);
             }
         return;
-    case Rule::ClearMicPassTexts: return;
+    case Rule::ClearMicPassTexts:
+    case Rule::BandType: return;
     }
 }
 

@@ -10,8 +10,7 @@ namespace kp {
 namespace {
 
 // The refresh reaches every stored parameter of the screen exactly once (the channel mutes
-// through mute all, the KeyShift settings through their own sync); only the high-pass and
-// low-pass switches of the microphone come twice, as their frame is sent once more.
+// through mute all, the KeyShift settings through their own sync).
 TEST(ImageOrders, TheRefreshReachesEveryParameterOnce) {
     const ParamTable table;
     const ImageOrders orders(table);
@@ -20,7 +19,8 @@ TEST(ImageOrders, TheRefreshReachesEveryParameterOnce) {
                                     &orders.music, &orders.mixers, &orders.outputs,
                                     &orders.outputPages})
         for (const ImageStep& s : *order)
-            if (s.param != kNoParam && s.rule != Rule::Resend) ++reached[s.param];
+            if (s.param != kNoParam && s.rule != Rule::Resend && s.rule != Rule::BandType)
+                ++reached[s.param];
 
     for (ParamId id = 0; id < table.size(); ++id) {
         const Param& p = table[id];
