@@ -66,6 +66,11 @@ void EditRoad::edit(ParamId id, int code, Origin origin) {
     if (linker_ && linkWanted(id, origin)) linker_->linkEdit(id, code, origin);
 }
 
+int EditRoad::code(ParamId id) const {
+    const Param& p = table_[id];
+    return p.image >= 0 ? writer_.image().GetImageByte(p.image) : unstored_[id];
+}
+
 void EditRoad::resend(ParamId id) { writer_.send(id, code(id)); }
 
 void EditRoad::takeIntoCache(ParamId id, int byte, int slot) {
@@ -74,11 +79,6 @@ void EditRoad::takeIntoCache(ParamId id, int byte, int slot) {
     if (slot >= 0) where.slot = static_cast<std::int8_t>(slot);
     if (std::uint8_t* cached = CacheByte(writer_.cache(), where))
         *cached = static_cast<std::uint8_t>(byte);
-}
-
-int EditRoad::code(ParamId id) const {
-    const Param& p = table_[id];
-    return p.image >= 0 ? writer_.image().GetImageByte(p.image) : unstored_[id];
 }
 
 }  // namespace kp
