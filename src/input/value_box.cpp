@@ -5,7 +5,7 @@
 
 #include "base/object_name.h"
 #include "input/key_filter.h"
-#include "input/saved_texts.h"
+#include "params/saved_texts.h"
 #include "params/editor_state.h"
 
 namespace kp {

@@ -99,4 +99,14 @@ int EditRoad::code(ParamId id) const {
     return p.image >= 0 ? writer_.image().GetImageByte(p.image) : unstored_[id];
 }
 
+void EditRoad::resend(ParamId id) { writer_.send(id, code(id)); }
+
+void EditRoad::takeIntoCache(ParamId id, int byte, int slot) {
+    if (byte < 0 || byte > 255) return;
+    Param where = table_[id];
+    if (slot >= 0) where.slot = static_cast<std::int8_t>(slot);
+    if (std::uint8_t* cached = CacheByte(writer_.cache(), where))
+        *cached = static_cast<std::uint8_t>(byte);
+}
+
 }  // namespace kp

@@ -60,6 +60,13 @@ public:
     void store(ParamId id, int code);                   // image byte and cache byte
     void send(ParamId id, int code);                    // the frame(s)
 
+    // Sends a parameter's frame(s) again as its group now stands; shows and stores nothing.
+    void resend(ParamId id);
+    // Puts a byte into the parameter's cache group only: an image byte that names no state of
+    // its switch or selector, or a band's type that no control shows, still rides in the
+    // group's later frames. slot: another byte of the same group (-1: the row's own).
+    void takeIntoCache(ParamId id, int byte, int slot = -1);
+
     // The committed code of a parameter: its image byte, or the last code of one that is
     // not stored.
     int code(ParamId id) const;

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "params/saved_texts.h"
+
 namespace kp {
 
 // The value-box families of the mouse wheel: which box array `WheelIndex` counts in.
@@ -41,6 +43,13 @@ struct EditorState {
     // index of Image6, gain box index of TxtOutput, thumb step 0..48 from the top). Filled in
     // by the output-link subsystem; empty until then.
     std::function<void(int fader, int gainBox, int step)> DispatchPeqGainFaderLink;
+
+    // CH1..CH5 audible (the spec's ChannelActive 4..8): the channel mute toggles on it, mute
+    // all clears all five.
+    std::array<bool, 5> ChannelActive{true, true, true, true, true};
+
+    // The last committed texts of the typed-entry boxes.
+    SavedTexts savedTexts;
 
     // Channel 1..5; false for any other.
     bool isLinked(int channel) const {

@@ -45,6 +45,28 @@ namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
 
+// The texts of the main window's value boxes, for the saved-text snapshots; "" while the
+// window or the box does not exist.
+class MainWindowBoxTexts final : public BoxTexts {
+public:
+    explicit MainWindowBoxTexts(std::function<MainWindow*()> window)
+        : window_(std::move(window)) {}
+    QString boxText(const QString& array, int index) const override {
+        const QLineEdit* box = find(array, index);
+        return box ? box->text() : QString();
+    }
+    void setBoxText(const QString& array, int index, const QString& text) override {
+        if (QLineEdit* box = find(array, index)) box->setText(text);
+    }
+
+private:
+    QLineEdit* find(const QString& array, int index) const {
+        MainWindow* w = window_();
+        return w ? qobject_cast<QLineEdit*>(w->control(array, index)) : nullptr;
+    }
+    std::function<MainWindow*()> window_;
+};
+
 void centreOnScreen(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         w.move(screen->availableGeometry().center() - w.rect().center());
@@ -66,14 +88,18 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       link_(env_.clock, env_.pump, env_.dialogs, env_.opener, language_),
       senders_(link_),
       systemLock_(link_),
-      writer_(table_, image_, cache_, senders_),
-      road_(table_, writer_, editorState_),
-      controlMap_(table_),
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
       presetNames_(link_, transferHooks_),
       commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
                     env_.pump}),
+      core_(image_, senders_, editorState_),
+      boxTexts_(std::make_unique<MainWindowBoxTexts>([this] { return mainWindow_.get(); })),
+      refresh_(core_.road, link_, core_.cache, image_, *boxTexts_,
+               {[this] {
+                   // The loaders end with the main window enabled.
+                   if (mainWindow_) mainWindow_->setEnabled(true);
+               }}),
       settings_(env_.folder),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
     env_.folder.ensureExists();
@@ -114,14 +140,7 @@ void AppContext::wireCommandMenu() {
     h.closeWait = [this] { messageBoxes().closeWait(); };
     h.DisableOutputLinks = [this] { outLinkBoxes().DisableOutputLinks(); };
     h.EnableOutputLinks = [this] { outLinkBoxes().EnableOutputLinks(); };
-    // The pages' loaders with sending suppressed, until the whole-screen refresh takes this place.
-    h.RefreshScreenFromImage = [this] {
-        MainWindowHooks& w = mainWindow().hooks();
-        link_.SendsSuppressed = true;
-        if (w.LoadGuiFromImage) w.LoadGuiFromImage();
-        if (w.LoadOutputPagesFromImage) w.LoadOutputPagesFromImage();
-        link_.SendsSuppressed = false;
-    };
+    h.RefreshScreenFromImage = [this] { refresh_.RefreshScreenFromImage(); };
     h.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
 }
 
@@ -244,6 +263,9 @@ MainWindow& AppContext::mainWindow() {
         hooks.skinApplied = [this](int skin) {
             optionsWindow().setBackground(pictures().Image1(skin));
         };
+        hooks.LoadGuiFromImage = [this] { refresh_.LoadGuiFromImage(); };
+        hooks.LoadOutputPagesFromImage = [this] { refresh_.LoadOutputPagesFromImage(); };
+        hooks.saveTexts = [this] { refresh_.SaveAllTexts(); };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
         hooks.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
         hooks.ApplySystemLock = [this] {
@@ -274,25 +296,16 @@ MainWindow& AppContext::mainWindow() {
 // capture and warning.
 void AppContext::wireEditing(MainWindow& w) {
     boxServices_ = std::make_unique<ValueBoxServices>(ValueBoxServices{
-        editorState_, savedTexts_, [&w] { w.HookWheel(); }, [&w] { w.UnhookWheel(); },
+        editorState_, editorState_.savedTexts, [&w] { w.HookWheel(); }, [&w] { w.UnhookWheel(); },
         [this](const QString& text, const QString& title) {
             env_.dialogs.show({Localized(language_, text), LocalizedTitle(language_, title),
                                DialogButtons::Ok, DialogIcon::Warning});
         }});
-    RowServices rows{w, pictures(), road_, controlMap_, *boxServices_};
+    RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_};
     BuildMasterAndDelays(w, rows);
-    screenView_ = std::make_unique<ScreenView>(w, controlMap_, road_, tables_);
+    screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
-    road_.addView(screenView_.get());
-    // Until the whole-screen refresh exists, the start-up refresh shows the controls built so
-    // far from the image (sends are suppressed while it runs).
-    w.hooks().LoadGuiFromImage = [this] {
-        cache_.loadFromImage(image_);
-        std::set<ParamId> shown;
-        for (const auto& [key, binding] : controlMap_.all())
-            if (shown.insert(binding.param).second)
-                road_.edit(binding.param, road_.code(binding.param), Origin::Refresh);
-    };
+    core_.road.addView(screenView_.get());
 }
 
 void AppContext::enterDemoState() {

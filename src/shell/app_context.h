@@ -17,13 +17,10 @@
 #include "link/transfers.h"
 #include "base/lookup_tables.h"
 #include "base/settings_file.h"
-#include "input/saved_texts.h"
-#include "params/control_map.h"
-#include "params/edit_road.h"
-#include "params/editor_state.h"
-#include "params/param_table.h"
-#include "params/param_writer.h"
+#include "params/editor_core.h"
+#include "params/saved_texts.h"
 #include "presets/command_menu.h"
+#include "presets/screen_refresh.h"
 
 namespace kp {
 
@@ -73,17 +70,14 @@ public:
     Senders& senders() { return senders_; }
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
-    RegisterCache& registerCache() { return cache_; }
-    const ParamTable& paramTable() const { return table_; }
-    EditorState& editorState() { return editorState_; }
-    EditRoad& editRoad() { return road_; }
-    const ControlMap& controlMap() const { return controlMap_; }
-    SavedTexts& savedTexts() { return savedTexts_; }
+    EditorCore& core() { return core_; }
+    ScreenRefresh& screenRefresh() { return refresh_; }
     // The main window's half of every edit; exists with the main window.
     ScreenView* screenView() { return screenView_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
+    EditorState& editorState() { return editorState_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
     const LookupTables& tables() const { return tables_; }
@@ -149,18 +143,15 @@ private:
     Senders senders_;
     SystemLock systemLock_;
     ParamImage image_;
-    RegisterCache cache_;
-    const ParamTable table_;
-    ParamWriter writer_;
-    EditorState editorState_;
-    EditRoad road_;
-    const ControlMap controlMap_;
-    SavedTexts savedTexts_;
     PortSearch portSearch_;
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
     PresetNames presetNames_;
     CommandMenu commandMenu_;
+    EditorState editorState_;
+    EditorCore core_;
+    std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
+    ScreenRefresh refresh_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;

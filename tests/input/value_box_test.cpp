@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
-#include "input/saved_texts.h"
+#include "params/saved_texts.h"
 #include "input/value_box.h"
 #include "params/editor_state.h"
 

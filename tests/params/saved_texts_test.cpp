@@ -1,22 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "input/saved_texts.h"
+#include "params/saved_texts.h"
+#include "support/map_box_texts.h"
 
 namespace kp {
 namespace {
-
-struct MapBoxes final : BoxTexts {
-    QString boxText(const QString& array, int index) const override {
-        const auto it = texts.find({array, index});
-        return it == texts.end() ? QString() : it->second;
-    }
-    void setBoxText(const QString& array, int index, const QString& text) override {
-        texts[{array, index}] = text;
-    }
-    std::map<std::pair<QString, int>, QString> texts;
-};
 
 TEST(SavedTexts, BoxesToTheirSlots) {
     SavedTexts s;
@@ -35,26 +23,26 @@ TEST(SavedTexts, BoxesToTheirSlots) {
 }
 
 TEST(SavedTexts, SaveThenRestoreOneBand) {
-    MapBoxes boxes;
+    test::MapBoxTexts boxes;
     for (int b = 4; b <= 33; ++b) boxes.setBoxText("TxtEffect", b, QString::number(b));
     SavedTexts saved;
-    SaveEffectPeqTexts(saved, boxes);
+    saved.SaveEffectPeqTexts(boxes);
     // Typing without Enter in the second reverb band, then its band switch (31) is clicked.
     for (int b = 28; b <= 30; ++b) boxes.setBoxText("TxtEffect", b, "typed");
     boxes.setBoxText("TxtEffect", 25, "typed");
-    RestoreEffectPeqBandTexts(saved, boxes, 31);
+    saved.RestoreEffectPeqBandTexts(boxes, 31);
     EXPECT_EQ(boxes.boxText("TxtEffect", 28), "28");
     EXPECT_EQ(boxes.boxText("TxtEffect", 30), "30");
     EXPECT_EQ(boxes.boxText("TxtEffect", 25), "typed");  // another band keeps its text
-    RestoreEffectPeqBandTexts(saved, boxes, 33);         // not a pre-EQ switch
+    saved.RestoreEffectPeqBandTexts(boxes, 33);         // not a pre-EQ switch
     EXPECT_EQ(boxes.boxText("TxtEffect", 25), "typed");
 
     boxes.setBoxText("TxtPEQMIC", 30, "80");
-    SaveMicPeqTexts(saved, boxes);
+    saved.SaveMicPeqTexts(boxes);
     EXPECT_EQ(saved.SavedMicFreqTexts[10], "80");
     boxes.setBoxText("TxtPEQMIC", 3, "1000");
     boxes.setBoxText("TxtPEQMIC", 5, "9");
-    RestoreMicPeqBandTexts(saved, boxes, 3);
+    saved.RestoreMicPeqBandTexts(boxes, 3);
     EXPECT_EQ(boxes.boxText("TxtPEQMIC", 3), "");  // saved before anything was there
     EXPECT_EQ(boxes.boxText("TxtPEQMIC", 5), "");
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "params/edit_road.h"
+
+namespace kp {
+
+struct Param;
+
+// How a stored byte is put back on a switch or a selector, over the edit road.
+//
+// A switch edit on the road is its click: the views draw the face from the code, and the edit
+// stores the byte, fills the cache byte, updates the dependants and the curve, and sends (the
+// link drops the frame while sends are suppressed). Putting the opposite face first and then
+// clicking, as the device's own editor does, ends in the same place.
+
+// Whether a code names one of a selector's options (a switch's two states included).
+bool NamesOption(const Param& param, int code);
+
+// The switch rule: a byte 0 or 1 clicks the switch into that state; any other byte leaves the
+// switch as it is and calls nothing. Returns whether the switch took the byte.
+bool RestoreSwitch(EditRoad& road, ParamId id, int byte, Origin origin);
+
+// The selector rule: the option the byte names is clicked; a byte that names no option does
+// nothing. Returns whether an option was clicked.
+bool RestoreOption(EditRoad& road, ParamId id, int byte, Origin origin);
+
+// The channel rule for CH1..CH5 (channel 0..4): a byte 0 leaves the channel audible, any other
+// byte muted (written back as 1).
+void RestoreChannelMute(EditRoad& road, int channel, int byte, Origin origin);
+
+// Mute all: 1 mutes all five channels and reads none of their bytes; 0 un-mutes all and then
+// puts each channel's own mute back from the image; any other byte does nothing. Returns whether
+// the byte was taken.
+bool RestoreMuteAll(EditRoad& road, int byte, Origin origin);
+
+}  // namespace kp

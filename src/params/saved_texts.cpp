@@ -1,0 +1,177 @@
+#include "params/saved_texts.h"
+
+namespace kp {
+
+namespace {
+
+const QString kMicBoxes = QStringLiteral("TxtPEQMIC");
+const QString kMusicBoxes = QStringLiteral("TxtPEQMus");
+const QString kEffectBoxes = QStringLiteral("TxtEffect");
+const QString kOutputBoxes = QStringLiteral("TxtOutput");
+
+constexpr int kChannelBoxes = 11;   // TxtOutput 11n .. 11n + 10 of CH n+1, n = 0..5
+constexpr int kShelfBox0 = 66;      // Filter-4 / Filter-5 boxes 66..101, CH6 first
+constexpr int kShelfBoxEnd = 101;
+constexpr int kShelfSlot0 = 18;
+
+// The frequency, Q and gain texts of one band from three boxes in a row.
+void saveBand(QString& freq, QString& q, QString& gain, const BoxTexts& boxes,
+              const QString& array, int firstBox) {
+    freq = boxes.boxText(array, firstBox);
+    q = boxes.boxText(array, firstBox + 1);
+    gain = boxes.boxText(array, firstBox + 2);
+}
+
+template <std::size_t N>
+QString* at(std::array<QString, N>& cache, int slot) {
+    return slot >= 0 && slot < static_cast<int>(N) ? &cache[static_cast<std::size_t>(slot)]
+                                                   : nullptr;
+}
+
+// Effect band box -> (slot, kind): echo 4 + 3s + kind -> s, reverb 25 + 3s + kind -> 3 + s.
+bool effectSlot(int box, int& slot, int& kind) {
+    if (box >= 4 && box <= 12) {
+        slot = (box - 4) / 3, kind = (box - 4) % 3;
+        return true;
+    }
+    if (box >= 25 && box <= 33) {
+        slot = 3 + (box - 25) / 3, kind = (box - 25) % 3;
+        return true;
+    }
+    return false;
+}
+
+void restoreRange(const SavedTexts& saved, BoxTexts& boxes, const QString& array,
+                  int first) {
+    for (int box = first; box < first + 3; ++box)
+        if (const QString* slot = saved.slotOf(array, box)) boxes.setBoxText(array, box, *slot);
+}
+
+}  // namespace
+
+OutputTextPlace OutputTextSlot(int box) {
+    if (box >= kShelfBox0 && box <= kShelfBoxEnd) {
+        const int k = box - kShelfBox0;
+        return {kShelfSlot0 + k / 3, static_cast<OutputTextPlace::Field>(k % 3)};
+    }
+    if (box < 0 || box >= 6 * kChannelBoxes) return {};
+    const int n = box / kChannelBoxes, r = box % kChannelBoxes;
+    if (r < 1 || r > 9) return {};  // the crossover boxes
+    return {3 * n + (r - 1) / 3, static_cast<OutputTextPlace::Field>((r - 1) % 3)};
+}
+
+int OutputHpLpTextSlot(int box) {
+    if (box < 0 || box >= 6 * kChannelBoxes) return -1;
+    const int n = box / kChannelBoxes, r = box % kChannelBoxes;
+    if (r == 0) return 30 + 2 * n;
+    if (r == 10) return 31 + 2 * n;
+    return -1;
+}
+
+void SavedTexts::SaveMicPeqTexts(const BoxTexts& boxes) {
+    for (std::size_t b = 0; b < 10; ++b)
+        saveBand(SavedMicFreqTexts[b], SavedMicQTexts[b], SavedMicGainTexts[b], boxes, kMicBoxes,
+                 3 * b);
+    SavedMicFreqTexts[10] = boxes.boxText(kMicBoxes, 30);
+    SavedMicFreqTexts[11] = boxes.boxText(kMicBoxes, 41);
+}
+
+void SavedTexts::SaveMusicPeqTexts(const BoxTexts& boxes) {
+    for (std::size_t b = 0; b < 10; ++b)
+        saveBand(SavedMusicFreqTexts[b], SavedMusicQTexts[b], SavedMusicGainTexts[b], boxes,
+                 kMusicBoxes, 3 * b);
+}
+
+void SavedTexts::SaveEffectPeqTexts(const BoxTexts& boxes) {
+    // Echo bands in TxtEffect 4..12, reverb bands in 25..33.
+    for (std::size_t i = 0; i < 6; ++i)
+        saveBand(SavedEffectFreqTexts[i], SavedEffectQTexts[i], SavedEffectGainTexts[i], boxes,
+                 kEffectBoxes, i < 3 ? 4 + 3 * i : 25 + 3 * (i - 3));
+}
+
+namespace {
+
+// The text of a filter box into its slot, when the box shows this field.
+template <std::size_t N>
+void saveFilterText(std::array<QString, N>& texts, OutputTextPlace::Field field,
+                    const BoxTexts& boxes, int box) {
+    const OutputTextPlace place = OutputTextSlot(box);
+    if (place.slot >= 0 && place.field == field)
+        texts[static_cast<std::size_t>(place.slot)] = boxes.boxText(kOutputBoxes, box);
+}
+
+}  // namespace
+
+void SavedTexts::SaveOutputFreqText(const BoxTexts& boxes, int box) {
+    saveFilterText(SavedOutputFreqTexts, OutputTextPlace::Freq, boxes, box);
+}
+
+void SavedTexts::SaveOutputQText(const BoxTexts& boxes, int box) {
+    saveFilterText(SavedOutputQTexts, OutputTextPlace::Q, boxes, box);
+}
+
+void SavedTexts::SaveOutputGainText(const BoxTexts& boxes, int box) {
+    saveFilterText(SavedOutputGainTexts, OutputTextPlace::Gain, boxes, box);
+}
+
+void SavedTexts::SaveOutputHpLpText(const BoxTexts& boxes, int box) {
+    const int slot = OutputHpLpTextSlot(box);
+    if (slot >= 0)
+        SavedOutputFreqTexts[static_cast<std::size_t>(slot)] = boxes.boxText(kOutputBoxes, box);
+}
+
+void SavedTexts::clearOutputTexts() {
+    SavedOutputFreqTexts.fill({});
+    SavedOutputQTexts.fill({});
+    SavedOutputGainTexts.fill({});
+}
+
+void SavedTexts::clearMicPassTexts() {
+    SavedMicFreqTexts[10].clear();
+    SavedMicFreqTexts[11].clear();
+}
+
+QString* SavedTexts::slotOf(const QString& array, int box) {
+    if (array == kMicBoxes || array == kMusicBoxes) {
+        const bool mic = array == kMicBoxes;
+        if (mic && box == 30) return &SavedMicFreqTexts[10];
+        if (mic && box == 41) return &SavedMicFreqTexts[11];
+        if (box < 0 || box > 29) return nullptr;
+        const int band = box / 3;
+        switch (box % 3) {
+        case 0: return mic ? at(SavedMicFreqTexts, band) : at(SavedMusicFreqTexts, band);
+        case 1: return mic ? at(SavedMicQTexts, band) : at(SavedMusicQTexts, band);
+        default: return mic ? at(SavedMicGainTexts, band) : at(SavedMusicGainTexts, band);
+        }
+    }
+    int slot = 0, kind = 0;
+    if (array == kEffectBoxes && effectSlot(box, slot, kind)) {
+        if (kind == 0) return at(SavedEffectFreqTexts, slot);
+        if (kind == 1) return at(SavedEffectQTexts, slot);
+        return at(SavedEffectGainTexts, slot);
+    }
+    return nullptr;
+}
+
+const QString* SavedTexts::slotOf(const QString& array, int box) const {
+    return const_cast<SavedTexts*>(this)->slotOf(array, box);
+}
+
+void SavedTexts::RestoreMicPeqBandTexts(BoxTexts& boxes, int firstBox) const {
+    if (firstBox >= 0 && firstBox <= 27 && firstBox % 3 == 0)
+        restoreRange(*this, boxes, kMicBoxes, firstBox);
+}
+
+void SavedTexts::RestoreMusicPeqBandTexts(BoxTexts& boxes, int firstBox) const {
+    if (firstBox >= 0 && firstBox <= 27 && firstBox % 3 == 0)
+        restoreRange(*this, boxes, kMusicBoxes, firstBox);
+}
+
+void SavedTexts::RestoreEffectPeqBandTexts(BoxTexts& boxes, int switchIndex) const {
+    if (switchIndex >= 27 && switchIndex <= 29)
+        restoreRange(*this, boxes, kEffectBoxes, 4 + 3 * (switchIndex - 27));
+    else if (switchIndex >= 30 && switchIndex <= 32)
+        restoreRange(*this, boxes, kEffectBoxes, 25 + 3 * (switchIndex - 30));
+}
+
+}  // namespace kp

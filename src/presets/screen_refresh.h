@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+
+#include "params/edit_road.h"
+#include "presets/image_order.h"
+
+namespace kp {
+
+class BoxTexts;
+class DeviceLink;
+class ParamImage;
+struct RegisterCache;
+struct SavedTexts;
+
+// Puts the parameter image on the whole screen (sending nothing), or one section of it on the
+// screen and the device (a section apply). Both walk the orders over the edit road, so every
+// control that shows a parameter follows it as for a user's edit, and every register-cache
+// group ends holding the image's bytes.
+//
+// Bytes out of their range are shown by the codecs at the nearest valid entry and are kept and
+// sent as they are; a byte that names no switch state or option leaves that control alone.
+// Every routine runs to its last step: a step that fails is reported and passed over.
+class ScreenRefresh {
+public:
+    struct Hooks {
+        // The end of each loader: the main window enabled, and the device preset dialog's
+        // "STORE" and "RECALL" buttons shown again when that dialog is open.
+        std::function<void()> loaderDone;
+    };
+
+    ScreenRefresh(EditRoad& road, DeviceLink& link, RegisterCache& cache, const ParamImage& image,
+                  const BoxTexts& boxes, Hooks hooks = {});
+
+    // The whole-screen refresh: sends suppressed, LoadGuiFromImage, the output saved texts
+    // emptied, LoadOutputPagesFromImage, SnapshotOutputTexts, sends back on, then the
+    // microphone, music and effects text snapshots. Output links stay clear while it runs.
+    void RefreshScreenFromImage();
+
+    // Strip, Microphone, Effects, Music, Mixer pages and the output gain, polarity, delay and
+    // limiter of every channel. The caller suppresses sends.
+    void LoadGuiFromImage();
+    // Crossovers, PEQ blocks, filter types, filters and band switches of CH1..CH5.
+    void LoadOutputPagesFromImage();
+
+    // The section applies, sending as they go (the caller leaves sends on).
+    void ApplyMicSection();
+    void ApplyEffectsSection();
+    void ApplyMusicSection();
+
+    // The text snapshots.
+    void SnapshotOutputTexts();
+    void SaveMicPeqTexts();
+    void SaveMusicPeqTexts();
+    void SaveEffectPeqTexts();
+    // The start-up tick's snapshot: microphone and music, outputs, effects.
+    void SaveAllTexts();
+
+    const ImageOrders& orders() const { return orders_; }
+    // Steps that failed since the editor started; each was reported and passed over.
+    int failedSteps() const { return failedSteps_; }
+
+private:
+    void walk(const ImageOrder& order, Origin origin);
+    void step(const ImageStep& s, Origin origin);
+    void loaderDone();
+
+    EditRoad& road_;
+    DeviceLink& link_;
+    RegisterCache& cache_;
+    const ParamImage& image_;
+    const BoxTexts& boxes_;
+    SavedTexts& texts_;
+    Hooks hooks_;
+    const ImageOrders orders_;
+    int failedSteps_ = 0;
+};
+
+}  // namespace kp

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "link/device_link.h"
+#include "link/senders.h"
+#include "params/editor_core.h"
+#include "platform/clock.h"
+#include "platform/posix_serial_port.h"
+#include "presets/screen_refresh.h"
+#include "support/scripted_dialogs.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace kp {
+namespace {
+
+struct NoBoxes final : BoxTexts {
+    QString boxText(const QString&, int) const override { return {}; }
+    void setBoxText(const QString&, int, const QString&) override {}
+};
+
+// Against the simulated device on a pseudo-terminal: the refresh of an image the device does not
+// hold reaches it with no frame at all; the first edit afterwards carries the image's block.
+TEST(RefreshOverPty, DeviceSeesNoFrameThenTheImagesBlock) {
+    sim::PtySimulator device;
+    ASSERT_TRUE(device.start());
+    SteadyClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link{clock, pump, dialogs, opener, language};
+    auto port = link.OpenPort(device.path());
+    ASSERT_TRUE(port);
+    ASSERT_TRUE(ApplyPortSettings(*port));
+    link.attachPort(std::move(port));
+
+    ParamImage image;
+    for (int a = 0; a < 768; ++a)  // in range for every parameter, unlike the defaults
+        image.SetImageByte(a, static_cast<std::uint8_t>(a % 2));
+    image.SetImageByte(573, 25), image.SetImageByte(574, 7);  // CH5 limiter attack, release
+    Senders senders{link};
+    EditorState state;
+    EditorCore core{image, senders, state};
+    NoBoxes boxes;
+    ScreenRefresh refresh{core.road, link, core.cache, image, boxes};
+
+    refresh.RefreshScreenFromImage();
+    EXPECT_EQ(device.framesReceived(), 0);
+
+    core.road.edit(*core.table.byImage(575), 12, Origin::Drag);  // CH5 limiter threshold
+    ASSERT_EQ(device.framesReceived(), 1);
+    const sim::Frame expected{0xF0, 230, 0x0C, 20, 1, 0, 0, 25, 7, 12, 0xF7};
+    EXPECT_EQ(device.frames()[0], expected);
+    EXPECT_FALSE(link.LinkDown);
+    device.stop();
+}
+
+}  // namespace
+}  // namespace kp
