@@ -20,6 +20,7 @@
 #include "outlink/out_link_boxes.h"
 #include "input/value_box.h"
 #include "link/keyshift_query.h"
+#include "pages/curve_view.h"
 #include "pages/screen_view.h"
 #include "pages/slice_rows.h"
 #include "platform/posix_serial_port.h"
@@ -306,6 +307,9 @@ void AppContext::wireEditing(MainWindow& w) {
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());
+    curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, image_, tables_,
+                                             w.graphs());
+    core_.road.addView(curveView_.get());
 }
 
 void AppContext::enterDemoState() {

@@ -31,6 +31,7 @@ class OutLinkBoxes;
 class OptionsWindow;
 class PresetNameDialog;
 class PictureSet;
+class CurveView;
 class ScreenView;
 class SplashWindow;
 struct ValueBoxServices;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<ValueBoxServices> boxServices_;
     std::unique_ptr<ScreenView> screenView_;
+    std::unique_ptr<CurveView> curveView_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;
