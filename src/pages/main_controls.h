@@ -16,6 +16,11 @@ class QComboBox;
 namespace kp {
 
 using TabImage = StateImage<TabLook>;
+// A block's Active/Bypass switch and a band's or mute's ON/OFF switch: the state is the picture.
+using BlockSwitch = StateImage<BlockState>;
+using OnOffSwitch = StateImage<OnOffState>;
+// The lamp of one choice of a one-of-n selector.
+using SelectorLamp = StateImage<LampState>;
 
 // The main window's control arrays. The main window owns them and hands them to the page
 // builders, which add their controls; every control is found by its object name,
@@ -49,7 +54,13 @@ struct MainControls {
     ImageControl* Image9 = nullptr;                    // fill bar of the master volume
     ControlArray<SliderThumb> Image6{"Image6"};        // vertical thumbs
     ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
-    ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};   // limiter, delay and output gain texts
+    ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};
+    ControlArray<BlockSwitch> ImgActive{"ImgActive"};             // block switches 0..38
+    ControlArray<OnOffSwitch> ImgCHPEQbypass{"ImgCHPEQbypass"};   // band, mute, pink-noise 0..46
+    ControlArray<OnOffSwitch> ImgPEQbypass{"ImgPEQbypass"};       // microphone bands 0..9
+    ControlArray<OnOffSwitch> ImgPEQbypassX{"ImgPEQbypassX"};     // music bands 0..9
+    ControlArray<SelectorLamp> ImgOutputHp{"ImgOutputHp"};        // lamps of the selectors
+    ControlArray<CaptionLabel> LblOutputHp{"LblOutputHp"};        // and their captions   // limiter, delay and output gain texts
     ValueBox* TxtMasterVoume = nullptr;
     // The drag state of the window's thumbs and graph nodes.
     DragState Drag;

@@ -174,4 +174,19 @@ void SavedTexts::RestoreEffectPeqBandTexts(BoxTexts& boxes, int switchIndex) con
         restoreRange(*this, boxes, kEffectBoxes, 25 + 3 * (switchIndex - 30));
 }
 
+const QString* SavedTexts::savedFor(const QString& array, int box) const {
+    if (array != kOutputBoxes) return slotOf(array, box);
+    if (const int hpLp = OutputHpLpTextSlot(box); hpLp >= 0)
+        return &SavedOutputFreqTexts[static_cast<std::size_t>(hpLp)];
+    const OutputTextPlace place = OutputTextSlot(box);
+    if (place.slot < 0) return nullptr;
+    const auto slot = static_cast<std::size_t>(place.slot);
+    switch (place.field) {
+    case OutputTextPlace::Freq: return &SavedOutputFreqTexts[slot];
+    case OutputTextPlace::Q: return &SavedOutputQTexts[slot];
+    case OutputTextPlace::Gain: return &SavedOutputGainTexts[slot];
+    }
+    return nullptr;
+}
+
 }  // namespace kp

@@ -51,6 +51,10 @@ struct SavedTexts {
     QString* slotOf(const QString& array, int box);
     const QString* slotOf(const QString& array, int box) const;
 
+    // The saved text of any typed-entry box, output boxes included; nullptr for a box without
+    // one.
+    const QString* savedFor(const QString& array, int box) const;
+
     // Put the saved texts of one band back into its three boxes: the band's frequency box 3b,
     // or for the effects the band's switch (ImgCHPEQbypass 27..29 echo, 30..32 reverb; others
     // do nothing).

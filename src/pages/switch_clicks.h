@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "params/param.h"
+
+namespace kp {
+
+class BoxTexts;
+class ControlMap;
+class EditRoad;
+struct EditorState;
+struct MainControls;
+
+// The click handlers of every block switch, ON/OFF switch and selector option. A click puts
+// the block's or band's last committed texts back, toggles the switch (or keeps its picture
+// once, for the output copy), and sends the byte the picture stands for through the edit road,
+// which redraws, stores, sends and links. The same handlers are the setters of the refresh and
+// the copy.
+class SwitchClicks {
+public:
+    SwitchClicks(MainControls& controls, const ControlMap& map, EditRoad& road,
+                 BoxTexts& boxes);
+
+    void ImgActive_Click(int index);
+    void ImgCHPEQbypass_Click(int index);
+    void ImgPEQbypass_Click(int band) { clickOnOff(QStringLiteral("ImgPEQbypass"), band, false); }
+    void ImgPEQbypassX_Click(int band) {
+        clickOnOff(QStringLiteral("ImgPEQbypassX"), band, false);
+    }
+    // One option of a selector (its lamp or its caption): the code the option names.
+    void clickOption(const QString& array, int index);
+
+    // The pink-noise switch: its frames come from its own sender, so it has a hook.
+    std::function<void(bool on)> pinkNoise;
+
+private:
+    void clickOnOff(const QString& array, int index, bool keepOnce);
+    void restoreTexts(ParamId switchParam);
+
+    MainControls& controls_;
+    const ControlMap& map_;
+    EditRoad& road_;
+    EditorState& state_;
+    BoxTexts& boxes_;
+};
+
+}  // namespace kp
