@@ -34,6 +34,8 @@ namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
 const QString kDemoRefusal = QStringLiteral("Demo mode, This function disabled!");
+const QString kPortBusy =
+    QStringLiteral("The device is busy with another transfer; please try again when it has ended.");
 
 void centreOnScreen(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -64,6 +66,16 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
+    // While an exchange holds the port, a click could only send into its answer.
+    link_.hooks.portBusyChanged = [this](bool busy) {
+        if (!mainWindow_) return;
+        if (busy) {
+            enableAfterExchange_ = mainWindow_->isEnabled();
+            mainWindow_->setEnabled(false);
+        } else if (enableAfterExchange_) {
+            mainWindow_->setEnabled(true);
+        }
+    };
     wirePortSearch();
     wireTransfers();
 }
@@ -89,9 +101,11 @@ void AppContext::wirePortSearch() {
         if (welcome_) welcome_->CmdTestCOMx->setEnabled(on);
     };
     h.busyPointer = [this] {
-        if (welcome_) welcome_->setCursor(Qt::WaitCursor);
+        if (welcome_) welcome_->setCursor(Qt::BusyCursor);
     };
-    h.openMainWindow = [this](bool) {
+    h.openMainWindow = [this](bool linked) {
+        // A device whose image came short leaves the editor in the same demo state as "Demo Mode".
+        if (!linked) setDemoState();
         MainWindow& w = mainWindow();
         centreOnScreen(w);
         w.show();
@@ -132,7 +146,7 @@ const PictureSet& AppContext::pictures() {
 
 MessageBoxes& AppContext::messageBoxes() {
     if (!messageBoxes_) {
-        messageBoxes_ = std::make_unique<MessageBoxes>(pictures());
+        messageBoxes_ = std::make_unique<MessageBoxes>(pictures(), language_);
         messageBoxes_->onConfirmExit = [this] {
             if (mainWindow_) mainWindow_->close();
         };
@@ -162,7 +176,7 @@ void AppContext::showWelcome() {
     actions.enterDemo = [this] { enterDemoState(); };
     actions.endProgram = [this] { endProgram(); };
     actions.openFolder = [](const QString& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
     welcome_ = std::make_unique<WelcomeWindow>(*welcomePictures_, link_, image_, settings_,
                                                language_, std::move(actions));
@@ -204,9 +218,13 @@ MainWindow& AppContext::mainWindow() {
     return *mainWindow_;
 }
 
-void AppContext::enterDemoState() {
+void AppContext::setDemoState() {
     link_.LinkDown = true;
     systemLock_.enterDemo(settings_);
+}
+
+void AppContext::enterDemoState() {
+    setDemoState();
     MainWindow& w = mainWindow();
     w.setStatusText(Localized(language_, kDemoStatus), kStatusRed);
     centreOnScreen(w);
@@ -231,7 +249,8 @@ OptionsWindow& AppContext::optionsWindow() {
         // Owned by the main window, so it stays above it; exists before its load applies a skin.
         options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks),
                                      &mainWindow());
-        if (mainWindow_->SkinIndex) options_->setBackground(pictures().Image1(*mainWindow_->SkinIndex));
+        // Without a skin (a style record outside 0..3) it takes the main window's own look.
+        options_->setBackground(pictures().Image1(mainWindow_->SkinIndex.value_or(2)));
         options_->Form_Load();
     }
     return *options_;
@@ -242,6 +261,7 @@ void AppContext::menuCommand(int index) {
         const LogoLines logo = DeviceLogo(link_, settings_).ReadLogoFromDevice();
         OptionsWindow& options = optionsWindow();
         options.setLogoLines(logo.line1, logo.line2);
+        if (!options.isVisible()) centreOnScreen(options);
         options.show();
         options.raise();
         if (language_.ChineseUi) options.ApplyChineseManagement();
@@ -256,13 +276,21 @@ void AppContext::runAllPresetsTransfer(int index) {
         env_.dialogs.tell(kDemoRefusal);
         return;
     }
+    if (link_.portBusy()) {
+        env_.dialogs.tell(kPortBusy, DialogIcon::Warning);
+        return;
+    }
     const DialogAnswer answer =
         env_.dialogs.show({QStringLiteral("This procedure will take some time, are you sure?"),
                            QStringLiteral("Warning"), DialogButtons::YesNo, DialogIcon::Warning});
     if (answer != DialogAnswer::Yes) return;
+    if (link_.LinkDown || link_.portBusy()) {
+        env_.dialogs.tell(link_.LinkDown ? kDemoRefusal : kPortBusy, DialogIcon::Warning);
+        return;
+    }
     MainWindow& w = mainWindow();
     w.setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     if (index == 9)
         transfers_.ReadAllPresetsToFile(ImageTransfers::AllDataFileName);
     else

@@ -101,6 +101,8 @@ private:
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
     void endProgram();
+    // The demo state's link and lock: no link, unlocked, the demo password from the settings.
+    void setDemoState();
     void wirePortSearch();
     void wireTransfers();
     void runAllPresetsTransfer(int index);
@@ -121,8 +123,9 @@ private:
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<MainWindow> mainWindow_;
-    QPointer<OptionsWindow> options_;
-    int deviceKeyShift_ = 12;  // deletes itself when closed
+    QPointer<OptionsWindow> options_;  // deletes itself when closed
+    int deviceKeyShift_ = 12;
+    bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;
 };

@@ -7,6 +7,8 @@
 #include "resources/dialog_layout.h"
 #include "resources/look.h"
 #include "resources/pictures.h"
+#include "link/ui_language.h"
+#include "shell/caption_apply.h"
 #include "shell/window_drag.h"
 
 namespace kp {
@@ -48,6 +50,15 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
             LblMenu.at(i).hide();
         }
     }
+    fitText();
+}
+
+void MessageBoxWindow::ApplyChineseMessageBox() {
+    ApplyCaptionRows(ChineseMessageBoxRows(), [this](const QString& name, int index) -> QWidget* {
+        if (name == QLatin1String("MsgLbl") && index == -1) return MsgLbl;
+        if (name == QLatin1String("LblMenu") && LblMenu.contains(index)) return &LblMenu.at(index);
+        return nullptr;
+    });
     fitText();
 }
 
@@ -94,6 +105,7 @@ MessageBoxWindow& MessageBoxes::box(MessageBoxMode mode) {
     auto& slot = boxes_[static_cast<std::size_t>(mode)];
     if (!slot) {
         slot = new MessageBoxWindow(pictures_, mode, owner_);
+        if (language_.ChineseUi) slot->ApplyChineseMessageBox();
         slot->onConfirmExit = [this] {
             if (onConfirmExit) onConfirmExit();
         };

@@ -13,6 +13,7 @@
 namespace kp {
 
 class PictureSet;
+struct UiLanguage;
 
 // What a message box shows; fixed when the box is created.
 enum MessageBoxMode : std::uint8_t {
@@ -29,6 +30,9 @@ public:
         QStringLiteral("Are you sure want to Exit this program ?");
 
     MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mode, QWidget* owner);
+
+    // The box's Chinese captions (its load applies them when ChineseUi is set).
+    void ApplyChineseMessageBox();
 
     MessageBoxMode mode() const { return mode_; }
     void setText(const QString& text);
@@ -61,7 +65,8 @@ private:
 // it was closed.
 class MessageBoxes {
 public:
-    explicit MessageBoxes(const PictureSet& pictures) : pictures_(pictures) {}
+    MessageBoxes(const PictureSet& pictures, const UiLanguage& language)
+        : pictures_(pictures), language_(language) {}
     ~MessageBoxes();
     MessageBoxes(const MessageBoxes&) = delete;
     MessageBoxes& operator=(const MessageBoxes&) = delete;
@@ -87,6 +92,7 @@ private:
     void showOver(MessageBoxWindow& box);
 
     const PictureSet& pictures_;
+    const UiLanguage& language_;
     QWidget* owner_ = nullptr;
     std::array<QPointer<MessageBoxWindow>, 4> boxes_;
 };

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "shell/control_array.h"
 #include "shell/controls.h"
@@ -27,6 +28,7 @@ public:
         std::function<void(int alpha)> setAlpha;        // on the main window, then on this one
         std::function<void(const QString&, const QString&)> writeLogo;  // to the device
         std::function<QPixmap(int style)> stylePreview; // Image1(0..3)
+        std::function<void()> startDrag;  // the system's window move; tests count it
     };
 
     // The skin each style option applies: "Style - 1".."Style - 4" -> SkinIndex 2, 1, 0, 3.
@@ -75,6 +77,7 @@ protected:
 private:
     void build();
     void placeThumb(double left);
+    void startDrag();
 
     SettingsFile& settings_;
     Dialogs& dialogs_;
@@ -82,6 +85,7 @@ private:
     Hooks hooks_;
     QPixmap background_;
     QWidget* container_ = nullptr;
+    std::vector<QWidget*> dragAreas_;
     double thumbLeft_ = kFillLeft;
     double fillWidth_ = 555;
     int pressX_ = 0;
