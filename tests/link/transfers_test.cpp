@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "link/transfers.h"
 #include "shell/settings_file.h"
@@ -277,10 +278,15 @@ TEST_F(TransfersTest, RebuildRefusesAMissingOrShortFile) {
     EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
     writeBackup(allPresetsFile().left(20 * 768 - 1));
     EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
+    // A FIFO in its place would block the read for ever.
+    ASSERT_TRUE(QFile::remove(backupPath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(backupPath()).constData(), 0600), 0);
+    EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
     EXPECT_TRUE(log->writes.empty());
     EXPECT_EQ(dialogs.texts(),
-              QStringList(2, "\"VPXAllData.Bin\" is missing or incomplete; nothing was sent to the device."));
+              QStringList(3, "\"VPXAllData.Bin\" is missing or incomplete; nothing was sent to the device."));
     EXPECT_TRUE(notices.empty());
+    ASSERT_TRUE(QFile::remove(backupPath()));
 
     // Exactly the twenty presets is enough.
     writeBackup(allPresetsFile().left(20 * 768));
