@@ -48,6 +48,7 @@ public:
     void ImgClose_Click(int index);
     void ApplyChineseManagement();
     void setBackground(const QPixmap& skin);
+    const QPixmap& background() const { return background_; }
     // Shows the logo lines read from the device in the boxes and the previews.
     void setLogoLines(const QString& line1, const QString& line2);
 
