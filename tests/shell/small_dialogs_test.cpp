@@ -51,6 +51,18 @@ TEST_F(SmallDialogsTest, OneBoxPerModeKeepsTextsApart) {
     EXPECT_EQ(question.text(), "Are you sure want to Exit this program ?");
 }
 
+// With ChineseUi set, a box's load applies its table: the exit question and both buttons.
+TEST_F(SmallDialogsTest, ChineseCaptionsReachTheBox) {
+    app->language().ChineseUi = true;
+    boxes().askExit();
+    MessageBoxWindow& question = boxes().box(MsgExitQuestion);
+    EXPECT_EQ(question.text(), QString::fromUtf8("您确定要退出吗?"));
+    EXPECT_EQ(question.LblMenu.at(7).text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(question.LblMenu.at(8).text(), QString::fromUtf8("取消"));
+    boxes().showWait(QString::fromUtf8("请等待......"));
+    EXPECT_EQ(boxes().box(MsgWait).text(), QString::fromUtf8("请等待......"));
+}
+
 TEST_F(SmallDialogsTest, ConfirmOnTheExitQuestionAndItsCaption) {
     int confirms = 0;
     boxes().onConfirmExit = [&] { ++confirms; };

@@ -161,6 +161,7 @@ TEST_F(WelcomeWindowTest, DemoModeBeforeAnySearch) {
     EXPECT_EQ(calls.demos, 1);
     EXPECT_EQ(calls.ends, 0) << "demo does not end the program";
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.cursor().shape(), Qt::BusyCursor) << "the arrow with the hourglass";
 }
 
 TEST_F(WelcomeWindowTest, CloseEndsTheProgramAndMinimizeDoesNot) {
