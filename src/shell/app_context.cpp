@@ -68,7 +68,7 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
     // While an exchange holds the port, a click could only send into its answer.
     link_.hooks.portBusyChanged = [this](bool busy) {
-        if (!mainWindow_) return;
+        if (!hasMainWindow()) return;
         if (busy) {
             enableAfterExchange_ = mainWindow_->isEnabled();
             mainWindow_->setEnabled(false);
@@ -164,8 +164,9 @@ void AppContext::start() {
     centreOnScreen(*splash_);
     splash_->show();
     splash_->Form_Load();
-    // The main window's pictures are drawn while the splash window waits its 2000 ms.
-    QTimer::singleShot(0, splash_.get(), [this] { pictures(); });
+    // The main window's pictures and controls are made while the splash window waits its
+    // 2000 ms; the window loads when it is first used.
+    QTimer::singleShot(0, splash_.get(), [this] { buildMainWindow(); });
 }
 
 void AppContext::showWelcome() {
@@ -186,7 +187,7 @@ void AppContext::showWelcome() {
     welcome_->show();
 }
 
-MainWindow& AppContext::mainWindow() {
+void AppContext::buildMainWindow() {
     if (!mainWindow_) {
         MainWindowServices services{pictures(), tables_,         settings_, link_,
                                     env_.pump,  messageBoxes(), language_};
@@ -213,8 +214,14 @@ MainWindow& AppContext::mainWindow() {
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
         messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
-        mainWindow_->Form_Load();
     }
+}
+
+bool AppContext::hasMainWindow() const { return mainWindow_ && mainWindow_->loaded(); }
+
+MainWindow& AppContext::mainWindow() {
+    buildMainWindow();
+    mainWindow_->Form_Load();  // once
     return *mainWindow_;
 }
 

@@ -77,7 +77,7 @@ public:
 
     // The main window, created and loaded on its first use.
     MainWindow& mainWindow();
-    bool hasMainWindow() const { return mainWindow_ != nullptr; }
+    bool hasMainWindow() const;  // made and loaded
 
     // What "Demo Mode" does after the welcome window has closed: the demo lock state, the status
     // label in red (loading the main window), the main window shown and its load timer started.
@@ -101,6 +101,8 @@ private:
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
     void endProgram();
+    // Makes the main window and its controls without loading it.
+    void buildMainWindow();
     // The demo state's link and lock: no link, unlocked, the demo password from the settings.
     void setDemoState();
     void wirePortSearch();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -35,8 +37,13 @@ public:
     void ApplyChineseMessageBox();
 
     MessageBoxMode mode() const { return mode_; }
+    // Sets the text. While the box is shown, changes reach the screen at most once per
+    // kRepaintMs (the latest text wins), so a transfer that changes its text after every frame
+    // does not wait for a repaint each time.
     void setText(const QString& text);
-    QString text() const { return MsgLbl->text(); }
+    // The latest text set, shown now or within kRepaintMs.
+    QString text() const { return text_; }
+    static constexpr int kRepaintMs = 20;
 
     // Click of ImgMenu(i) / LblMenu(i): 7 "Confirm", 8 "Cancel".
     void ImgMenu_Click(int index);
@@ -55,9 +62,13 @@ protected:
 
 private:
     void fitText();
+    void showText();
 
     const PictureSet& pictures_;
     MessageBoxMode mode_;
+    QString text_;
+    QElapsedTimer lastShown_;
+    QTimer pendingText_;
 };
 
 // The message boxes of the program, at most one per mode, so that a wait text never lands in the
