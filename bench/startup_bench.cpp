@@ -4,11 +4,13 @@
 // server of DISPLAY (run the benchmark under xvfb-run -a), then offscreen as a second figure.
 //
 //   cmake --preset bench && cmake --build --preset bench
-//   xvfb-run -a ./build/bench/bench/startup_bench [runs]     (default 7 per platform)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench/startup_bench [runs]
+//   (default 7 per platform; xvfb-run alone gives a 640 x 480 screen of 8 bits)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     for (const QString& platform : platforms) {
         std::vector<double> own;
         for (int run = 0; run < runs; ++run) {
+            // Let the X server finish tearing down the last run's windows first.
+            QThread::msleep(500);
             const auto ms = ownMs(platform);
             if (!ms) {
                 std::fprintf(stderr, "%s run %d: the main window was not reported enabled\n",

@@ -4,7 +4,7 @@
 // transfers prescribe. "bare" is the upload's frames echoed without the link, the floor the test
 // set-up allows. Run it on an X server, as the program runs:
 //
-//   xvfb-run -a ./build/bench/bench/transfer_bench [runs]      (default 5)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench/transfer_bench [runs]  (default 5)
 //
 // Prints the spread of the runs (min / median / max, in ms and as ratios of the limit) and the
 // cost of one 1 ms wait with the wait box up. "rebuild-" is the rebuild without wait box and
