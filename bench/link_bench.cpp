@@ -2,8 +2,10 @@
 //
 // Build and run (optimised, no sanitizers):
 //   cmake --preset bench && cmake --build --preset bench --target link_bench
-//   ./build/bench/bench/link_bench [frames]
+//   ./build/bench/bench/link_bench [frames]     (default 8000; the paced part runs a quarter)
 //
+// Both loops run in 15 alternating blocks; each figure is printed as the spread of the blocks
+// (minimum / median / maximum), and each ratio is taken block by block.
 // (a) The device answers at once: DeviceLink::SendCommand in a loop, next to a bare loop that
 //     writes the 11 bytes and reads the 11 back on the same port. Target: at least 0.8 of it.
 // (b) The device paced at 57600 baud: the same send loop, next to the line-rate limit of
@@ -81,38 +83,51 @@ struct Rig {
     }
 };
 
-// Bare loop and link loop in alternating blocks, so drifts of the machine hit both alike; the
-// medians of the blocks, in ms per frame.
-struct Pair {
-    double bare = 0;
-    double linked = 0;
+constexpr int kBlocks = 15;
+
+struct Spread {
+    double min, median, max;
 };
-std::optional<Pair> alternate(Rig& rig, int frames) {
-    constexpr int kBlocks = 9;
-    const int perBlock = std::max(1, frames / kBlocks);
+Spread spreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// Bare loop and link loop in alternating blocks, so drifts of the machine hit both alike; ms per
+// frame of each block.
+struct Blocks {
     std::vector<double> bare, linked;
+};
+std::optional<Blocks> alternate(Rig& rig, int frames) {
+    const int perBlock = std::max(1, frames / kBlocks);
+    Blocks blocks;
     for (int b = 0; b < kBlocks; ++b) {
         const auto tb = msPerFrame(perBlock, [&](int i) { return rig.bare(i); });
         const auto tl = msPerFrame(perBlock, [&](int i) { return rig.send(i); });
         if (!tb || !tl) return std::nullopt;
-        bare.push_back(*tb);
-        linked.push_back(*tl);
+        blocks.bare.push_back(*tb);
+        blocks.linked.push_back(*tl);
     }
-    const auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    return Pair{median(bare), median(linked)};
+    return blocks;
 }
 
-void row(const char* what, double ms) {
-    std::printf("  %-34s %8.3f ms/frame  %8.1f frames/s\n", what, ms, 1000.0 / ms);
+void row(const char* what, const std::vector<double>& ms) {
+    const Spread s = spreadOf(ms);
+    std::printf("  %-26s %7.3f / %7.3f / %7.3f ms/frame  (median %7.1f frames/s)\n", what, s.min,
+                s.median, s.max, 1000.0 / s.median);
+}
+
+// Ratios taken block by block, so a slow spell hits both sides of each.
+void ratioRow(const std::vector<double>& ratios, const char* against, double target) {
+    const Spread s = spreadOf(ratios);
+    std::printf("  ratio of %-17s %7.3f / %7.3f / %7.3f (target at least %.1f)\n", against, s.min,
+                s.median, s.max, target);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 8000;
     if (frames <= 0) {
         std::fprintf(stderr, "usage: link_bench [frames > 0]\n");
         return 2;
@@ -129,17 +144,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "link_bench: the immediate device stopped answering\n");
         return 1;
     }
-    std::printf("(a) device answering at once, %d frames each, medians of 9 blocks\n", frames);
+    std::printf("(a) device answering at once, %d frames each; min / median / max of %d blocks\n",
+                frames, kBlocks);
     row("bare write-then-read loop", a->bare);
     row("DeviceLink::SendCommand", a->linked);
-    std::printf("  ratio %.3f of the bare loop (target 0.8)\n\n", a->bare / a->linked);
+    std::vector<double> ra;
+    for (int b = 0; b < kBlocks; ++b) ra.push_back(a->bare[b] / a->linked[b]);
+    ratioRow(ra, "the bare loop", 0.8);
+    std::printf("\n");
 
     Rig paced;
     if (!paced.open(true)) {
         std::fprintf(stderr, "link_bench: no pseudo-terminal\n");
         return 1;
     }
-    const int pacedFrames = std::max(9, frames / 4);
+    const int pacedFrames = std::max(kBlocks, frames / 4);
     const double lineMs = 2.0 * kFrameSize * sim::PtySimulator::kBitsPerByte * 1000.0 /
                           sim::PtySimulator::kBaud;
     paced.send(0);
@@ -148,11 +167,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "link_bench: the paced device stopped answering\n");
         return 1;
     }
-    std::printf("(b) device paced at 57600 baud, %d frames each, medians of 9 blocks\n",
-                pacedFrames);
-    row("line-rate limit", lineMs);
+    std::printf("(b) device paced at 57600 baud, %d frames each; min / median / max of %d blocks\n",
+                pacedFrames, kBlocks);
+    std::printf("  %-26s %7.3f ms/frame\n", "line-rate limit", lineMs);
     row("bare write-then-read loop", b->bare);
     row("DeviceLink::SendCommand", b->linked);
-    std::printf("  ratio %.3f of the line-rate limit (target 0.9)\n", lineMs / b->linked);
+    std::vector<double> rb;
+    for (const double ms : b->linked) rb.push_back(lineMs / ms);
+    ratioRow(rb, "the line rate", 0.9);
     return 0;
 }

@@ -1,9 +1,17 @@
-// Image upload, backup and rebuild against the simulated device paced at 57600 baud, each next
-// to its limit: the bytes on the wire x 10 bits / 57600 plus the waits the transfers prescribe.
-// "bare" is the upload's frames echoed without the link, the floor the test set-up allows.
+// Image upload, backup and rebuild against the simulated device paced at 57600 baud, as the
+// program runs them: the wait box shows every progress text and the waits run the Qt event loop.
+// Each is set next to its limit: the bytes on the wire x 10 bits / 57600 plus the waits the
+// transfers prescribe. "bare" is the upload's frames echoed without the link, the floor the test
+// set-up allows. Run it on an X server, as the program runs:
 //
-//   transfer_bench [runs]     (default 3; the median run is reported)
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench/transfer_bench [runs]  (default 5)
+//
+// Prints the spread of the runs (min / median / max, in ms and as ratios of the limit) and the
+// cost of one 1 ms wait with the wait box up. "rebuild-" is the rebuild without wait box and
+// event loop, to tell the window part from the rest.
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +23,8 @@
 #include "link/param_image.h"
 #include "link/transfers.h"
 #include "platform/posix_serial_port.h"
+#include "resources/pictures.h"
+#include "shell/message_box.h"
 #include "base/settings_file.h"
 #include "tools/devicesim/pty_simulator.h"
 
@@ -39,12 +49,14 @@ public:
 
 constexpr double kMsPerByte = 10.0 * 1000.0 / 57600.0;
 constexpr int kFrame = 11;
+constexpr int kImage = 768;
 
 struct Case {
     const char* name;
     double wireBytes;
     double prescribedWaitMs;
     std::function<bool(ImageTransfers&)> run;
+    bool windowless = false;  // no wait box, no event loop: what the window part costs
 };
 
 // 129 bare frame-and-echo round trips on the port, without the link: what the simulator, the
@@ -64,33 +76,87 @@ bool bareRoundTrips(SerialPort& port) {
     return true;
 }
 
-double medianMs(std::vector<double> v) {
+struct Spread {
+    double min, median, max;
+};
+Spread spreadOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// The program's wait box over a window of the main window's size, and its event pump.
+struct Screen {
+    PictureSet pictures;
+    UiLanguage language;
+    QWidget owner;
+    MessageBoxes boxes{pictures, language};
+    QtEventPump pump;
+    TransferHooks hooks;
+
+    Screen() {
+        owner.resize(1029, 770);
+        owner.show();
+        boxes.setOwner(&owner);
+        hooks.waitNotice = [this](const QString& text) { boxes.showWait(text); };
+        hooks.waitClose = [this] { boxes.closeWait(); };
+        hooks.mainWindowEnabled = [this] { owner.setEnabled(true); };
+        QApplication::processEvents();
+    }
+};
+
+// The mean cost of DelayMs(1): without events, with the Qt event loop, and with the wait box
+// shown and its text changing before each wait.
+enum class WaitKind { Bare, Pumped, WaitBox };
+double oneMsWait(Screen& screen, WaitKind kind) {
+    SteadyClock clock;
+    QuietDialogs dialogs;
+    PosixPortOpener opener;
+    CallbackEventPump none;
+    EventPump& pump = kind == WaitKind::Bare ? static_cast<EventPump&>(none) : screen.pump;
+    DeviceLink link(clock, pump, dialogs, opener, screen.language);
+    constexpr int kWaits = 1000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kWaits; ++i) {
+        if (kind == WaitKind::WaitBox)
+            screen.boxes.showWait(QStringLiteral("Preset01 Transmitting: %1%")
+                                      .arg(i % 100, 2, 10, QLatin1Char('0')));
+        link.DelayMs(1);
+    }
+    screen.boxes.closeWait();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+               .count() /
+           kWaits;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const QString file = ImageTransfers::AllDataFileName;
     const Case cases[] = {
         {"bare", 129.0 * 2 * kFrame, 0, {}},
         // 128 data frames and the apply frame, each echoed.
         {"upload", 129.0 * 2 * kFrame, 0,
          [](ImageTransfers& t) { return t.UploadImageToDevice("", ImageTransfers::kUploadCurrent); }},
-        // 20 requests, 20 answers of 768 bytes; per slot a 1 ms pause before the read and 1 ms after.
-        {"backup", 20.0 * (kFrame + 768), 20.0 * 2,
+        // 20 requests and 20 answers of 768 bytes, and the 1 ms wait after each slot. The 1 ms
+        // pause before each read runs while the request is still on the wire: not counted.
+        {"backup", 20.0 * (kFrame + kImage), 20.0 * 1,
          [file](ImageTransfers& t) { return t.ReadAllPresetsToFile(file); }},
         // 20 x (128 data frames + the store) and the end frame, each echoed; 1 ms after every
         // data frame and 800 ms at the end.
         {"rebuild", (20.0 * 129 + 1) * 2 * kFrame, 20.0 * 128 + 800,
          [file](ImageTransfers& t) { return t.RebuildDeviceFromFile(file); }},
+        {"rebuild-", (20.0 * 129 + 1) * 2 * kFrame, 20.0 * 128 + 800,
+         [file](ImageTransfers& t) { return t.RebuildDeviceFromFile(file); }, true},
     };
 
+    Screen screen;
     QTemporaryDir dir;
     PresetsFolder folder(dir.path() + "/Presets");
-    std::printf("%-8s %12s %12s %8s\n", "transfer", "median ms", "limit ms", "ratio");
+    std::printf("platform %s, %d runs\n", qPrintable(QApplication::platformName()), runs);
+    std::printf("%-8s %9s %9s %9s %9s   %s\n", "transfer", "min ms", "median", "max", "limit",
+                "ratio min / median / max (target under 1.1)");
     for (const Case& c : cases) {
         std::vector<double> times;
         for (int r = 0; r < runs; ++r) {
@@ -101,22 +167,22 @@ int main(int argc, char** argv) {
             }
             device.setPaced(true);
             SteadyClock clock;
-            CallbackEventPump pump;
             QuietDialogs dialogs;
-            UiLanguage language;
             PosixPortOpener opener;
-            DeviceLink link(clock, pump, dialogs, opener, language);
+            CallbackEventPump noEvents;
+            DeviceLink link(clock, c.windowless ? static_cast<EventPump&>(noEvents) : screen.pump,
+                            dialogs, opener, screen.language);
             auto port = PosixSerialPort::open(device.path());
-            if (!port || !port->setTimeouts(PortTimeouts{}) ||
-                !port->setLineSettings(*LineSettings::parse("57600,n,8,1"))) {
+            if (!port || !ApplyPortSettings(*port)) {
                 std::fprintf(stderr, "cannot open %s\n", device.path().c_str());
                 return 1;
             }
             link.attachPort(std::move(port));
             ParamImage image;
-            TransferHooks hooks;
-            ImageTransfers transfers(link, image, folder, hooks);
+            const TransferHooks noHooks;
+            ImageTransfers transfers(link, image, folder, c.windowless ? noHooks : screen.hooks);
 
+            screen.owner.setEnabled(false);
             const auto start = std::chrono::steady_clock::now();
             const bool ok = c.run ? c.run(transfers) : bareRoundTrips(*link.port());
             const double ms = std::chrono::duration<double, std::milli>(
@@ -129,8 +195,13 @@ int main(int argc, char** argv) {
             times.push_back(ms);
         }
         const double limit = c.wireBytes * kMsPerByte + c.prescribedWaitMs;
-        const double median = medianMs(times);
-        std::printf("%-8s %12.1f %12.1f %8.3f\n", c.name, median, limit, median / limit);
+        const Spread s = spreadOf(times);
+        std::printf("%-8s %9.1f %9.1f %9.1f %9.1f   %.3f / %.3f / %.3f\n", c.name, s.min, s.median,
+                    s.max, limit, s.min / limit, s.median / limit, s.max / limit);
     }
+    std::printf("one 1 ms wait: %.3f ms bare, %.3f ms with the event loop, %.3f ms with the wait "
+                "box changing\n",
+                oneMsWait(screen, WaitKind::Bare), oneMsWait(screen, WaitKind::Pumped),
+                oneMsWait(screen, WaitKind::WaitBox));
     return 0;
 }

@@ -6,6 +6,8 @@
 #endif
 
 int main(int argc, char** argv) {
+    // Everything is drawn with QPainter: probing the X server for OpenGL only slows the start.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
 #ifdef KP_TEST_STARTUP
     return kp::runEditor(app, kp::TestStartupDriver());

@@ -32,6 +32,10 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"Please wait for Device data return !", "请等待设备数据返回!"},
     {"Receiving data Ok!", "读取数据完成!"},
     {"Device ReBuild is Done !", "全部预设恢复成功 !"},
+    // The rebuild's progress text is built of these three and numbers.
+    {"Preset", "预设"},
+    {" Transmitting: ", " 传输: "},
+    {" is done!", " 已经完成!"},
     {"Write Preset Name......", "写入预设名字......"},
     {"All Preset Name Loaded.", "所有预设名字已经调入"},
     {"Please reduce the character length to 24!", "请把字符缩减到24个!"},

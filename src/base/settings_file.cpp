@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/file_kind.h"
+
 namespace kp {
 
 namespace {
@@ -28,8 +30,11 @@ bool PresetsFolder::ensureExists() const { return QDir().mkpath(path_); }
 std::uint8_t SettingsFile::ReadByteFromFile(const QString& name, int record) const {
     if (!validRecord(record)) return 0;
     folder_.ensureExists();
-    QFile f(folder_.file(name));
-    if (!f.open(QIODevice::ReadWrite)) return 0;
+    const QString path = folder_.file(name);
+    if (IsSpecialFile(path)) return 0;
+    QFile f(path);
+    // A file that may be read but not written still gives its records.
+    if (!f.open(QIODevice::ReadWrite) && !f.open(QIODevice::ReadOnly)) return 0;
     if (record >= f.size() || !f.seek(record)) return 0;
     char c = 0;
     return f.getChar(&c) ? static_cast<std::uint8_t>(c) : 0;
@@ -38,7 +43,9 @@ std::uint8_t SettingsFile::ReadByteFromFile(const QString& name, int record) con
 bool SettingsFile::WriteByteToFile(const QString& name, int record, std::uint8_t value) const {
     if (!validRecord(record)) return false;
     folder_.ensureExists();
-    QFile f(folder_.file(name));
+    const QString path = folder_.file(name);
+    if (IsSpecialFile(path)) return false;
+    QFile f(path);
     if (!f.open(QIODevice::ReadWrite)) return false;
     if (record > f.size() && !f.resize(record)) return false;  // zero-fills the gap
     if (!f.seek(record)) return false;

@@ -122,11 +122,19 @@ void DeviceLink::SendDataFrameVerified(int echoPollCount) {
 }
 
 int DeviceLink::readRaw(std::uint8_t* buffer, int count) {
-    if (!hasOpenPort()) return -1;
+    if (!hasOpenPort() || insideBusyWait()) return -1;
     return port_->read(buffer, count);
 }
 
+void DeviceLink::DropTrailingInput() {
+    if (!hasOpenPort()) return;
+    const double start = clock_.nowMs();
+    while (port_->waitReadable(kQuietMs) && clock_.nowMs() - start < kMaxDrainMs)
+        port_->discardInput();
+}
+
 void DeviceLink::LinkFailure(int receivedCount) {
+    if (LinkDown) return;
     SendReleaseFrame();
     clock_.sleepMs(kFailurePauseMs);
     FlushPort();
@@ -141,6 +149,11 @@ void DeviceLink::LinkFailure(int receivedCount) {
 }
 
 void DeviceLink::DelayMs(int ms) {
+    struct Pumping {
+        int& depth;
+        explicit Pumping(int& d) : depth(d) { ++depth; }
+        ~Pumping() { --depth; }
+    } pumping(pumpDepth_);
     const double start = clock_.nowMs();
     if (clock_.hasHighResCounter()) {
         do {

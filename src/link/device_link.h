@@ -32,6 +32,9 @@ public:
     struct Hooks {
         // Writes the main window's status label ("DEMO @ USB NOT Connected" after a failure).
         std::function<void(const QString&)> statusText;
+        // An exchange took the port (true) or gave it back (false); the windows take no input
+        // in between.
+        std::function<void(bool busy)> portBusyChanged;
     };
 
     DeviceLink(Clock& clock, EventPump& pump, Dialogs& dialogs, PortOpener& opener,
@@ -73,14 +76,23 @@ public:
         BuildFrame(command, payload);
         SendFrameVerified(echoPollCount);
     }
-    bool gated() const { return LinkDown || SendsSuppressed; }
+    // Also true for a handler run inside a pumped wait of an exchange that holds the port: its
+    // frame would take the answer the exchange waits for.
+    bool gated() const { return LinkDown || SendsSuppressed || insideBusyWait(); }
 
-    // Raw reads for the bulk transfers; -1 without an open port.
+    // Raw reads for the bulk transfers; -1 without an open port or from a handler run inside
+    // the wait of an exchange.
     int readRaw(std::uint8_t* buffer, int count);
+    // After a complete data answer: drops whatever the device sends beyond it, until the line
+    // has been quiet for kQuietMs (at most kMaxDrainMs), so the next answer starts clean.
+    static constexpr int kQuietMs = 5;
+    static constexpr int kMaxDrainMs = 1000;
+    void DropTrailingInput();
 
     // --- failure ---
     // Releases, flushes and closes the port, goes down for good and tells the user.
-    // receivedCount is shown after the Chinese status text.
+    // receivedCount is shown after the Chinese status text. Nothing when the link is down
+    // already: the user has been told once.
     void LinkFailure(int receivedCount);
 
     // --- waits ---
@@ -96,8 +108,12 @@ public:
     bool portBusy() const { return busyDepth_ > 0; }
     class BusyGuard {
     public:
-        explicit BusyGuard(DeviceLink& link) : link_(link) { ++link_.busyDepth_; }
-        ~BusyGuard() { --link_.busyDepth_; }
+        explicit BusyGuard(DeviceLink& link) : link_(link) {
+            if (link_.busyDepth_++ == 0) link_.notifyBusy(true);
+        }
+        ~BusyGuard() {
+            if (--link_.busyDepth_ == 0) link_.notifyBusy(false);
+        }
         BusyGuard(const BusyGuard&) = delete;
         BusyGuard& operator=(const BusyGuard&) = delete;
 
@@ -109,6 +125,12 @@ public:
     int lastPollCount() const { return lastPolls_; }
 
 private:
+    void notifyBusy(bool busy) {
+        if (busy) busyPumpDepth_ = pumpDepth_;
+        if (hooks.portBusyChanged) hooks.portBusyChanged(busy);
+    }
+    // A wait of the exchange holding the port is running window events.
+    bool insideBusyWait() const { return busyDepth_ > 0 && pumpDepth_ > busyPumpDepth_; }
     bool writeTxFrame();
     void pollWait();
     int readEcho(int received);
@@ -120,6 +142,8 @@ private:
     const UiLanguage& language_;
     std::unique_ptr<SerialPort> port_;
     int busyDepth_ = 0;
+    int pumpDepth_ = 0;      // > 0 while DelayMs lets window events run
+    int busyPumpDepth_ = 0;  // pumpDepth_ when the port was taken
     int lastPolls_ = 0;
 };
 

@@ -51,6 +51,8 @@ LogoLines DeviceLogo::ReadLogoFromDevice() {
         DeviceLink::BusyGuard guard(link_);
         link_.BuildAndWriteFrame(CmdReadBlock, {kReadLogo, 0, 0, 0, 0, 0, 0});
         link_.DelayMs(kLogoWaitMs);
+        // A failure during the wait has been reported already.
+        if (link_.LinkDown) return cachedLogo();
         std::vector<std::uint8_t> reply = ReadReply(link_, kLogoReplyShape);
         if (static_cast<int>(reply.size()) == kLogoReplyShape.length) {
             ZeroFF(reply);

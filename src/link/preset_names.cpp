@@ -4,6 +4,7 @@
 #include "link/device_link.h"
 #include "link/device_text.h"
 #include "link/reply_reader.h"
+#include "base/chinese_captions.h"
 
 namespace kp {
 
@@ -40,8 +41,9 @@ bool PresetNames::WritePresetName(const QString& name, int presetNumber) {
                 payload[3 + i] = static_cast<std::uint8_t>(field->at(c * kChunkChars + i));
         link_.SendCommand(CmdPresetStore, payload, EchoPollCount(CmdPresetStore));
         if (link_.LinkDown) return false;
-        hooks_.info(QStringLiteral("Write Preset Name......"));
+        hooks_.info(Localized(link_.language(), QStringLiteral("Write Preset Name......")));
         link_.DelayMs(kChunkWaitMs);
+        if (link_.LinkDown) return false;
     }
     link_.SendCommand(CmdPresetStore,
                       {0xFF, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(presetNumber - 1)},
@@ -56,6 +58,7 @@ PresetNames::Names PresetNames::ReadPresetNames() {
     DeviceLink::BusyGuard guard(link_);
     link_.BuildAndWriteFrame(CmdReadBlock, {kReadPresetNames, 0, 0, 0, 0, 0, 0xFF});
     link_.DelayMs(kNamesWaitMs);
+    if (link_.LinkDown) return names;
     std::vector<std::uint8_t> reply = ReadReply(link_, kNamesReplyShape);
     // Bytes that did not come count as 0.
     reply.resize(kNamesReplyShape.length, 0);

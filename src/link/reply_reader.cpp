@@ -20,6 +20,7 @@ std::vector<std::uint8_t> ReadReply(DeviceLink& link, const ReplyShape& shape) {
         got += n;
     }
     bytes.resize(got);
+    if (got == shape.length) link.DropTrailingInput();
     return bytes;
 }
 

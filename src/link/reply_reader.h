@@ -23,7 +23,8 @@ inline constexpr ReplyShape kLogoReplyShape{48, 48, 1};
 
 // Reads an answer from the link's port. Reads accumulate until the whole length is in, the
 // budget has passed, the port fails, or as many reads as the shape has came back empty.
-// Returns the bytes that came (possibly fewer than the length; nothing without a port).
+// Returns the bytes that came (possibly fewer than the length; nothing without a port). After a
+// complete answer, bytes the device adds beyond it are dropped.
 std::vector<std::uint8_t> ReadReply(DeviceLink& link, const ReplyShape& shape);
 
 // Reads the 768-byte image the device answers to a recall into the parameter image, each 0xFF

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/file_kind.h"
+
 namespace kp {
 
 namespace {
@@ -17,6 +19,7 @@ bool WriteSerialPortId(const QString& path, int handle) {
     record[0] = static_cast<char>(text.size() & 0xFF);
     record[1] = static_cast<char>((text.size() >> 8) & 0xFF);
     record.replace(kLengthSize, text.size(), text);
+    if (IsSpecialFile(path)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(record) != record.size()) {
@@ -27,6 +30,7 @@ bool WriteSerialPortId(const QString& path, int handle) {
 }
 
 QString ReadSerialPortId(const QString& path) {
+    if (IsSpecialFile(path)) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray record = file.read(kRecordSize);

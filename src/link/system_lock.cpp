@@ -28,6 +28,8 @@ std::optional<PasswordBytes> PasswordToBytes(const QString& text) {
 }
 
 void SystemLock::ReadLockStatus() {
+    // Another exchange holds the port: its answer is not ours to read.
+    if (link_.portBusy()) return;
     const bool before = SystemUnlocked;
     SystemUnlocked = true;
     if (link_.LinkDown) return;

@@ -8,6 +8,8 @@
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/reply_reader.h"
+#include "platform/file_kind.h"
+#include "base/chinese_captions.h"
 #include "base/settings_file.h"
 
 namespace kp {
@@ -19,6 +21,7 @@ constexpr int kDataFrames = kImageSize / kFrameDataBytes;  // 128
 constexpr int kRecallSteps = 10;
 constexpr int kRecallStepMs = 1000;
 constexpr int kBackupRounds = 501;
+constexpr int kSilentSlotMs = 3000;  // a slot with no byte for this long fails at once
 constexpr int kRebuildEndWaitMs = 800;
 
 QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -30,6 +33,10 @@ QString percent(double value) {
 ImageTransfers::ImageTransfers(DeviceLink& link, ParamImage& image, const PresetsFolder& folder,
                                const TransferHooks& hooks)
     : link_(link), image_(image), folder_(folder), hooks_(hooks) {}
+
+QString ImageTransfers::text(const QString& english) const {
+    return Localized(link_.language(), english);
+}
 
 bool ImageTransfers::canStart() const { return !link_.gated() && !link_.portBusy(); }
 
@@ -49,7 +56,7 @@ bool ImageTransfers::UploadImageToDevice(const QString& fileName, std::uint8_t m
     (void)fileName;
     if (mode != kUploadCurrent || !canStart()) return false;
     DeviceLink::BusyGuard guard(link_);
-    hooks_.notice(QStringLiteral("Please Wait......"));
+    hooks_.notice(text(QStringLiteral("Please Wait......")));
     const ParamImage::Bytes bytes = image_.bytes();
     if (sendImageFrames(bytes.data(), {}))
         link_.SendCommand(CmdImageApply, {}, EchoPollCount(CmdImageApply));
@@ -61,17 +68,17 @@ bool ImageTransfers::UploadImageToDevice(const QString& fileName, std::uint8_t m
 bool ImageTransfers::RecallPresetFromDevice(int slot) {
     if (slot < 0 || slot >= kPresetCount || !canStart()) return false;
     DeviceLink::BusyGuard guard(link_);
-    hooks_.info(QStringLiteral("Please wait for Device data return !"));
+    hooks_.info(text(QStringLiteral("Please wait for Device data return !")));
     link_.BuildAndWriteFrame(CmdRecall, {static_cast<std::uint8_t>(slot), 0, 0, 0, 0, 0, 0});
     for (int step = 1; step <= kRecallSteps; ++step) {
-        hooks_.info(QStringLiteral("Reading data: %1%").arg(step * 10));
+        hooks_.info(text(QStringLiteral("Reading data: %1%").arg(step * 10)));
         if (step < kRecallSteps) link_.DelayMs(kRecallStepMs);
     }
     bool taken = false;
     // Something run during the waits may have failed the link already; it has told the user.
     if (!link_.LinkDown) {
         taken = ReadImageReply(link_, image_);
-        if (taken) hooks_.info(QStringLiteral("Receiving data Ok!"));
+        if (taken) hooks_.info(text(QStringLiteral("Receiving data Ok!")));
     }
     hooks_.ready();
     return taken;
@@ -79,18 +86,26 @@ bool ImageTransfers::RecallPresetFromDevice(int slot) {
 
 int ImageTransfers::readPresetBlock(std::uint8_t* buffer) {
     int got = 0;
+    double lastByteAt = link_.clock().nowMs();
     for (int round = 0; round < kBackupRounds && got < kImageSize; ++round) {
         link_.clock().sleepMs(1);
         const int n = link_.readRaw(buffer + got, kImageSize - got);
-        if (n > 0) got += n;
+        if (n > 0) {
+            got += n;
+            lastByteAt = link_.clock().nowMs();
+        } else if (link_.clock().nowMs() - lastByteAt >= kSilentSlotMs) {
+            // A silent device would otherwise hold the window for minutes.
+            break;
+        }
     }
+    if (got == kImageSize) link_.DropTrailingInput();
     return got;
 }
 
 bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     if (!canStart()) return false;
     DeviceLink::BusyGuard guard(link_);
-    hooks_.notice(QStringLiteral("Please wait......"));
+    hooks_.notice(text(QStringLiteral("Please wait......")));
     // The slots exactly as the device sent them (0xFF kept), then zeros to the end.
     QByteArray all(kAllDataSize, '\0');
     auto* buffer = reinterpret_cast<std::uint8_t*>(all.data());
@@ -104,13 +119,19 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
             link_.LinkFailure(got);
             return false;
         }
-        hooks_.notice(QStringLiteral("Receiving Preset data: ") + twoDigits(slot));
+        hooks_.notice(text(QStringLiteral("Receiving Preset data: ")) + twoDigits(slot));
         link_.DelayMs(1);
+        if (link_.LinkDown) {
+            // Something run during the wait failed the link and has told the user.
+            hooks_.closeNotice();
+            hooks_.enableMainWindow();
+            return false;
+        }
     }
 
     folder_.ensureExists();
     QSaveFile file(folder_.file(fileName));
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(all) == all.size() &&
+    const bool written = !IsSpecialFile(file.fileName()) && file.open(QIODevice::WriteOnly) && file.write(all) == all.size() &&
                          file.commit();
     hooks_.closeNotice();
     hooks_.enableMainWindow();
@@ -120,7 +141,7 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
                              DialogIcon::Warning);
         return false;
     }
-    link_.dialogs().tell(QStringLiteral("Read all data from Device, Ok!"),
+    link_.dialogs().tell(text(QStringLiteral("Read all data from Device, Ok!")),
                          DialogIcon::Information);
     return true;
 }
@@ -129,7 +150,8 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
     if (!canStart()) return false;
     QFile file(folder_.file(fileName));
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) data = file.read(kAllDataSize);
+    if (!IsSpecialFile(file.fileName()) && file.open(QIODevice::ReadOnly))
+        data = file.read(kAllDataSize);
     if (data.size() < kAllPresetsBytes) {
         link_.dialogs().tell(
             QStringLiteral("\"%1\" is missing or incomplete; nothing was sent to the device.")
@@ -143,8 +165,8 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
     // The text follows the bytes read; only its changes are shown.
     QString preparing;
     for (int i = 0; i < kAllDataSize; ++i) {
-        const QString text = QStringLiteral("Preparing the ReBuild data: ") + percent(i / 200.0);
-        if (text != preparing) hooks_.notice(preparing = text);
+        const QString shown = text(QStringLiteral("Preparing the ReBuild data: ")) + percent(i / 200.0);
+        if (shown != preparing) hooks_.notice(preparing = shown);
     }
 
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
@@ -154,23 +176,25 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
         return false;
     };
     for (int p = 0; p < kPresetCount; ++p) {
-        const QString preset = QStringLiteral("Preset") + twoDigits(p + 1);
+        const QString preset = text(QStringLiteral("Preset")) + twoDigits(p + 1);
+        const QString transmitting = preset + text(QStringLiteral(" Transmitting: "));
         const bool sent = sendImageFrames(bytes + kImageSize * p, [&](int k) {
-            hooks_.notice(preset + QStringLiteral(" Transmitting: ") + percent(k * 100.0 / 127));
+            hooks_.notice(transmitting + percent(k * 100.0 / 127));
             link_.DelayMs(1);
         });
         if (!sent) return endEarly();
         link_.SendCommand(CmdPresetStore, {0xFF, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(p)},
                           EchoPollCount(CmdPresetStore));
         if (link_.LinkDown) return endEarly();
-        hooks_.notice(preset + QStringLiteral(" is done!"));
+        hooks_.notice(preset + text(QStringLiteral(" is done!")));
     }
     link_.SendCommand(CmdRebuildEnd, {}, EchoPollCount(CmdRebuildEnd));
     if (link_.LinkDown) return endEarly();
     link_.DelayMs(kRebuildEndWaitMs);
+    if (link_.LinkDown) return endEarly();
     hooks_.closeNotice();
     hooks_.enableMainWindow();
-    link_.dialogs().tell(QStringLiteral("Device ReBuild is Done !"), DialogIcon::Information);
+    link_.dialogs().tell(text(QStringLiteral("Device ReBuild is Done !")), DialogIcon::Information);
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
 
 private:
     bool canStart() const;
+    // A text of the transfers in the program's language.
+    QString text(const QString& english) const;
     // Sends one image as its 128 data frames; false once the link is down.
     bool sendImageFrames(const std::uint8_t* bytes, const std::function<void(int)>& afterFrame);
     int readPresetBlock(std::uint8_t* buffer);

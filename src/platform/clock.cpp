@@ -2,7 +2,19 @@
 
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace kp {
+
+SteadyClock::SteadyClock() {
+#ifdef __linux__
+    // The 1 ms sleeps of the waits would otherwise each run up to 50 us late on the default
+    // timer slack of the thread that owns the clock (the GUI thread).
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
+}
 
 double SteadyClock::nowMs() const {
     using namespace std::chrono;

@@ -18,6 +18,7 @@ public:
 
 class SteadyClock final : public Clock {
 public:
+    SteadyClock();
     double nowMs() const override;
     void sleepMs(int ms) override;
 };

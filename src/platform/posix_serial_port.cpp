@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -87,6 +88,11 @@ bool PosixSerialPort::setTimeouts(const PortTimeouts& timeouts) {
 
 bool PosixSerialPort::setLineSettings(const LineSettings& settings) {
     if (fd_ < 0) return false;
+    // The settings may not come from parse(): refuse what has no termios form.
+    if (settings.dataBits < 5 || settings.dataBits > 8 ||
+        (settings.stopBits != 1 && settings.stopBits != 2) ||
+        std::string_view("neoms").find(settings.parity) == std::string_view::npos)
+        return false;
     const auto speed = std::find_if(kSpeeds.begin(), kSpeeds.end(),
                                     [&](const auto& s) { return s.first == settings.baud; });
     if (speed == kSpeeds.end()) return false;

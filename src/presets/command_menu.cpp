@@ -217,11 +217,19 @@ void CommandMenu::sendKeyShiftFromImage() {
 
 // "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".
 void CommandMenu::allPresetsTransfer(int index) {
+    // Another exchange holds the port (the logo or names read of a window behind this one):
+    // say so rather than start a transfer that would break it.
+    const auto portBusy = [this] {
+        if (!s_.link.portBusy()) return false;
+        tell(PresetText(s_.language, PresetMessage::PortBusy), true);
+        return true;
+    };
+    if (portBusy()) return;
     const DialogAnswer answer =
         s_.dialogs.show({PresetText(s_.language, PresetMessage::LongProcedure),
                          PresetText(s_.language, PresetMessage::LongProcedureTitle),
                          DialogButtons::YesNo, DialogIcon::None});
-    if (answer != DialogAnswer::Yes) return;
+    if (answer != DialogAnswer::Yes || portBusy()) return;
     enableMainWindow(false);
     busyPointer(true);
     if (index == 9)

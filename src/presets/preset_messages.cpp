@@ -14,7 +14,7 @@ struct Row {
     const char* chinese;  // nullptr: English in both
 };
 
-constexpr std::array<Row, 11> kRows{{
+constexpr std::array<Row, 12> kRows{{
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -27,6 +27,9 @@ constexpr std::array<Row, 11> kRows{{
     {PresetMessage::LongProcedure, "This procedure will take some time, are you sure?",
      "这将花费几分钟时间,您确定吗?"},
     {PresetMessage::LongProcedureTitle, "Warning", "信息"},
+    {PresetMessage::PortBusy,
+     "The device is busy with another transfer; please try again when it has ended.",
+     "设备正忙于另一项传输，请在其结束后再试。"},
     {PresetMessage::PleaseWait, "Please Wait......", "请等待......"},
 }};
 

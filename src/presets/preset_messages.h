@@ -20,6 +20,7 @@ enum class PresetMessage {
     AllNamesLoaded,
     LongProcedure,        // "BackUp" / "ReBuild" question
     LongProcedureTitle,
+    PortBusy,             // a command that cannot start while another exchange holds the port
     PleaseWait,
 };
 

@@ -107,6 +107,16 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
+    // While an exchange holds the port, a click could only send into its answer.
+    link_.hooks.portBusyChanged = [this](bool busy) {
+        if (!hasMainWindow()) return;
+        if (busy) {
+            enableAfterExchange_ = mainWindow_->isEnabled();
+            mainWindow_->setEnabled(false);
+        } else if (enableAfterExchange_) {
+            mainWindow_->setEnabled(true);
+        }
+    };
     wirePortSearch();
     wireTransfers();
     wireCommandMenu();
@@ -133,7 +143,7 @@ void AppContext::wireCommandMenu() {
     h.mainWindowEnabled = [this](bool on) { mainWindow().setEnabled(on); };
     h.busyPointer = [](bool on) {
         if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QApplication::setOverrideCursor(Qt::BusyCursor);
         else
             QApplication::restoreOverrideCursor();
     };
@@ -160,9 +170,11 @@ void AppContext::wirePortSearch() {
         if (welcome_) welcome_->CmdTestCOMx->setEnabled(on);
     };
     h.busyPointer = [this] {
-        if (welcome_) welcome_->setCursor(Qt::WaitCursor);
+        if (welcome_) welcome_->setCursor(Qt::BusyCursor);
     };
-    h.openMainWindow = [this](bool) {
+    h.openMainWindow = [this](bool linked) {
+        // A device whose image came short leaves the editor in the same demo state as "Demo Mode".
+        if (!linked) setDemoState();
         MainWindow& w = mainWindow();
         centreOnScreen(w);
         w.show();
@@ -204,7 +216,7 @@ const PictureSet& AppContext::pictures() {
 
 MessageBoxes& AppContext::messageBoxes() {
     if (!messageBoxes_) {
-        messageBoxes_ = std::make_unique<MessageBoxes>(pictures());
+        messageBoxes_ = std::make_unique<MessageBoxes>(pictures(), language_);
         messageBoxes_->onConfirmExit = [this] {
             if (mainWindow_) mainWindow_->close();
         };
@@ -222,8 +234,9 @@ void AppContext::start() {
     centreOnScreen(*splash_);
     splash_->show();
     splash_->Form_Load();
-    // The main window's pictures are drawn while the splash window waits its 2000 ms.
-    QTimer::singleShot(0, splash_.get(), [this] { pictures(); });
+    // The main window's pictures and controls are made while the splash window waits its
+    // 2000 ms; the window loads when it is first used.
+    QTimer::singleShot(0, splash_.get(), [this] { buildMainWindow(); });
 }
 
 void AppContext::showWelcome() {
@@ -234,7 +247,7 @@ void AppContext::showWelcome() {
     actions.enterDemo = [this] { enterDemoState(); };
     actions.endProgram = [this] { endProgram(); };
     actions.openFolder = [](const QString& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
     welcome_ = std::make_unique<WelcomeWindow>(*welcomePictures_, link_, image_, settings_,
                                                language_, std::move(actions));
@@ -249,7 +262,7 @@ OutLinkBoxes& AppContext::outLinkBoxes() {
     return *outLinkBoxes_;
 }
 
-MainWindow& AppContext::mainWindow() {
+void AppContext::buildMainWindow() {
     if (!mainWindow_) {
         MainWindowServices services{pictures(), tables_,         settings_, link_,
                                     env_.pump,  messageBoxes(), language_};
@@ -288,8 +301,14 @@ MainWindow& AppContext::mainWindow() {
         typeLists_ = new EffectTypeLists({&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)},
                                          {&w.Frame1.at(75), &w.Frame1.at(83)}, env_.dialogs,
                                          [this](int mode) { openInputBox(mode); });
-        mainWindow_->Form_Load();
     }
+}
+
+bool AppContext::hasMainWindow() const { return mainWindow_ && mainWindow_->loaded(); }
+
+MainWindow& AppContext::mainWindow() {
+    buildMainWindow();
+    mainWindow_->Form_Load();  // once
     return *mainWindow_;
 }
 
@@ -312,9 +331,13 @@ void AppContext::wireEditing(MainWindow& w) {
     core_.road.addView(curveView_.get());
 }
 
-void AppContext::enterDemoState() {
+void AppContext::setDemoState() {
     link_.LinkDown = true;
     systemLock_.enterDemo(settings_);
+}
+
+void AppContext::enterDemoState() {
+    setDemoState();
     MainWindow& w = mainWindow();
     w.setStatusText(Localized(language_, kDemoStatus), kStatusRed);
     centreOnScreen(w);
@@ -339,7 +362,8 @@ OptionsWindow& AppContext::optionsWindow() {
         // Owned by the main window, so it stays above it; exists before its load applies a skin.
         options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks),
                                      &mainWindow());
-        if (mainWindow_->SkinIndex) options_->setBackground(pictures().Image1(*mainWindow_->SkinIndex));
+        // Without a skin (a style record outside 0..3) it takes the main window's own look.
+        options_->setBackground(pictures().Image1(mainWindow_->SkinIndex.value_or(2)));
         options_->Form_Load();
     }
     return *options_;
@@ -350,6 +374,7 @@ void AppContext::openOptions() {
     const LogoLines logo = DeviceLogo(link_, settings_).ReadLogoFromDevice();
     OptionsWindow& options = optionsWindow();
     options.setLogoLines(logo.line1, logo.line2);
+    if (!options.isVisible()) centreOnScreen(options);
     options.show();
     options.raise();
     if (language_.ChineseUi) options.ApplyChineseManagement();

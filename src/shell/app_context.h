@@ -95,7 +95,7 @@ public:
 
     // The main window, created and loaded on its first use.
     MainWindow& mainWindow();
-    bool hasMainWindow() const { return mainWindow_ != nullptr; }
+    bool hasMainWindow() const;  // made and loaded
     // The "Output Linked" boxes of the main window (created with it).
     OutLinkBoxes& outLinkBoxes();
 
@@ -128,6 +128,10 @@ private:
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
     void endProgram();
+    // Makes the main window and its controls without loading it.
+    void buildMainWindow();
+    // The demo state's link and lock: no link, unlocked, the demo password from the settings.
+    void setDemoState();
     void wirePortSearch();
     void wireTransfers();
     void wireCommandMenu();
@@ -163,10 +167,11 @@ private:
     std::unique_ptr<CurveView> curveView_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
-    QPointer<OptionsWindow> options_;
+    QPointer<OptionsWindow> options_;  // deletes itself when closed
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
-    int deviceKeyShift_ = 12;  // deletes itself when closed
+    int deviceKeyShift_ = 12;
+    bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;
 };

@@ -7,6 +7,8 @@
 #include "resources/dialog_layout.h"
 #include "resources/look.h"
 #include "resources/pictures.h"
+#include "base/ui_language.h"
+#include "shell/caption_apply.h"
 #include "shell/window_drag.h"
 
 namespace kp {
@@ -27,6 +29,9 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
     Place(*ImgMsgIcon0, L::kIcon);
     ImgMsgIcon0->setPicture(pictures.ImgMsgIcon(static_cast<MessageIcon>(mode)));
 
+    text_ = kExitQuestion;
+    pendingText_.setSingleShot(true);
+    connect(&pendingText_, &QTimer::timeout, this, [this] { showText(); });
     MsgLbl = new CaptionLabel(kExitQuestion, this);
     MsgLbl->setForeColor(QColor(0, 255, 255));
     MsgLbl->setFont(look::uiFont(15, true));
@@ -51,8 +56,30 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
     fitText();
 }
 
+void MessageBoxWindow::ApplyChineseMessageBox() {
+    ApplyCaptionRows(ChineseMessageBoxRows(), [this](const QString& name, int index) -> QWidget* {
+        if (name == QLatin1String("MsgLbl") && index == -1) return MsgLbl;
+        if (name == QLatin1String("LblMenu") && LblMenu.contains(index)) return &LblMenu.at(index);
+        return nullptr;
+    });
+    text_ = MsgLbl->text();
+    fitText();
+}
+
 void MessageBoxWindow::setText(const QString& text) {
-    MsgLbl->setText(text);
+    text_ = text;
+    if (!isVisible() || !lastShown_.isValid() || lastShown_.elapsed() >= kRepaintMs) {
+        showText();
+    } else if (!pendingText_.isActive()) {
+        pendingText_.start(static_cast<int>(kRepaintMs - lastShown_.elapsed()));
+    }
+}
+
+void MessageBoxWindow::showText() {
+    pendingText_.stop();
+    lastShown_.start();
+    if (MsgLbl->text() == text_) return;
+    MsgLbl->setText(text_);
     fitText();
 }
 
@@ -94,6 +121,7 @@ MessageBoxWindow& MessageBoxes::box(MessageBoxMode mode) {
     auto& slot = boxes_[static_cast<std::size_t>(mode)];
     if (!slot) {
         slot = new MessageBoxWindow(pictures_, mode, owner_);
+        if (language_.ChineseUi) slot->ApplyChineseMessageBox();
         slot->onConfirmExit = [this] {
             if (onConfirmExit) onConfirmExit();
         };
@@ -102,12 +130,13 @@ MessageBoxWindow& MessageBoxes::box(MessageBoxMode mode) {
 }
 
 void MessageBoxes::showOver(MessageBoxWindow& b) {
-    if (!b.isVisible()) {
-        const QRect around = owner_ ? owner_->frameGeometry()
-                                    : (b.screen() ? b.screen()->availableGeometry() : QRect());
-        if (around.isValid()) b.move(around.center() - b.rect().center());
-        b.show();
-    }
+    // A box already up stays where it is; raising it on every text would cost a round trip to
+    // the window system per transfer frame.
+    if (b.isVisible()) return;
+    const QRect around = owner_ ? owner_->frameGeometry()
+                                : (b.screen() ? b.screen()->availableGeometry() : QRect());
+    if (around.isValid()) b.move(around.center() - b.rect().center());
+    b.show();
     b.raise();
 }
 

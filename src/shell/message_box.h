@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -13,6 +15,7 @@
 namespace kp {
 
 class PictureSet;
+struct UiLanguage;
 
 // What a message box shows; fixed when the box is created.
 enum MessageBoxMode : std::uint8_t {
@@ -30,9 +33,17 @@ public:
 
     MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mode, QWidget* owner);
 
+    // The box's Chinese captions (its load applies them when ChineseUi is set).
+    void ApplyChineseMessageBox();
+
     MessageBoxMode mode() const { return mode_; }
+    // Sets the text. While the box is shown, changes reach the screen at most once per
+    // kRepaintMs (the latest text wins), so a transfer that changes its text after every frame
+    // does not wait for a repaint each time.
     void setText(const QString& text);
-    QString text() const { return MsgLbl->text(); }
+    // The latest text set, shown now or within kRepaintMs.
+    QString text() const { return text_; }
+    static constexpr int kRepaintMs = 20;
 
     // Click of ImgMenu(i) / LblMenu(i): 7 "Confirm", 8 "Cancel".
     void ImgMenu_Click(int index);
@@ -51,9 +62,13 @@ protected:
 
 private:
     void fitText();
+    void showText();
 
     const PictureSet& pictures_;
     MessageBoxMode mode_;
+    QString text_;
+    QElapsedTimer lastShown_;
+    QTimer pendingText_;
 };
 
 // The message boxes of the program, at most one per mode, so that a wait text never lands in the
@@ -61,7 +76,8 @@ private:
 // it was closed.
 class MessageBoxes {
 public:
-    explicit MessageBoxes(const PictureSet& pictures) : pictures_(pictures) {}
+    MessageBoxes(const PictureSet& pictures, const UiLanguage& language)
+        : pictures_(pictures), language_(language) {}
     ~MessageBoxes();
     MessageBoxes(const MessageBoxes&) = delete;
     MessageBoxes& operator=(const MessageBoxes&) = delete;
@@ -87,6 +103,7 @@ private:
     void showOver(MessageBoxWindow& box);
 
     const PictureSet& pictures_;
+    const UiLanguage& language_;
     QWidget* owner_ = nullptr;
     std::array<QPointer<MessageBoxWindow>, 4> boxes_;
 };

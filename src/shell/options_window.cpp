@@ -1,5 +1,6 @@
 #include "shell/options_window.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "link/code_page.h"
@@ -18,6 +20,7 @@
 #include "shell/caption_apply.h"
 #include "widgets/controls.h"
 #include "base/settings_file.h"
+#include "shell/window_drag.h"
 
 namespace kp {
 
@@ -26,6 +29,7 @@ namespace {
 constexpr std::array<TwipsRect, 3> kTitleImages{{{15120, 100, 255, 255}, {14800, 100, 255, 255}, {14490, 100, 255, 255}}};
 
 constexpr int kLogoLength = 24;
+constexpr int kLogoBoxMarginsPx = 12;
 const QColor kOptionColour(192, 64, 0);
 const QColor kChosenColour(255, 255, 0);
 
@@ -60,12 +64,29 @@ QWidget* frame(QWidget* parent, const QString& title, double left, double top, d
     return f;
 }
 
-QFont bigFont() {
+// The logo's font: 24-point bold, of fixed pitch like the device's display, made smaller only
+// where a full line of its widest character would not fit the width.
+QFont logoFont(int widthPx) {
     QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans")});
-    f.setPointSize(24);
+    f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
     f.setBold(true);
+    const QString widest(kLogoLength, QLatin1Char('W'));
+    for (int points = 24; points > 6; --points) {
+        f.setPointSize(points);
+        if (QFontMetrics(f).horizontalAdvance(widest) <= widthPx) break;
+    }
     return f;
+}
+
+// What the preview and the edit boxes show of a logo line from the device: unused places
+// (code 0) are left out, other control codes shown as blanks so the line stays one line.
+QString shownLogoLine(QString text) {
+    text.remove(QChar(0));
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    return text;
 }
 
 }  // namespace
@@ -145,7 +166,7 @@ void OptionsWindow::build() {
     TxtMasterVoume->setFocusPolicy(Qt::NoFocus);
     TxtMasterVoume->setAlignment(Qt::AlignCenter);
     setColours(TxtMasterVoume, Qt::white, QColor(0, 0, 255));
-    caption(Frame1[0], QStringLiteral("%"), 7800, 2805, QColor(230, 230, 230));
+    QLabel* percentSign = caption(Frame1[0], QStringLiteral("%"), 7800, 2805, QColor(230, 230, 230));
     placeThumb(kFillLeft);
 
     // Device Logo Edit
@@ -156,16 +177,19 @@ void OptionsWindow::build() {
     Place(*display, TwipsRect{240, 660, 8415, 1740});
     setColours(display, Qt::white, QColor(28, 130, 221));
     const char* layoutTexts[] = {"QB-2683T", "KaraokeProcessor"};
+    // Room for the text inside a box: its width less the edit box's frame and margins.
+    const QFont font = logoFont(twipsToPixels(8415) - kLogoBoxMarginsPx);
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(QString::fromLatin1(layoutTexts[i]), display);
-        Label1[i]->setFont(bigFont());
+        Label1[i]->setTextFormat(Qt::PlainText);
+        Label1[i]->setFont(font);
         Label1[i]->setAlignment(Qt::AlignCenter);
         setColours(Label1[i], Qt::white);
         Place(*Label1[i], TwipsRect{0, 60 + 810 * i, 8415, 810});
 
         Text3[i] = new QLineEdit(QString::fromLatin1(layoutTexts[i]), Frame1[1]);
         Place(*Text3[i], TwipsRect{240, 2520 + 720 * i, 8415, 585});
-        Text3[i]->setFont(bigFont());
+        Text3[i]->setFont(font);
         Text3[i]->setAlignment(Qt::AlignCenter);
         Text3[i]->setStyleSheet(QStringLiteral(
             "QLineEdit { color: rgb(192, 64, 0); background: rgb(3, 28, 46); border: none; }"));
@@ -181,6 +205,11 @@ void OptionsWindow::build() {
         "QPushButton:pressed { background: #5a7fb0; }"));
     LblLimiter94->setCursor(Qt::PointingHandCursor);
     connect(LblLimiter94, &QPushButton::clicked, this, [this] { LblLimiter94_Click(); });
+
+    // Everything that is only background or text drags the window, as its own background does.
+    dragAreas_ = {Label6, container_, Frame1[0], Frame1[1], Label8, styleBox, Label7, track,
+                  Label3, display, Label1[0], Label1[1], percentSign};
+    for (QWidget* w : dragAreas_) w->installEventFilter(this);
 }
 
 void OptionsWindow::setBackground(const QPixmap& skin) {
@@ -191,9 +220,7 @@ void OptionsWindow::setBackground(const QPixmap& skin) {
 void OptionsWindow::setLogoLines(const QString& line1, const QString& line2) {
     const QString lines[2] = {line1, line2};
     for (int i = 0; i < 2; ++i) {
-        // Unused places of the device's logo read as code 0, which no box can show.
-        QString text = lines[i];
-        text.remove(QChar(0));
+        const QString text = shownLogoLine(lines[i]);
         Text3[i]->setText(text);
         Label1[i]->setText(text);
     }
@@ -274,6 +301,11 @@ void OptionsWindow::ImgClose_Click(int index) {
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        std::find(dragAreas_.begin(), dragAreas_.end(), watched) != dragAreas_.end()) {
+        startDrag();
+        return true;
+    }
     if (watched == Image7) {
         if (event->type() == QEvent::MouseButtonPress) {
             thumbPressed(static_cast<QMouseEvent*>(event)->position().x() * 15.0);
@@ -295,8 +327,15 @@ bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OptionsWindow::mousePressEvent(QMouseEvent* event) {
-    if (windowHandle()) windowHandle()->startSystemMove();
     event->accept();
+    startDrag();
+}
+
+void OptionsWindow::startDrag() {
+    if (hooks_.startDrag)
+        hooks_.startDrag();
+    else
+        StartWindowDrag(this);
 }
 
 void OptionsWindow::ApplyChineseManagement() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
@@ -27,6 +28,7 @@ public:
         std::function<void(int alpha)> setAlpha;        // on the main window, then on this one
         std::function<void(const QString&, const QString&)> writeLogo;  // to the device
         std::function<QPixmap(int style)> stylePreview; // Image1(0..3)
+        std::function<void()> startDrag;  // the system's window move; tests count it
     };
 
     // The skin each style option applies: "Style - 1".."Style - 4" -> SkinIndex 2, 1, 0, 3.
@@ -46,6 +48,7 @@ public:
     void ImgClose_Click(int index);
     void ApplyChineseManagement();
     void setBackground(const QPixmap& skin);
+    const QPixmap& background() const { return background_; }
     // Shows the logo lines read from the device in the boxes and the previews.
     void setLogoLines(const QString& line1, const QString& line2);
 
@@ -75,6 +78,7 @@ protected:
 private:
     void build();
     void placeThumb(double left);
+    void startDrag();
 
     SettingsFile& settings_;
     Dialogs& dialogs_;
@@ -82,6 +86,7 @@ private:
     Hooks hooks_;
     QPixmap background_;
     QWidget* container_ = nullptr;
+    std::vector<QWidget*> dragAreas_;
     double thumbLeft_ = kFillLeft;
     double fillWidth_ = 555;
     int pressX_ = 0;

@@ -40,7 +40,7 @@ void SplashWindow::Form_Load() {
 
 void SplashWindow::Timer1_Timer() {
     Timer1.stop();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     showWelcome_();
     QApplication::restoreOverrideCursor();
     close();

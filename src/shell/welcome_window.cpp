@@ -1,6 +1,7 @@
 #include "shell/welcome_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -81,6 +82,7 @@ WelcomeWindow::WelcomeWindow(const WelcomePictures& pictures, DeviceLink& link, 
       settings_(settings),
       language_(language),
       actions_(std::move(actions)) {
+    DriverFolder = QApplication::applicationDirPath() + QStringLiteral("/FTDI_USBdriver");
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome"));
     setFixedSize(twipsToPixels(5430), twipsToPixels(4245));
@@ -224,15 +226,17 @@ void WelcomeWindow::enableSearch() { CmdTestCOMx->setEnabled(true); }
 void WelcomeWindow::CmdDemoMode_Click() {
     if (searchRunning_) return;
     link_.LinkDown = true;
-    setCursor(Qt::WaitCursor);
+    setCursor(Qt::BusyCursor);
     closingForDemo_ = true;
     close();
     if (actions_.enterDemo) actions_.enterDemo();
 }
 
 void WelcomeWindow::CmdViewUSBdriverPath_Click() {
-    if (actions_.openFolder)
-        actions_.openFolder(QApplication::applicationDirPath() + QStringLiteral("/FTDI_USBdriver"));
+    // Linux brings the adapter's driver itself; what a user may lack is the right to the port.
+    if (QFileInfo(DriverFolder).isDir() && actions_.openFolder && actions_.openFolder(DriverFolder))
+        return;
+    link_.dialogs().tell(kNoDriverFolder, DialogIcon::Information);
 }
 
 void WelcomeWindow::ImgClose_Click(int index) {

@@ -27,13 +27,20 @@ struct WelcomePictures;
 // frmWelcome: choose between the port search and the demo state; LED animation while it waits.
 class WelcomeWindow : public QWidget {
 public:
+    // Shown by "Find USB Driver" when there is no driver folder to open.
+    static inline const QString kNoDriverFolder = QStringLiteral(
+        "No driver folder \"FTDI_USBdriver\" is beside the program. On Linux the USB-serial "
+        "driver is part of the system; if the device is not found, check that your user may use "
+        "the serial port (group \"dialout\", see the README).");
+
     struct Actions {
         std::function<void()> searchComPorts;   // the whole search, inside the click
         std::function<void()> closeComx;        // "Close COMx": releases a port this run opened
         std::function<QString()> readSerialPortId;  // the handle text noted by the last search
         std::function<void()> enterDemo;        // demo lock state, status text, main window
         std::function<void()> endProgram;       // the welcome window was closed for good
-        std::function<void(const QString&)> openFolder;  // the system shell
+        // Opens a folder in the system shell; false when it could not.
+        std::function<bool(const QString&)> openFolder;
     };
 
     WelcomeWindow(const WelcomePictures& pictures, DeviceLink& link, ParamImage& image,
@@ -50,6 +57,9 @@ public:
     void Timer1_Timer();
     void Label1_Click(int led);  // toggles one LED
     void ApplyEnglishWelcome();
+
+    // The folder "Find USB Driver" opens: FTDI_USBdriver beside the program.
+    QString DriverFolder;
 
     // Called by the search when it ends without a device.
     void enableSearch();

@@ -318,7 +318,7 @@ TEST(SimDeviceTest, SilentAfterNFramesNeitherAnswersNorApplies) {
     EXPECT_EQ(dev.framesReceived(), 4) << "still logged";
 }
 
-TEST(SimDeviceTest, ChangedEchoSplitEchoDelayAndShortAnswers) {
+TEST(SimDeviceTest, ChangedEchoSplitEchoDelayShortAndPaddedAnswers) {
     const Frame mute = frame(0x09, {0, 0, 0, 0, 0, 0, 1});
     {
         SimDevice dev;
@@ -352,6 +352,16 @@ TEST(SimDeviceTest, ChangedEchoSplitEchoDelayAndShortAnswers) {
         EXPECT_EQ(joined(dev.feed(bytesOf(mute))).size(), 11u) << "echoes stay whole";
         dev.faults.shortDataBy = 100;
         EXPECT_TRUE(dev.feed(bytesOf(frame(0x6A, {0x12, 0, 0, 0, 0, 0, 0}))).empty());
+    }
+    {
+        SimDevice dev;
+        dev.faults.extraAfterData = 3;
+        const Bytes image = joined(dev.feed(bytesOf(frame(0x0B, {0xFF, 0, 0, 0, 0, 0, 0}))));
+        ASSERT_EQ(image.size(), 771u);
+        EXPECT_EQ(Bytes(image.begin(), image.begin() + 768), Bytes(dev.image.begin(), dev.image.end()));
+        EXPECT_EQ(Bytes(image.begin() + 768, image.end()), Bytes(3, Faults::kExtraByte));
+        EXPECT_EQ(joined(dev.feed(bytesOf(frame(0x6A, {0x12, 0, 0, 0, 0, 0, 0})))).size(), 19u);
+        EXPECT_EQ(joined(dev.feed(bytesOf(mute))).size(), 11u) << "echoes stay whole";
     }
 }
 

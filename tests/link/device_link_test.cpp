@@ -177,7 +177,9 @@ TEST_F(DeviceLinkTest, DelayMsPumpsEventsUntilTheTimeHasPassed) {
     }
 }
 
-TEST_F(DeviceLinkTest, PortBusyGuardNests) {
+TEST_F(DeviceLinkTest, PortBusyGuardNestsAndReportsOnlyTheOuterChange) {
+    std::vector<bool> changes;
+    link.hooks.portBusyChanged = [&](bool busy) { changes.push_back(busy); };
     EXPECT_FALSE(link.portBusy());
     {
         DeviceLink::BusyGuard a(link);
@@ -185,6 +187,55 @@ TEST_F(DeviceLinkTest, PortBusyGuardNests) {
         EXPECT_TRUE(link.portBusy());
     }
     EXPECT_FALSE(link.portBusy());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+// A handler that runs inside an exchange's pumped wait (a drag, a timer) must neither write a
+// frame nor read: the exchange's answer is on its way. After the exchange it sends as usual.
+TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswer) {
+    const Bytes answer(16, 0x42);
+    useDevice({[answer](const Bytes& w) {
+        return w[2] == CmdReadBlock ? std::vector<Bytes>{answer} : std::vector<Bytes>{w};
+    }});
+    DeviceLink* self = nullptr;
+    int runs = 0;
+    std::vector<int> handlerReads;
+    CallbackEventPump handlerPump([&] {
+        if (runs++ > 0) return;
+        self->SendCommand(0x09, kMutePayload, 500);
+        self->BuildAndWriteFrame(0x09, kMutePayload);
+        std::uint8_t stolen[16];
+        handlerReads.push_back(self->readRaw(stolen, 16));
+    });
+    DeviceLink l(clock, handlerPump, dialogs, opener, language);
+    self = &l;
+    l.attachPort(link.detachPort());
+
+    Bytes got(16);
+    {
+        DeviceLink::BusyGuard busy(l);
+        l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
+        l.DelayMs(3);
+        EXPECT_EQ(l.readRaw(got.data(), 16), 16);
+    }
+    EXPECT_EQ(got, answer);
+    EXPECT_EQ(handlerReads, std::vector<int>{-1});
+    EXPECT_FALSE(l.LinkDown);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(log->writes.size(), 1u) << "only the exchange's request";
+
+    runs = 0;
+    l.DelayMs(1);
+    EXPECT_EQ(log->writes.size(), 3u);
+    EXPECT_TRUE(l.EchoOk);
+}
+
+TEST_F(DeviceLinkTest, ASecondFailureTellsNothing) {
+    link.LinkFailure(3);
+    link.LinkFailure(0);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_EQ(statusTexts.size(), 1u);
+    EXPECT_EQ(log->writes, std::vector<Bytes>{kReleaseFrame}) << "one release frame";
 }
 
 TEST_F(DeviceLinkTest, FailureWithoutAPortClosesNothing) {

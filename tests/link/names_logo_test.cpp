@@ -161,6 +161,18 @@ TEST_F(NamesLogoTest, LogoReadFillsTheCache) {
     EXPECT_EQ(settings.read(58), 0);
 }
 
+// A handler run during the 800 ms wait failed the link: one message, the cache as it was.
+TEST_F(NamesLogoTest, LogoReadAfterAFailureInItsWaitTellsOnce) {
+    for (int r = 10; r <= 57; ++r) settings.write(r, 'o');
+    useDevice(answeringBlocks(Bytes(48, 'n')));
+    onPump = [this] {
+        if (!link.LinkDown) link.LinkFailure(0);
+    };
+    EXPECT_EQ(logo.ReadLogoFromDevice().line1, QString(24, 'o'));
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_EQ(settings.read(10), 'o');
+}
+
 TEST_F(NamesLogoTest, ShortLogoChangesNothingAndFailsTheLink) {
     for (int r = 10; r <= 57; ++r) settings.write(r, 'o');
     useDevice(answeringBlocks(Bytes(47, 'n')));

@@ -151,8 +151,9 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(link.portBusy());
     // 10 ms for the missing entry; 10 + 200 + 6 x (100 + a 12 ms empty read) for the silent one;
-    // 10 + 200 + 6 x 100 for the device, then 800 + 10 + 800 + 200 and 500 before the window.
-    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 882 + 810 + 1810 + 500);
+    // 10 + 200 + 6 x 100 for the device, then 800 + 10 + 800 + 200, 5 of quiet line after the
+    // image, and 500 before the window.
+    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 882 + 810 + 1810 + 5 + 500);
 }
 
 TEST_F(PortSearchTest, OnlyTheSixthProbeDecides) {

@@ -9,6 +9,7 @@
 
 #include "link/device_link.h"
 #include "link/device_logo.h"
+#include "link/keyshift_query.h"
 #include "link/param_image.h"
 #include "link/port_search.h"
 #include "link/preset_names.h"
@@ -133,6 +134,45 @@ TEST_F(TransfersPtyTest, ShortRecallChangesNothing) {
     EXPECT_FALSE(transfers.RecallPresetFromDevice(3));
     EXPECT_EQ(image.bytes(), ParamImage::defaults());
     EXPECT_TRUE(link.LinkDown);
+}
+
+// At line speed, a device that sends a few bytes more after every data answer: each answer still
+// lands whole and in its place, and the next request is not disturbed.
+TEST_F(TransfersPtyTest, BytesBeyondEachDataAnswerShiftNothing) {
+    device.setPaced(true);
+    ParamImage::Bytes preset3{};
+    device.withDevice([&](sim::SimDevice& d) {
+        d.faults.extraAfterData = 5;
+        d.keyShiftKey = 7;
+        preset3 = d.presets[3];
+    });
+
+    ASSERT_TRUE(transfers.ReadAllPresetsToFile(ImageTransfers::AllDataFileName));
+    QFile file(folder.file(ImageTransfers::AllDataFileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray backup = file.readAll();
+    ASSERT_EQ(backup.size(), 20001);
+    device.withDevice([&](sim::SimDevice& d) {
+        for (int p = 0; p < 20; ++p)
+            EXPECT_EQ(backup.mid(768 * p, 768),
+                      QByteArray(reinterpret_cast<const char*>(d.presets[p].data()), 768))
+                << "slot " << p;
+    });
+
+    PresetNames names(link, hooks);
+    const auto read = names.ReadPresetNames();
+    // "User 01" centred in 16 places, its first place not shown.
+    EXPECT_EQ(read[0], QString("    User 01    "));
+    EXPECT_EQ(read[19], QString("    User 20    "));
+    EXPECT_EQ(QueryDeviceKeyShift(link), 7);
+
+    SettingsFile settings(folder);
+    EXPECT_EQ(DeviceLogo(link, settings).ReadLogoFromDevice().line2,
+              QString(7, QLatin1Char(' ')) + "VERSION 1.0" + QString(6, QLatin1Char(' ')));
+    ASSERT_TRUE(transfers.RecallPresetFromDevice(3));
+    EXPECT_EQ(image.bytes(), withoutFF(preset3));
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Read all data from Device, Ok!"});
 }
 
 TEST_F(TransfersPtyTest, NamesAndLogoRoundTrip) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "link/transfers.h"
 #include "base/settings_file.h"
@@ -176,6 +177,52 @@ TEST_F(TransfersTest, BackupFailureAtSlotSevenKeepsTheOldFile) {
     EXPECT_EQ(enables, 1);
 }
 
+// 501 rounds of a read that times out would hold the window for minutes.
+TEST_F(TransfersTest, BackupOfASilentDeviceFailsAfterThreeSeconds) {
+    sim->faults.silentAfterFrames = 2;
+    const double start = clock.nowMs();
+    EXPECT_FALSE(transfers.ReadAllPresetsToFile("VPXAllData.Bin"));
+    const double slotMs = clock.nowMs() - start - 500;  // less the failure's pause
+    EXPECT_GE(slotMs, 3000);
+    EXPECT_LT(slotMs, 3000 + 2 * 770);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_EQ(notices.last(), "Receiving Preset data: 01");
+    EXPECT_FALSE(QFile::exists(backupPath()));
+}
+
+// A failure inside the pause between slots (a handler run by the wait) has told the user: the
+// backup ends without a second message and writes nothing.
+TEST_F(TransfersTest, BackupEndsQuietlyWhenTheLinkFailsDuringItsWait) {
+    onPump = [this] {
+        if (notices.size() == 4 && !link.LinkDown) link.LinkFailure(0);
+    };
+    EXPECT_FALSE(transfers.ReadAllPresetsToFile("VPXAllData.Bin"));
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_EQ(log->writes.size(), 3u) << "slots 0..2 and nothing after";
+    EXPECT_FALSE(QFile::exists(backupPath()));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(enables, 1);
+}
+
+TEST_F(TransfersTest, ChineseProgressAndResultTexts) {
+    language.ChineseUi = true;
+    writeBackup(allPresetsFile());
+    ASSERT_TRUE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
+    EXPECT_EQ(notices.first(), QString::fromUtf8("准备恢复数据: 00%"));
+    EXPECT_TRUE(notices.contains(QString::fromUtf8("预设01 传输: 00%")));
+    EXPECT_TRUE(notices.contains(QString::fromUtf8("预设20 传输: 100%")));
+    EXPECT_TRUE(notices.contains(QString::fromUtf8("预设01 已经完成!")));
+    ASSERT_TRUE(transfers.ReadAllPresetsToFile("VPXAllData.Bin"));
+    EXPECT_TRUE(notices.contains(QString::fromUtf8("请等待......")));
+    EXPECT_EQ(notices.last(), QString::fromUtf8("接收预设数据: 19"));
+    ASSERT_TRUE(transfers.RecallPresetFromDevice(2));
+    EXPECT_EQ(infos.first(), QString::fromUtf8("请等待设备数据返回!"));
+    EXPECT_EQ(infos[1], QString::fromUtf8("读取数据: 10%"));
+    EXPECT_EQ(infos.last(), QString::fromUtf8("读取数据完成!"));
+    EXPECT_EQ(dialogs.texts(), (QStringList{QString::fromUtf8("全部预设恢复成功 !"),
+                                            QString::fromUtf8("读取全部预设完成 !")}));
+}
+
 TEST_F(TransfersTest, FailedBackupWriteIsReportedAndKeepsTheOldFile) {
     writeBackup("previous backup");
     // Files may not grow past 10000 bytes while the backup runs.
@@ -231,10 +278,15 @@ TEST_F(TransfersTest, RebuildRefusesAMissingOrShortFile) {
     EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
     writeBackup(allPresetsFile().left(20 * 768 - 1));
     EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
+    // A FIFO in its place would block the read for ever.
+    ASSERT_TRUE(QFile::remove(backupPath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(backupPath()).constData(), 0600), 0);
+    EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
     EXPECT_TRUE(log->writes.empty());
     EXPECT_EQ(dialogs.texts(),
-              QStringList(2, "\"VPXAllData.Bin\" is missing or incomplete; nothing was sent to the device."));
+              QStringList(3, "\"VPXAllData.Bin\" is missing or incomplete; nothing was sent to the device."));
     EXPECT_TRUE(notices.empty());
+    ASSERT_TRUE(QFile::remove(backupPath()));
 
     // Exactly the twenty presets is enough.
     writeBackup(allPresetsFile().left(20 * 768));

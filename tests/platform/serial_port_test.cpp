@@ -79,6 +79,15 @@ TEST_F(PosixSerialPortTest, WritesReachTheDeviceAndAnswersComeBack) {
     EXPECT_EQ(echo[10], 11);
 }
 
+// Settings built by hand, not parsed: what termios cannot take is refused, never looked up.
+TEST_F(PosixSerialPortTest, LineSettingsOutsideTheirRangesAreRefused) {
+    for (const LineSettings bad : {LineSettings{57600, 'n', 9, 1}, LineSettings{57600, 'n', 4, 1},
+                                   LineSettings{57600, 'n', -100, 1}, LineSettings{57600, 'x', 8, 1},
+                                   LineSettings{57600, 'n', 8, 3}, LineSettings{57601, 'n', 8, 1}})
+        EXPECT_FALSE(port->setLineSettings(bad)) << bad.dataBits << bad.parity << bad.stopBits;
+    EXPECT_TRUE(port->setLineSettings(LineSettings{9600, 'e', 7, 2}));
+}
+
 TEST_F(PosixSerialPortTest, ReadReturnsAfterItsTotalTimeOutWithWhatArrived) {
     std::uint8_t buf[11];
     auto t = std::chrono::steady_clock::now();

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "editor_fixture.h"
+#include "resources/pictures.h"
 #include "shell/options_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
@@ -105,6 +108,91 @@ TEST_F(AppContextTest, SearchFindsTheDeviceOpensTheMainWindowAndTheExitReleasesI
                                               {0xF0, 0xE6, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0xF7}}));
     EXPECT_EQ(log->closes, 1);
     EXPECT_EQ(programEnds, 1);
+}
+
+// Both roads into the demo state (the button, and a device whose image came short) leave the
+// same link and lock state, the demo password from the settings file included.
+TEST_F(AppContextTest, ShortImageAfterTheSearchEntersTheSameDemoStateAsDemoMode) {
+    const QByteArray password = "4a8z21";
+    for (int i = 0; i < 6; ++i) writeSetting(SettingsFile::DemoPassword + i, password[i]);
+    struct State {
+        bool linkDown, unlocked;
+        int bit6;
+        PasswordBytes password;
+        bool operator==(const State&) const = default;
+    };
+    const auto stateOf = [this] {
+        const SystemLock& l = app->systemLock();
+        return State{app->link().LinkDown, l.SystemUnlocked, l.LockBit6, l.PasswordCodes};
+    };
+
+    build();
+    app->start();
+    app->splashWindow()->Timer1_Timer();
+    app->welcomeWindow()->CmdDemoMode->click();
+    finishLoad(app->mainWindow());
+    const State demo = stateOf();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(demo.password.data()), 6), password);
+
+    opener.add("/fake/ttyUSB0", {[](const Bytes& w) -> std::vector<Bytes> {
+                   if (w[2] == 0x00) return {{0x55}};
+                   if (w[2] == 0x0B) return {Bytes(700, 0x21)};  // short image
+                   if (w[2] == 0x0F) return {};
+                   return {w};
+               }});
+    app = std::make_unique<AppContext>(AppEnvironment{clock, pump, dialogs, opener, folder,
+                                                      [] { return QSize(1280, 1024); },
+                                                      [this] { ++programEnds; }, "/fake"});
+    app->start();
+    app->splashWindow()->Timer1_Timer();
+    app->welcomeWindow()->CmdTestCOMx->click();
+    ASSERT_TRUE(app->hasMainWindow());
+    finishLoad(app->mainWindow());
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_TRUE(stateOf() == demo);
+}
+
+// While an exchange holds the port, the main window takes no clicks, and a command that cannot
+// start says so rather than nothing.
+TEST_F(AppContextTest, WhileAnExchangeHoldsThePortTheMainWindowWaits) {
+    build();
+    app->enterDemoState();
+    MainWindow& w = app->mainWindow();
+    finishLoad(w);
+    linkDevice();
+    ASSERT_TRUE(w.isEnabled());
+    {
+        DeviceLink::BusyGuard busy(app->link());
+        EXPECT_FALSE(w.isEnabled());
+        dialogs.shown.clear();
+        w.ImgMenu_Click(9);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith("The device is busy"));
+        EXPECT_TRUE(log->writes.empty());
+    }
+    EXPECT_TRUE(w.isEnabled());
+
+    // A window disabled before the exchange stays disabled after it.
+    w.setEnabled(false);
+    { DeviceLink::BusyGuard busy(app->link()); }
+    EXPECT_FALSE(w.isEnabled());
+}
+
+TEST_F(AppContextTest, OptionsWindowIsCentredAndTakesTheFallbackLookOutsideTheStyles) {
+    writeSetting(SettingsFile::SkinStyle, 7);
+    build();
+    app->enterDemoState();
+    finishLoad(app->mainWindow());
+    EXPECT_FALSE(app->mainWindow().SkinIndex.has_value());
+    app->mainWindow().ImgMenu_Click(4);
+    OptionsWindow& options = app->optionsWindow();
+    ASSERT_TRUE(options.isVisible());
+    EXPECT_EQ(options.background().cacheKey(), app->pictures().Image1(2).cacheKey())
+        << "the main window's own look";
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QPoint offset = options.geometry().center() - screen->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
 }
 
 TEST_F(AppContextTest, TheLoadCreatesTheOptionsWindowHiddenWithSkinAndTransparency) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ protected:
         hooks.applySkin = [this](int skin) { skins.push_back(skin); };
         hooks.setAlpha = [this](int alpha) { alphas.push_back(alpha); };
         hooks.writeLogo = [this](const QString& a, const QString& b) { logos << a << b; };
+        hooks.startDrag = [this] { ++drags; };
         window = new OptionsWindow(settings, dialogs, language, hooks);
         return window;
     }
@@ -37,6 +39,7 @@ protected:
     UiLanguage language;
     std::vector<int> skins, alphas;
     QStringList logos;
+    int drags = 0;
     QPointer<OptionsWindow> window;
 };
 
@@ -149,6 +152,48 @@ TEST_F(OptionsWindowTest, LogoBoxesDropDoubleByteCharacters) {
     EXPECT_EQ(box->text(), QString::fromUtf8("abé"));
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "ab");
+}
+
+// A full line of the widest character fits its preview and its edit box.
+TEST_F(OptionsWindowTest, AFullLogoLineFitsItsBoxes) {
+    make()->Form_Load();
+    const QString widest(24, QLatin1Char('W'));
+    for (int i = 0; i < 2; ++i) {
+        QLabel* preview = window->Label1[i];
+        QLineEdit* box = window->Text3[i];
+        EXPECT_LE(QFontMetrics(preview->font()).horizontalAdvance(widest),
+                  preview->contentsRect().width()) << i;
+        // The edit box shows its text inside its frame and a margin of a few pixels.
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(widest), box->width() - 8) << i;
+        EXPECT_GE(box->font().pointSize(), 16) << "still a large display font";
+    }
+}
+
+// Control codes in a saved logo are shown as blanks: each line stays one line.
+TEST_F(OptionsWindowTest, ControlCodesInTheLogoShowAsBlanks) {
+    make();
+    window->setLogoLines(QString("AB\nCD\rE") + QChar(0) + "F\t", QString("\x1b[2J") + QChar(0x7F));
+    EXPECT_EQ(window->Label1[0]->text(), "AB CD EF ");
+    EXPECT_EQ(window->Text3[0]->text(), "AB CD EF ");
+    EXPECT_EQ(window->Label1[1]->text(), " [2J ");
+    EXPECT_EQ(window->Label1[0]->textFormat(), Qt::PlainText);
+}
+
+// Frames, captions and the display area drag the window like its background; the controls do not.
+TEST_F(OptionsWindowTest, BackgroundAndCaptionsDragTheWindow) {
+    make()->show();
+    QWidget* backgrounds[] = {window->Frame1[0], window->Frame1[1], window->Label3, window->Label7,
+                              window->Label1[0], window->Label6};
+    for (QWidget* w : backgrounds) {
+        const int before = drags;
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(3, w->height() - 3));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(3, w->height() - 3));
+        EXPECT_EQ(drags, before + 1) << w->metaObject()->className();
+    }
+    const int before = drags;
+    QTest::mouseClick(window->Text3[0], Qt::LeftButton);
+    QTest::mouseClick(window->Option1[2], Qt::LeftButton);
+    EXPECT_EQ(drags, before);
 }
 
 TEST_F(OptionsWindowTest, CloseDestroysTheWindow) {

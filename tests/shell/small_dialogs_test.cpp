@@ -51,6 +51,31 @@ TEST_F(SmallDialogsTest, OneBoxPerModeKeepsTextsApart) {
     EXPECT_EQ(question.text(), "Are you sure want to Exit this program ?");
 }
 
+// Texts that change faster than a screen shows them are shown at most every few milliseconds;
+// the last one always arrives.
+TEST_F(SmallDialogsTest, QuickWaitTextsEndOnTheLastOne) {
+    boxes().showWait("Preset01 Transmitting: 00%");
+    MessageBoxWindow& wait = boxes().box(MsgWait);
+    EXPECT_EQ(wait.MsgLbl->text(), "Preset01 Transmitting: 00%") << "the first text at once";
+    for (int k = 1; k <= 127; ++k)
+        boxes().showWait(QString("Preset01 Transmitting: %1%").arg(k * 100 / 127, 2, 10, QChar('0')));
+    EXPECT_EQ(wait.text(), "Preset01 Transmitting: 100%");
+    QTest::qWait(3 * MessageBoxWindow::kRepaintMs);
+    EXPECT_EQ(wait.MsgLbl->text(), "Preset01 Transmitting: 100%");
+}
+
+// With ChineseUi set, a box's load applies its table: the exit question and both buttons.
+TEST_F(SmallDialogsTest, ChineseCaptionsReachTheBox) {
+    app->language().ChineseUi = true;
+    boxes().askExit();
+    MessageBoxWindow& question = boxes().box(MsgExitQuestion);
+    EXPECT_EQ(question.text(), QString::fromUtf8("您确定要退出吗?"));
+    EXPECT_EQ(question.LblMenu.at(7).text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(question.LblMenu.at(8).text(), QString::fromUtf8("取消"));
+    boxes().showWait(QString::fromUtf8("请等待......"));
+    EXPECT_EQ(boxes().box(MsgWait).text(), QString::fromUtf8("请等待......"));
+}
+
 TEST_F(SmallDialogsTest, ConfirmOnTheExitQuestionAndItsCaption) {
     int confirms = 0;
     boxes().onConfirmExit = [&] { ++confirms; };

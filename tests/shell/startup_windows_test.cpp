@@ -86,6 +86,7 @@ TEST_F(StartupWindowsTest, HandOverTimerStartsAfterTheWarning) {
 struct WelcomeCalls {
     int searches = 0, closes = 0, demos = 0, ends = 0;
     QStringList folders;
+    bool folderOpens = true;
 };
 
 class WelcomeWindowTest : public StartupWindowsTest {
@@ -97,7 +98,10 @@ protected:
         a.readSerialPortId = [] { return QStringLiteral("624"); };
         a.enterDemo = [&calls] { ++calls.demos; };
         a.endProgram = [&calls] { ++calls.ends; };
-        a.openFolder = [&calls](const QString& f) { calls.folders << f; };
+        a.openFolder = [&calls](const QString& f) {
+            calls.folders << f;
+            return calls.folderOpens;
+        };
         return a;
     }
 };
@@ -157,6 +161,7 @@ TEST_F(WelcomeWindowTest, DemoModeBeforeAnySearch) {
     EXPECT_EQ(calls.demos, 1);
     EXPECT_EQ(calls.ends, 0) << "demo does not end the program";
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.cursor().shape(), Qt::BusyCursor) << "the arrow with the hourglass";
 }
 
 TEST_F(WelcomeWindowTest, CloseEndsTheProgramAndMinimizeDoesNot) {
@@ -204,12 +209,25 @@ TEST_F(WelcomeWindowTest, DemoAndCloseDoNothingDuringASearch) {
     EXPECT_TRUE(w.CmdTestCOMx->isEnabled());
 }
 
-TEST_F(WelcomeWindowTest, FindUsbDriverOpensTheDriverFolder) {
-    WelcomeCalls calls;
-    WelcomeWindow w(pictures, link, image, settings, language, actions(calls));
-    w.CmdViewUSBdriverPath_Click();
-    ASSERT_EQ(calls.folders.size(), 1);
-    EXPECT_TRUE(calls.folders[0].endsWith("/FTDI_USBdriver"));
+// The folder is opened when it is there; otherwise, or when the shell cannot open it, the user
+// learns what to do in place of a click that does nothing.
+TEST_F(WelcomeWindowTest, FindUsbDriverOpensTheDriverFolderOrSaysWhatToDo) {
+    struct Case { bool exists, opens; int folders; bool told; } cases[] = {
+        {true, true, 1, false}, {true, false, 1, true}, {false, true, 0, true}};
+    for (const Case& c : cases) {
+        WelcomeCalls calls;
+        calls.folderOpens = c.opens;
+        dialogs.shown.clear();
+        WelcomeWindow w(pictures, link, image, settings, language, actions(calls));
+        EXPECT_TRUE(w.DriverFolder.endsWith("/FTDI_USBdriver"));
+        w.DriverFolder = dir.path() + (c.exists ? "" : "/missing");
+        w.CmdViewUSBdriverPath_Click();
+        EXPECT_EQ(calls.folders.size(), static_cast<qsizetype>(c.folders)) << c.exists << c.opens;
+        ASSERT_EQ(dialogs.shown.size(), c.told ? 1u : 0u) << c.exists << c.opens;
+        if (c.told) {
+            EXPECT_TRUE(dialogs.shown[0].text.contains("dialout"));
+        }
+    }
 }
 
 }  // namespace

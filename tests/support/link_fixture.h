@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "support/fake_serial_port.h"
@@ -26,7 +28,11 @@ protected:
     FakeSerialPort& fakePort() { return static_cast<FakeSerialPort&>(*link.port()); }
 
     VirtualClock clock;
-    CallbackEventPump pump;
+    // What runs inside each pumped wait, as a window handler would.
+    std::function<void()> onPump;
+    CallbackEventPump pump{[this] {
+        if (onPump) onPump();
+    }};
     ScriptedDialogs dialogs;
     UiLanguage language;
     FakePortOpener opener{clock};

@@ -199,6 +199,8 @@ std::vector<Chunk> SimDevice::echo(const Frame& frame) {
 std::vector<Chunk> SimDevice::data(Bytes bytes) const {
     const auto keep = static_cast<long>(bytes.size()) - std::max(0, faults.shortDataBy);
     bytes.resize(static_cast<std::size_t>(std::max(0L, keep)));
+    bytes.insert(bytes.end(), static_cast<std::size_t>(std::max(0, faults.extraAfterData)),
+                 Faults::kExtraByte);
     if (bytes.empty()) return {};
     return {Chunk{0, std::move(bytes)}};
 }

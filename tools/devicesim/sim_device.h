@@ -30,6 +30,7 @@
 // - Logo: CmdLogoChunk c (0..7) writes six characters at 6c.
 // - Lock: CmdLock 0 sets the password from b4..b9, CmdLock 1 the lock byte from b9.
 // - Pink noise (CmdMusicSetting 0x10 / 0x11) is device state, not image.
+// - Faults (see Faults) change answers after all of the above.
 // Factory state: the start-up defaults image; preset p holds the defaults with master volume
 // 100 - p and the name "User NN" centred in 16 characters; the logo "KARAOKE DSP" /
 // "VERSION 1.0", unlocked, password "000000".
@@ -79,6 +80,11 @@ struct Faults {
     // Leaves this many bytes off the end of every data answer (image, presets, names, logo,
     // lock block, KeyShift answer).
     int shortDataBy = 0;
+
+    // Sends this many bytes of kExtraByte after every data answer, as a device that pads or
+    // chatters would.
+    int extraAfterData = 0;
+    static constexpr std::uint8_t kExtraByte = 0x5A;
 };
 
 // A piece of output: sent delayMs after the previous piece has gone out (the first piece:

@@ -17,6 +17,7 @@ constexpr std::string_view kUsage =
     "  --split-gap MS       the pause between the two pieces (default 15)\n"
     "  --delay MS           hold back every answer this long\n"
     "  --short N            leave N bytes off every data answer\n"
+    "  --extra N            send N bytes more after every data answer\n"
     "  --link DIR/NAME      also make DIR/NAME a link to the pseudo-terminal\n"
     "  --help               this text\n";
 
@@ -103,6 +104,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string_view>& a
             const auto n = number(v, 0, 1'000'000);
             ok = n.has_value();
             if (ok) o.faults.shortDataBy = *n;
+        } else if (a == "--extra") {
+            const auto n = number(v, 0, 1'000'000);
+            ok = n.has_value();
+            if (ok) o.faults.extraAfterData = *n;
         } else if (a == "--link") {
             ok = v.find('/') != std::string_view::npos && v.back() != '/';
             if (ok) o.link = std::string(v);
