@@ -2,6 +2,7 @@
 
 #include "input/value_box.h"
 #include "pages/main_controls.h"
+#include "pages/switch_clicks.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/param_table.h"
@@ -74,6 +75,69 @@ void makeBox(QWidget& parent, const PageRow& row, RowServices& s) {
     addBox(s.controls, row, box);
 }
 
+// Switches and lamps are added to the array the row names; a click runs its handler.
+void makeSwitch(QWidget& parent, const PageRow& row, RowServices& s) {
+    const PictureSet& pictures = s.pictures;
+    SwitchClicks* clicks = s.clicks;
+    const QString array = row.array;
+    const int index = row.index;
+    ImageControl* made = nullptr;
+    if (array == QLatin1String("ImgActive")) {
+        auto* sw = new BlockSwitch([&pictures](BlockState st) { return pictures.blockSwitch(st); },
+                                   BlockState::Neither, &parent);
+        s.controls.ImgActive.add(index, sw);
+        made = sw;
+        QObject::connect(sw, &ImageControl::clicked, sw, [clicks, index] {
+            if (clicks) clicks->ImgActive_Click(index);
+        });
+    } else {
+        auto* sw = new OnOffSwitch([&pictures](OnOffState st) { return pictures.onOffSwitch(st); },
+                                   OnOffState::Neither, &parent);
+        made = sw;
+        if (array == QLatin1String("ImgPEQbypass")) s.controls.ImgPEQbypass.add(index, sw);
+        else if (array == QLatin1String("ImgPEQbypassX")) s.controls.ImgPEQbypassX.add(index, sw);
+        else s.controls.ImgCHPEQbypass.add(index, sw);
+        QObject::connect(sw, &ImageControl::clicked, sw, [clicks, array, index] {
+            if (!clicks) return;
+            if (array == QLatin1String("ImgPEQbypass")) clicks->ImgPEQbypass_Click(index);
+            else if (array == QLatin1String("ImgPEQbypassX")) clicks->ImgPEQbypassX_Click(index);
+            else clicks->ImgCHPEQbypass_Click(index);
+        });
+    }
+    Place(*made, row.place);
+}
+
+void makeLamp(QWidget& parent, const PageRow& row, RowServices& s) {
+    const PictureSet& pictures = s.pictures;
+    auto* lamp = new SelectorLamp([&pictures](LampState st) { return pictures.lamp(st); },
+                                  LampState::LampUnlit, &parent);
+    Place(*lamp, row.place);
+    if (row.array == QLatin1String("ImgOutputHp")) s.controls.ImgOutputHp.add(row.index, lamp);
+    else lamp->setObjectName(ObjectName(row.array, row.index));
+    SwitchClicks* clicks = s.clicks;
+    const QString array = row.array;
+    const int index = row.index;
+    QObject::connect(lamp, &ImageControl::clicked, lamp, [clicks, array, index] {
+        if (clicks) clicks->clickOption(array, index);
+    });
+}
+
+void makeOption(QWidget& parent, const PageRow& row, RowServices& s) {
+    auto* caption = new CaptionLabel(row.text, &parent);
+    caption->setFont(look::uiFont(10, true));
+    caption->setForeColor(Qt::white);
+    caption->setCursor(Qt::PointingHandCursor);
+    Place(*caption, row.place);
+    if (row.array == QLatin1String("LblOutputHp")) s.controls.LblOutputHp.add(row.index, caption);
+    else caption->setObjectName(ObjectName(row.array, row.index));
+    SwitchClicks* clicks = s.clicks;
+    const QString array = row.array;
+    const int index = row.index;
+    QObject::connect(caption, &CaptionLabel::clicked, caption, [clicks, array, index] {
+        if (clicks) clicks->clickOption(array, index);
+    });
+}
+
 void makeCaption(QWidget& parent, const PageRow& row) {
     auto* caption = new CaptionLabel(row.array, &parent);
     caption->setFont(look::uiFont(11, true));
@@ -98,6 +162,9 @@ void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) 
             break;
         case RowKind::Box: makeBox(*box, row, services); break;
         case RowKind::Caption: makeCaption(*box, row); break;
+        case RowKind::Switch: makeSwitch(*box, row, services); break;
+        case RowKind::Lamp: makeLamp(*box, row, services); break;
+        case RowKind::Option: makeOption(*box, row, services); break;
         }
     }
     box->show();

@@ -16,6 +16,7 @@ class PictureSet;
 struct MainControls;
 struct SliderTrack;
 struct ValueBoxServices;
+class SwitchClicks;
 
 // What a row of a page makes.
 enum class RowKind {
@@ -23,6 +24,9 @@ enum class RowKind {
               // thumb, top of a horizontal one); the code places it along the track
     Box,      // a value box in `place`
     Caption,  // a caption with the text `array` in `place`
+    Switch,   // a block switch (ImgActive) or an ON/OFF switch at `place`; a click toggles it
+    Lamp,     // the lamp of a selector option at `place`; a click chooses the option
+    Option,   // the caption of a selector option: `text` in `place`; a click chooses it
 };
 
 // One control of a page: its array and index (-1 for a single control), its place in twips
@@ -33,6 +37,7 @@ struct PageRow {
     int index = -1;
     TwipsRect place;
     const SliderTrack* track = nullptr;
+    QString text;  // an option's caption
 };
 
 // A slider container (RangePic) with the rows inside it.
@@ -49,6 +54,7 @@ struct RowServices {
     EditRoad& road;
     const ControlMap& map;
     ValueBoxServices& boxes;
+    SwitchClicks* clicks = nullptr;  // the handlers of switches and options
 };
 
 // Makes the block's container in `parent` and every row's control in it, each added to its

@@ -22,6 +22,8 @@
 #include "link/keyshift_query.h"
 #include "pages/curve_view.h"
 #include "pages/screen_view.h"
+#include "pages/switch_clicks.h"
+#include "pages/switch_view.h"
 #include "pages/slice_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
@@ -321,7 +323,15 @@ void AppContext::wireEditing(MainWindow& w) {
             env_.dialogs.show({Localized(language_, text), LocalizedTitle(language_, title),
                                DialogButtons::Ok, DialogIcon::Warning});
         }});
-    RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_};
+    switchClicks_ = std::make_unique<SwitchClicks>(w, core_.controls, core_.road, *boxTexts_);
+    switchClicks_->pinkNoise = [this](bool on) {
+        // The level goes after the switch, as the level box holds it.
+        senders_.SendPinkNoiseSwitch(on ? 1 : 0);
+        const ParamId level = core_.table.PinkNoiseLevel();
+        if (on) core_.road.edit(level, core_.road.code(level), Origin::Click);
+    };
+    RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
+                     switchClicks_.get()};
     BuildMasterAndDelays(w, rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
@@ -329,6 +339,8 @@ void AppContext::wireEditing(MainWindow& w) {
     curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, image_, tables_,
                                              w.graphs());
     core_.road.addView(curveView_.get());
+    switchView_ = std::make_unique<SwitchView>(w, core_.controls);
+    core_.road.addView(switchView_.get());
 }
 
 void AppContext::setDemoState() {

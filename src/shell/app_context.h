@@ -32,6 +32,8 @@ class OptionsWindow;
 class PresetNameDialog;
 class PictureSet;
 class CurveView;
+class SwitchClicks;
+class SwitchView;
 class ScreenView;
 class SplashWindow;
 struct ValueBoxServices;
@@ -75,6 +77,8 @@ public:
     ScreenRefresh& screenRefresh() { return refresh_; }
     // The main window's half of every edit; exists with the main window.
     ScreenView* screenView() { return screenView_.get(); }
+    // The handlers of every switch and selector option of the main window.
+    SwitchClicks* switchClicks() { return switchClicks_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -165,6 +169,8 @@ private:
     std::unique_ptr<ValueBoxServices> boxServices_;
     std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<CurveView> curveView_;
+    std::unique_ptr<SwitchView> switchView_;
+    std::unique_ptr<SwitchClicks> switchClicks_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;  // deletes itself when closed
