@@ -185,10 +185,10 @@ void OptionsWindow::build() {
         Label1[i]->setFont(font);
         Label1[i]->setAlignment(Qt::AlignCenter);
         setColours(Label1[i], Qt::white);
-        Place(*Label1[i], TwipsRect{0, 60 + 810 * i, 8415, 810});
+        Place(*Label1[i], TwipsRect{0, 60 + 810.0 * i, 8415, 810});
 
         Text3[i] = new QLineEdit(QString::fromLatin1(layoutTexts[i]), Frame1[1]);
-        Place(*Text3[i], TwipsRect{240, 2520 + 720 * i, 8415, 585});
+        Place(*Text3[i], TwipsRect{240, 2520 + 720.0 * i, 8415, 585});
         Text3[i]->setFont(font);
         Text3[i]->setAlignment(Qt::AlignCenter);
         Text3[i]->setStyleSheet(QStringLiteral(

@@ -137,7 +137,7 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
 
     for (int k = 0; k < 8; ++k) {
         auto* led = new PictureWindow(pictures.ledStrip, this);
-        Place(*led, TwipsRect{5520 - 720 * k, 3840, 180, 180});
+        Place(*led, TwipsRect{5520 - 720.0 * k, 3840, 180, 180});
         led->setPictureLeft(-40);
         led->setPictureTop(-40);
         if (k == 0) led->hide();
