@@ -14,7 +14,7 @@ struct Row {
     const char* chinese;  // nullptr: English in both
 };
 
-constexpr std::array<Row, 11> kRows{{
+constexpr std::array<Row, 15> kRows{{
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -28,6 +28,11 @@ constexpr std::array<Row, 11> kRows{{
      "这将花费几分钟时间,您确定吗?"},
     {PresetMessage::LongProcedureTitle, "Warning", "信息"},
     {PresetMessage::PleaseWait, "Please Wait......", "请等待......"},
+    {PresetMessage::SectionNameEmpty, "Name empty! Please input chars!", nullptr},
+    {PresetMessage::SectionNameTooLong, "DO NOT input more than 7 Chars!", nullptr},
+    {PresetMessage::SectionNameNotSingleByte,
+     "Only single-byte characters can be stored in a preset name!", nullptr},
+    {PresetMessage::SectionSlotEmpty, "Empty preset slot!", nullptr},
 }};
 
 }  // namespace

@@ -21,6 +21,10 @@ enum class PresetMessage {
     LongProcedure,        // "BackUp" / "ReBuild" question
     LongProcedureTitle,
     PleaseWait,
+    SectionNameEmpty,     // section preset store without a name
+    SectionNameTooLong,   // more than 7 characters
+    SectionNameNotSingleByte,
+    SectionSlotEmpty,     // recall of a slot that was never stored
 };
 
 QString PresetText(const UiLanguage& language, PresetMessage message);
