@@ -18,23 +18,6 @@ namespace kp {
 
 namespace {
 
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
-
-// Output links off for the speaker apply, so a linked channel's click cannot overwrite another
-// channel's recalled values; back on however the apply ends.
-class LinksHeld {
-public:
-    LinksHeld(const SectionPresets::Hooks& hooks) : hooks_(hooks) { call(hooks_.DisableOutputLinks); }
-    ~LinksHeld() { call(hooks_.EnableOutputLinks); }
-    LinksHeld(const LinksHeld&) = delete;
-    LinksHeld& operator=(const LinksHeld&) = delete;
-
-private:
-    const SectionPresets::Hooks& hooks_;
-};
-
 // Runs of consecutive addresses, for in-place writes of "Current.Bin".
 std::vector<std::pair<int, int>> runsOf(const std::vector<int>& sorted) {
     std::vector<std::pair<int, int>> runs;  // first, count
@@ -158,24 +141,24 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
     }
     for (int a : bytes) s_.image.SetImageByte(a, slotByte(a));
 
-    if (hooks.showWait) hooks.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    if (s_.window.showWait) s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
     s_.pump.pump();
-    if (hooks.mainWindowEnabled) hooks.mainWindowEnabled(false);
-    if (hooks.busyPointer) hooks.busyPointer(true);
+    windowEnabled(false);
+    busyPointer(true);
 
     applySection(*kind);
 
     if (s_.link.LinkDown) {
-        if (hooks.mainWindowEnabled) hooks.mainWindowEnabled(true);
+        windowEnabled(true);
         tell(PresetText(s_.language, PresetMessage::DemoRefused));
-        call(hooks.closeWait);
-        if (hooks.busyPointer) hooks.busyPointer(false);
+        closeWait();
+        busyPointer(false);
         return;
     }
-    call(hooks.closeWait);
-    if (hooks.busyPointer) hooks.busyPointer(false);
+    closeWait();
+    busyPointer(false);
     tell(PresetText(s_.language, PresetMessage::UploadOk));
-    if (hooks.mainWindowEnabled) hooks.mainWindowEnabled(true);
+    windowEnabled(true);
 }
 
 void SectionPresets::applySection(SectionKind kind) {
@@ -190,7 +173,9 @@ void SectionPresets::applySection(SectionKind kind) {
         r.SaveMicPeqTexts();
         return;
     case SectionKind::Speaker: {
-        const LinksHeld links(hooks);
+        // Links off, so a linked channel's click cannot overwrite another channel's recalled
+        // values; back on however the apply ends.
+        const CommandMenu::OutputLinkPause links(s_.window);
         s_.texts.clearOutputTexts();
         r.ApplyOutputSection();
         r.SnapshotOutputTexts();
@@ -205,6 +190,18 @@ void SectionPresets::applySection(SectionKind kind) {
 
 void SectionPresets::tell(const QString& text, bool warning) const {
     s_.dialogs.tell(text, warning ? DialogIcon::Warning : DialogIcon::Information);
+}
+
+void SectionPresets::windowEnabled(bool on) const {
+    if (s_.window.mainWindowEnabled) s_.window.mainWindowEnabled(on);
+}
+
+void SectionPresets::busyPointer(bool on) const {
+    if (s_.window.busyPointer) s_.window.busyPointer(on);
+}
+
+void SectionPresets::closeWait() const {
+    if (s_.window.closeWait) s_.window.closeWait();
 }
 
 QString SectionPresets::nameText(int box) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "presets/command_menu.h"
 #include "presets/section_preset_file.h"
 
 namespace kp {
@@ -27,6 +28,8 @@ struct SectionPresetServices {
     const PresetsFolder& folder;
     const UiLanguage& language;
     EventPump& pump;
+    // The window, wait notice, pointer and output-link hooks the file load uses too.
+    const CommandMenu::Hooks& window;
 };
 
 // The ten named slots of each of the music, microphone, speaker and effects sections: the slot
@@ -34,17 +37,11 @@ struct SectionPresetServices {
 // recall applies the section to the screen and the device, frame by frame).
 class SectionPresets {
 public:
-    // Where the presets reach the windows. Unset hooks do nothing; the name boxes read "".
+    // The name boxes. Unset hooks do nothing; the name boxes then read "".
     struct Hooks {
         std::function<QString(int)> nameText;                    // TxtName(box)
         std::function<void(int, const QString&)> setNameText;    // TxtName(box)
         std::function<void(int, const QString&)> setPageName;    // PTxt(box), boxes 0..2
-        std::function<void(bool)> mainWindowEnabled;
-        std::function<void(bool)> busyPointer;
-        std::function<void(const QString&)> showWait;
-        std::function<void()> closeWait;
-        std::function<void()> DisableOutputLinks;
-        std::function<void()> EnableOutputLinks;
     };
 
     explicit SectionPresets(SectionPresetServices services) : s_(services) {}
@@ -73,6 +70,9 @@ private:
     static int index(SectionKind kind) { return static_cast<int>(kind); }
     void applySection(SectionKind kind);
     void tell(const QString& text, bool warning = false) const;
+    void windowEnabled(bool on) const;
+    void busyPointer(bool on) const;
+    void closeWait() const;
     QString nameText(int box) const;
 
     SectionPresetServices s_;

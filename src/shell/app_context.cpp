@@ -103,7 +103,7 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
                    if (mainWindow_) mainWindow_->setEnabled(true);
                }}),
       sectionPresets_({link_, image_, refresh_, editorState_.savedTexts, env_.dialogs,
-                       env_.folder, language_, env_.pump}),
+                       env_.folder, language_, env_.pump, commandMenu_.hooks}),
       settings_(env_.folder),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
     env_.folder.ensureExists();
@@ -169,12 +169,6 @@ void AppContext::wireSectionPresets() {
         if (auto* page = qobject_cast<QLineEdit*>(mainWindow_->control("PTxt", box)))
             page->setText(text);
     };
-    h.mainWindowEnabled = commandMenu_.hooks.mainWindowEnabled;
-    h.busyPointer = commandMenu_.hooks.busyPointer;
-    h.showWait = commandMenu_.hooks.showWait;
-    h.closeWait = commandMenu_.hooks.closeWait;
-    h.DisableOutputLinks = commandMenu_.hooks.DisableOutputLinks;
-    h.EnableOutputLinks = commandMenu_.hooks.EnableOutputLinks;
 }
 
 SectionPresetPanel* AppContext::sectionPanel() const { return sectionPanel_.data(); }

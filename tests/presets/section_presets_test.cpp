@@ -24,12 +24,12 @@ struct PresetsRig : RefreshRig {
         presets.hooks.nameText = [this](int b) { return names[b]; };
         presets.hooks.setNameText = [this](int b, const QString& t) { names[b] = t; };
         presets.hooks.setPageName = [this](int b, const QString& t) { pageNames[b] = t; };
-        presets.hooks.mainWindowEnabled = [this](bool on) { events << (on ? "on" : "off"); };
-        presets.hooks.busyPointer = [this](bool on) { events << (on ? "busy" : "idle"); };
-        presets.hooks.showWait = [this](const QString& t) { events << "wait " + t; };
-        presets.hooks.closeWait = [this] { events << "wait closed"; };
-        presets.hooks.DisableOutputLinks = [this] { events << "links off"; };
-        presets.hooks.EnableOutputLinks = [this] { events << "links on"; };
+        window.mainWindowEnabled = [this](bool on) { events << (on ? "on" : "off"); };
+        window.busyPointer = [this](bool on) { events << (on ? "busy" : "idle"); };
+        window.showWait = [this](const QString& t) { events << "wait " + t; };
+        window.closeWait = [this] { events << "wait closed"; };
+        window.DisableOutputLinks = [this] { events << "links off"; };
+        window.EnableOutputLinks = [this] { events << "links on"; };
     }
 
     QByteArray file(const char* name) const {
@@ -52,8 +52,9 @@ struct PresetsRig : RefreshRig {
     std::array<QString, 4> names;
     std::array<QString, 4> pageNames;
     QStringList events;
+    CommandMenu::Hooks window;
     SectionPresets presets{{link, image, refresh, core.state.savedTexts, dialogs, folder,
-                            language, pump}};
+                            language, pump, window}};
 };
 
 TEST(SectionLayout, SlotsSizesAndOffsetsOfTheFourFiles) {
