@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "base/settings_file.h"
+#include "platform/dialogs.h"
 #include "presets/section_presets.h"
 #include "presets/vpx_file.h"
 #include "tests/presets/refresh_rig.h"
@@ -243,6 +245,29 @@ TEST(RecallSectionPreset, EmptySlotIsRefused) {
     EXPECT_TRUE(rig.writes().empty());
     EXPECT_FALSE(rig.exists("QB6Mic.Bin") || rig.exists("Current.Bin"));
     EXPECT_TRUE(rig.events.isEmpty());
+}
+
+// Files that cannot be written (here: folders in their place): a message, nothing changed,
+// the window left usable.
+TEST(SectionPresetFiles, UnwritableFilesAreReportedAndChangeNothing) {
+    PresetsRig rig;
+    ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Music.Bin"))));
+    rig.names[0] = QStringLiteral("Jazz");
+    rig.presets.StoreSectionPreset(kMusicStore, 0);
+    ASSERT_EQ(rig.dialogs.texts().size(), 1);
+    EXPECT_TRUE(rig.dialogs.texts()[0].contains(QStringLiteral("QB6Music.Bin")));
+    EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+
+    rig.names[1] = QStringLiteral("Vox");
+    rig.presets.StoreSectionPreset(kMicStore, 0);
+    ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
+    rig.pattern(0, 96, 7);
+    const QByteArray before = rig.imageBytes(0, 768);
+    rig.presets.RecallSectionPreset(kMicStore + 1);
+    EXPECT_TRUE(rig.dialogs.texts().back().contains(QStringLiteral("Current.Bin")));
+    EXPECT_EQ(rig.imageBytes(0, 768), before);
+    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.events.isEmpty()) << "the window was touched";
 }
 
 // The device goes silent half way: image and screen are complete, the recall ends with the
