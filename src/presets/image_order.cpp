@@ -29,6 +29,7 @@ public:
     // The type byte that follows a band's switch byte; no control shows it.
     OrderBuilder& bandType(int switchAddress) { return add(Rule::BandType, switchAddress, false); }
     OrderBuilder& muteAll(int address) { return add(Rule::MuteAll, address, false); }
+    OrderBuilder& held(int address) { return add(Rule::Held, address, false); }
     OrderBuilder& clearMicPassTexts() {
         order_.push_back({Rule::ClearMicPassTexts, kNoParam, false});
         return *this;
@@ -96,6 +97,32 @@ void musicPage(OrderBuilder o) {
     o.values({195, 725, 206});
 }
 
+// The band switches of the output filters: Filter-1..3 of CH1..CH5, then Filter-4 and Filter-5
+// from CH5 down to CH1. The refresh takes them last too, so every curve ends drawn with the new
+// values.
+void outputBandSwitches(OrderBuilder o) {
+    for (int c = 0; c < 5; ++c)
+        for (int f = 0; f < 3; ++f) o.switchRule(outBlock(c) + 16 + 5 * f, kRaw);
+    for (int c = 4; c >= 0; --c)
+        o.switchRule(outBlock(c) + 31, kRaw).switchRule(outBlock(c) + 36, kRaw);
+}
+
+// One output channel as the speaker apply takes it: limiter values, polarity, limiter switch,
+// crossovers, PEQ block, Filter-1 and Filter-3 types, then the five filters' values. Every
+// other byte of the block (mixer, Filter-2/4/5 types, band switches, gain, delay) is left to the
+// later routines or to nothing.
+void outputChannelApply(OrderBuilder o, int c) {
+    const int b = outBlock(c);
+    o.values({b + 15, b + 13, b + 14}).option(b + 9).switchRule(b + 12, kRaw);
+    o.switchRule(b + 3, kRaw).value(b + 1).option(b + 2, kRaw);
+    o.switchRule(b + 7, kRaw).value(b + 5).option(b + 6, kRaw);
+    o.switchRule(b + 47).option(b + 17, kRaw).option(b + 27, kRaw);
+    for (int f = 0; f < 5; ++f) {
+        const int a = b + 18 + 5 * f;
+        o.values({a, a + 1, a + 2});
+    }
+}
+
 }  // namespace
 
 ImageOrders::ImageOrders(const ParamTable& table) {
@@ -150,12 +177,7 @@ ImageOrders::ImageOrders(const ParamTable& table) {
                 const int a = outBlock(c) + 18 + 5 * f;
                 o.values({a, a + 1, a + 2});
             }
-        // Band switches last, so every curve ends drawn with the new values: Filter-1..3 of
-        // CH1..CH5, then Filter-4 and Filter-5 from CH5 down to CH1.
-        for (int c = 0; c < 5; ++c)
-            for (int f = 0; f < 3; ++f) o.switchRule(outBlock(c) + 16 + 5 * f, kRaw);
-        for (int c = 4; c >= 0; --c)
-            o.switchRule(outBlock(c) + 31, kRaw).switchRule(outBlock(c) + 36, kRaw);
+        outputBandSwitches(o);
     }
 
     {
@@ -168,6 +190,18 @@ ImageOrders::ImageOrders(const ParamTable& table) {
         OrderBuilder o = build(applyMusic);
         o.option(192).switchRule(207).append(music);
     }
+    for (int c = 0; c < 5; ++c) outputChannelApply(build(applyOutputChannels), c);
+    {
+        OrderBuilder o = build(applyOutputGainsAndPeqBypass);
+        for (int c = 0; c < 5; ++c) o.value(outBlock(c) + 11);
+        outputBandSwitches(o);
+    }
+    {
+        // The fine step rides in the coarse step's frame: one delay frame a channel.
+        OrderBuilder o = build(applyOutputDelays);
+        for (int c = 0; c < 5; ++c) o.held(outBlock(c) + 52).value(outBlock(c) + 51);
+    }
+    build(applyMasterVolumeAndMute).value(731).muteAll(735);
 }
 
 }  // namespace kp

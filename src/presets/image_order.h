@@ -17,6 +17,7 @@ enum class Rule : std::uint8_t {
     Resend,       // the block's frame once more, as its group stands
     BandType,     // an input band's type byte into its group (param: the band's switch)
     MuteAll,      // mute all, then (when it un-muted) every channel mute once more
+    Held,         // shown and stored, not sent: the next step's frame carries it
     ClearMicPassTexts,  // the microphone high-pass and low-pass saved texts emptied
 };
 
@@ -47,6 +48,11 @@ struct ImageOrders {
     ImageOrder applyMic;
     ImageOrder applyEffects;
     ImageOrder applyMusic;
+    // The output section, in the four routines of its apply.
+    ImageOrder applyOutputChannels;  // CH1..CH5 one after the other, 29 frames each
+    ImageOrder applyOutputGainsAndPeqBypass;
+    ImageOrder applyOutputDelays;
+    ImageOrder applyMasterVolumeAndMute;
 };
 
 }  // namespace kp

@@ -14,7 +14,7 @@ struct Row {
     const char* chinese;  // nullptr: English in both
 };
 
-constexpr std::array<Row, 12> kRows{{
+constexpr std::array<Row, 16> kRows{{
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -31,6 +31,11 @@ constexpr std::array<Row, 12> kRows{{
      "The device is busy with another transfer; please try again when it has ended.",
      "设备正忙于另一项传输，请在其结束后再试。"},
     {PresetMessage::PleaseWait, "Please Wait......", "请等待......"},
+    {PresetMessage::SectionNameEmpty, "Name empty! Please input chars!", nullptr},
+    {PresetMessage::SectionNameTooLong, "DO NOT input more than 7 Chars!", nullptr},
+    {PresetMessage::SectionNameNotSingleByte,
+     "Only single-byte characters can be stored in a preset name!", nullptr},
+    {PresetMessage::SectionSlotEmpty, "Empty preset slot!", nullptr},
 }};
 
 }  // namespace

@@ -22,6 +22,10 @@ enum class PresetMessage {
     LongProcedureTitle,
     PortBusy,             // a command that cannot start while another exchange holds the port
     PleaseWait,
+    SectionNameEmpty,     // section preset store without a name
+    SectionNameTooLong,   // more than 7 characters
+    SectionNameNotSingleByte,
+    SectionSlotEmpty,     // recall of a slot that was never stored
 };
 
 QString PresetText(const UiLanguage& language, PresetMessage message);

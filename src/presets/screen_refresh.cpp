@@ -99,6 +99,21 @@ void ScreenRefresh::ApplyMicSection() { walk(orders_.applyMic, Origin::Apply); }
 void ScreenRefresh::ApplyEffectsSection() { walk(orders_.applyEffects, Origin::Apply); }
 void ScreenRefresh::ApplyMusicSection() { walk(orders_.applyMusic, Origin::Apply); }
 
+void ScreenRefresh::ApplyOutputSection() {
+    walk(orders_.applyOutputChannels, Origin::Apply);
+    ApplyOutputGainsAndPeqBypass();
+    ApplyOutputDelays();
+    ApplyMasterVolumeAndMute();
+}
+
+void ScreenRefresh::ApplyOutputGainsAndPeqBypass() {
+    walk(orders_.applyOutputGainsAndPeqBypass, Origin::Apply);
+}
+void ScreenRefresh::ApplyOutputDelays() { walk(orders_.applyOutputDelays, Origin::Apply); }
+void ScreenRefresh::ApplyMasterVolumeAndMute() {
+    walk(orders_.applyMasterVolumeAndMute, Origin::Apply);
+}
+
 void ScreenRefresh::SnapshotOutputTexts() {
     for (int box : kFreqBoxes) texts_.SaveOutputFreqText(boxes_, box);
     for (int box : kFreqBoxes) texts_.SaveOutputQText(boxes_, box + 1);
@@ -147,6 +162,11 @@ void ScreenRefresh::step(const ImageStep& s, Origin origin) {
     case Rule::Switch: RestoreSwitch(road_, s.param, byte, origin); return;
     case Rule::Option: RestoreOption(road_, s.param, byte, origin); return;
     case Rule::Resend: road_.resend(s.param); return;
+    case Rule::Held:
+        road_.present(s.param, byte, origin);
+        road_.redraw(s.param, byte, origin);
+        road_.store(s.param, byte);
+        return;
     case Rule::MuteAll:
         // Un-muting puts every channel's own mute back; the refresh then does it once more.
         if (RestoreMuteAll(road_, byte, origin) && byte == 0)

@@ -8,6 +8,7 @@
 namespace kp {
 
 class BoxTexts;
+class ParamTable;
 class DeviceLink;
 class ParamImage;
 struct RegisterCache;
@@ -47,6 +48,12 @@ public:
     void ApplyMicSection();
     void ApplyEffectsSection();
     void ApplyMusicSection();
+    // The speaker section: the five channel blocks, then the three routines below. Output links
+    // are the caller's to hold off.
+    void ApplyOutputSection();
+    void ApplyOutputGainsAndPeqBypass();
+    void ApplyOutputDelays();
+    void ApplyMasterVolumeAndMute();
 
     // The text snapshots.
     void SnapshotOutputTexts();
@@ -57,6 +64,7 @@ public:
     void SaveAllTexts();
 
     const ImageOrders& orders() const { return orders_; }
+    const ParamTable& table() const { return road_.table(); }
     // Steps that failed since the editor started; each was reported and passed over.
     int failedSteps() const { return failedSteps_; }
 

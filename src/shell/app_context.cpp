@@ -28,6 +28,7 @@
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
+#include "presets/section_preset_panel.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
@@ -103,6 +104,8 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
                    // The loaders end with the main window enabled.
                    if (mainWindow_) mainWindow_->setEnabled(true);
                }}),
+      sectionPresets_({link_, image_, refresh_, editorState_.savedTexts, env_.dialogs,
+                       env_.folder, language_, env_.pump, commandMenu_.hooks}),
       settings_(env_.folder),
       welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
     env_.folder.ensureExists();
@@ -122,6 +125,7 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     wirePortSearch();
     wireTransfers();
     wireCommandMenu();
+    wireSectionPresets();
 }
 
 void AppContext::wireTransfers() {
@@ -155,6 +159,47 @@ void AppContext::wireCommandMenu() {
     h.EnableOutputLinks = [this] { outLinkBoxes().EnableOutputLinks(); };
     h.RefreshScreenFromImage = [this] { refresh_.RefreshScreenFromImage(); };
     h.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
+    h.sectionPreset = [this](int index) { sectionPresetEntry(index); };
+}
+
+void AppContext::wireSectionPresets() {
+    SectionPresets::Hooks& h = sectionPresets_.hooks;
+    auto panelOf = [this](int box) -> SectionPresetPanel* {
+        SectionPresetPanel* p = sectionPanel();
+        return p && LayoutOf(p->kind()).nameBox == box ? p : nullptr;
+    };
+    h.nameText = [this, panelOf](int box) {
+        if (SectionPresetPanel* p = panelOf(box)) return p->TxtName->text();
+        return box >= 0 && box < 4 ? sectionNames_[box] : QString();
+    };
+    h.setNameText = [this, panelOf](int box, const QString& text) {
+        if (box >= 0 && box < 4) sectionNames_[box] = text;
+        if (SectionPresetPanel* p = panelOf(box)) p->TxtName->setText(text);
+    };
+    h.setPageName = [this](int box, const QString& text) {
+        if (!mainWindow_) return;
+        if (auto* page = qobject_cast<QLineEdit*>(mainWindow_->control("PTxt", box)))
+            page->setText(text);
+    };
+}
+
+SectionPresetPanel* AppContext::sectionPanel() const { return sectionPanel_.data(); }
+
+void AppContext::sectionPresetEntry(int menuIndex) {
+    const auto kind = SectionOfMenu(menuIndex);
+    if (!kind) return;
+    if (sectionPanel_ && sectionPanel_->kind() == *kind && sectionPanel_->isVisible()) {
+        sectionPresets_.menuEntry(menuIndex);
+        return;
+    }
+    if (sectionPanel_) sectionPanel_->close();
+    auto* panel = new SectionPresetPanel(
+        *kind, sectionPresets_, [this](int index) { commandMenu_.ImgMenu_Click(index); },
+        &mainWindow());
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    sectionPanel_ = panel;
+    panel->showChosen();
+    panel->open();
 }
 
 void AppContext::wirePortSearch() {

@@ -21,6 +21,7 @@
 #include "params/saved_texts.h"
 #include "presets/command_menu.h"
 #include "presets/screen_refresh.h"
+#include "presets/section_presets.h"
 
 namespace kp {
 
@@ -30,6 +31,7 @@ class MessageBoxes;
 class OutLinkBoxes;
 class OptionsWindow;
 class PresetNameDialog;
+class SectionPresetPanel;
 class PictureSet;
 class CurveView;
 class SwitchClicks;
@@ -125,6 +127,11 @@ public:
     void openPresetDialog();
     // The device preset dialog while it exists.
     PresetNameDialog* presetDialog() const;
+    // The section presets (menu entries 12..19) and their slot panel while it is open.
+    SectionPresets& sectionPresets() { return sectionPresets_; }
+    SectionPresetPanel* sectionPanel() const;
+    // Entry 12..19: STORE or RECALL when that section's panel is open, else the panel opens.
+    void sectionPresetEntry(int menuIndex);
     // The echo and reverb type lists, made with the main window.
     EffectTypeLists* effectTypeLists() const { return typeLists_; }
 
@@ -139,6 +146,7 @@ private:
     void wirePortSearch();
     void wireTransfers();
     void wireCommandMenu();
+    void wireSectionPresets();
     void openOptions();
     void openInputBox(int mode);
     // The open device preset dialog, or nullptr.
@@ -161,6 +169,9 @@ private:
     EditorCore core_;
     std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
     ScreenRefresh refresh_;
+    SectionPresets sectionPresets_;
+    std::array<QString, 4> sectionNames_;  // TxtName(0..3) while no panel shows them
+    QPointer<SectionPresetPanel> sectionPanel_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;

@@ -10,7 +10,7 @@ using test::frame;
 using test::RefreshRig;
 
 // Commands and sections as the device protocol numbers them.
-constexpr int kLevel = 0x01, kPhase = 0x03, kCrossover = 0x04, kPeqBand = 0x05,
+constexpr int kLevel = 0x01, kDelay = 0x02, kPhase = 0x03, kCrossover = 0x04, kPeqBand = 0x05,
               kPeqActive = 0x06, kCompressor = 0x07, kMute = 0x09, kDynamics = 0x0C,
               kEffectParam = 0x20, kMusicSetting = 0x30, kMicSetting = 0x40,
               kStartGain = 0x4F;
@@ -240,6 +240,136 @@ TEST(ApplyMusicSection, SendsTheSixtyNineFramesInOrder) {
     ASSERT_EQ(e.size(), 69u);
     expectFrames(rig.writes(), e);
     EXPECT_EQ(rig.core.cache.OutputMixer[0][0], 0) << "a mixer level reached the cache";
+}
+
+// A speaker slot with different values on every channel, applied over a cache that held zeros.
+struct SpeakerSlot {
+    static int block(int c) { return 304 + 64 * c; }
+    static int filterType(int f) { return f == 0 ? 1 : f == 2 ? 2 : 0; }
+    static int freq(int c, int f) { return 40 + 10 * f + c; }
+    static int q(int f) { return 50 + f; }
+    static int gain(int c, int f) { return 24 + f + c; }
+    static int bandBypass(int c, int f) { return (f + c) % 2; }
+    static int peqBlock(int c) { return c == 2 ? 1 : 0; }
+
+    static void fill(RefreshRig& rig, int muteAll) {
+        for (int c = 0; c < 5; ++c) {
+            const int b = block(c);
+            setAll(rig, {{b + 15, 10 + c}, {b + 13, 20 + c}, {b + 14, 5 + c}, {b + 9, c % 2},
+                         {b + 12, 1}, {b + 3, 1}, {b + 1, 30 + c}, {b + 2, 2 + c},
+                         {b + 7, 0}, {b + 5, 100 + c}, {b + 6, 8 - c}, {b + 47, peqBlock(c)},
+                         {b + 11, 70 + c}, {b + 51, 10 * c + 1}, {b + 52, c + 3},
+                         {b + 63, c % 2}});
+            for (int f = 0; f < 5; ++f)
+                setAll(rig, {{b + 16 + 5 * f, bandBypass(c, f)}, {b + 17 + 5 * f, filterType(f)},
+                             {b + 18 + 5 * f, freq(c, f)}, {b + 19 + 5 * f, q(f)},
+                             {b + 20 + 5 * f, gain(c, f)}});
+            // Filter-2, -4 and -5 type bytes are neither shown nor sent.
+            setAll(rig, {{b + 22, 1}, {b + 32, 1}, {b + 37, 1}});
+            // Mixer bytes stay with the whole-screen refresh.
+            setAll(rig, {{b + 53, 44}, {b + 54, 1}});
+        }
+        setAll(rig, {{624, 9}, {625, 1}, {731, 80}, {735, muteAll}});
+    }
+
+    // The frames the apply sends, in order: each carries its group as it stands at that step.
+    static std::vector<Bytes> frames(int muteAll) {
+        std::vector<Bytes> e;
+        for (int c = 0; c < 5; ++c) {
+            const int s = 16 + c;
+            // limiter: b4 = 1, b6..b9 = bypass, attack, release, threshold
+            e.push_back(frame(kDynamics, {s, 1, 0, 0, 0, 0, 10 + c}));
+            e.push_back(frame(kDynamics, {s, 1, 0, 0, 20 + c, 0, 10 + c}));
+            e.push_back(frame(kDynamics, {s, 1, 0, 0, 20 + c, 5 + c, 10 + c}));
+            e.push_back(frame(kPhase, {s, 0, 0, 0, 0, 0, c % 2}));
+            e.push_back(frame(kDynamics, {s, 1, 0, 1, 20 + c, 5 + c, 10 + c}));
+            // crossovers: b5 bypass, b8 frequency, b9 slope
+            e.push_back(frame(kCrossover, {s, 0, 1, 0, 0, 0, 0}));
+            e.push_back(frame(kCrossover, {s, 0, 1, 0, 0, 30 + c, 0}));
+            e.push_back(frame(kCrossover, {s, 0, 1, 0, 0, 30 + c, 2 + c}));
+            e.push_back(frame(kCrossover, {s, 1, 0, 0, 0, 0, 0}));
+            e.push_back(frame(kCrossover, {s, 1, 0, 0, 0, 100 + c, 0}));
+            e.push_back(frame(kCrossover, {s, 1, 0, 0, 0, 100 + c, 8 - c}));
+            e.push_back(frame(kPeqActive, {s, 0, 0, 0, 0, 0, peqBlock(c)}));
+            // filter types with the earlier band bypass, then frequency, Q, gain one by one
+            e.push_back(frame(kPeqBand, {s, 0, 0, 1, 0, 0, 0}));
+            e.push_back(frame(kPeqBand, {s, 2, 0, 2, 0, 0, 0}));
+            for (int f = 0; f < 5; ++f) {
+                const int t = filterType(f);
+                e.push_back(frame(kPeqBand, {s, f, 0, t, freq(c, f), 0, 0}));
+                e.push_back(frame(kPeqBand, {s, f, 0, t, freq(c, f), q(f), 0}));
+                e.push_back(frame(kPeqBand, {s, f, 0, t, freq(c, f), q(f), gain(c, f)}));
+            }
+        }
+        for (int c = 0; c < 5; ++c) e.push_back(frame(kLevel, {16 + c, 0, 0, 0, 0, 0, 70 + c}));
+        auto band = [&e](int c, int f) {
+            e.push_back(frame(kPeqBand, {16 + c, f, bandBypass(c, f), filterType(f), freq(c, f),
+                                         q(f), gain(c, f)}));
+        };
+        for (int k = 0; k < 15; ++k) band(k / 3, k % 3);
+        for (int c = 4; c >= 0; --c) {
+            band(c, 3);
+            band(c, 4);
+        }
+        // delay: b8 coarse, b9 fine, one frame a channel
+        for (int c = 0; c < 5; ++c)
+            e.push_back(frame(kDelay, {16 + c, 0, 0, 0, 0, 10 * c + 1, c + 3}));
+        e.push_back(frame(kLevel, {255, 0, 0, 0, 0, 0, 80}));
+        e.push_back(frame(kMute, {255, 0, 0, 0, 0, 0, muteAll}));
+        if (muteAll == 0)
+            for (int twice = 0; twice < 2; ++twice)
+                for (int c = 0; c < 5; ++c)
+                    e.push_back(frame(kMute, {16 + c, 0, 0, 0, 0, 0, c % 2}));
+        return e;
+    }
+};
+
+TEST(ApplyOutputSection, SendsTheFramesOfEveryChannelThenGainsSwitchesDelaysAndMutes) {
+    for (int muteAll : {0, 1}) {
+        SCOPED_TRACE(muteAll ? "mute all on" : "mute all off");
+        RefreshRig rig;
+        SpeakerSlot::fill(rig, muteAll);
+        rig.refresh.ApplyOutputSection();
+
+        const std::vector<Bytes> e = SpeakerSlot::frames(muteAll);
+        ASSERT_EQ(e.size(), muteAll ? 182u : 192u);
+        expectFrames(rig.writes(), e);
+        // Bytes the apply leaves alone stay as the recall wrote them.
+        EXPECT_EQ(rig.byte(304 + 53), 44);
+        EXPECT_EQ(rig.byte(624), 9);
+        EXPECT_EQ(rig.core.cache.OutputMixer[0][0], 0) << "a mixer level reached the cache";
+    }
+}
+
+// Bytes that name no state: no switch or option is clicked, the raw byte rides in the group's
+// later frames of the apply.
+TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
+    RefreshRig rig;
+    SpeakerSlot::fill(rig, 0);
+    rig.set(304 + 3, 7);    // CH1 high-pass bypass
+    rig.set(304 + 17, 5);   // CH1 Filter-1 type
+    rig.set(304 + 9, 9);    // CH1 polarity
+    rig.set(735, 3);        // mute all
+    rig.refresh.ApplyOutputSection();
+
+    const auto& w = rig.writes();
+    // 192 less the high-pass switch, the Filter-1 type, the polarity and the eleven mutes.
+    EXPECT_EQ(w.size(), 192u - 3 - 11);
+    EXPECT_EQ(rig.view.editsOf(rig.at(304 + 9)), 0);
+    int hp = 0, filter1 = 0;
+    for (const Bytes& f : w) {
+        if (f[2] == kCrossover && f[3] == 16 && f[4] == 0) {
+            ++hp;
+            EXPECT_EQ(f[5], 7);
+        }
+        if (f[2] == kPeqBand && f[3] == 16 && f[4] == 0) {
+            ++filter1;
+            EXPECT_EQ(f[6], 5);
+        }
+        EXPECT_NE(f[2], kMute);
+    }
+    EXPECT_EQ(hp, 2) << "frequency and slope";
+    EXPECT_EQ(filter1, 4) << "frequency, Q, gain and band switch";
 }
 
 // A device that stops answering half way: the apply still puts every parameter on the screen

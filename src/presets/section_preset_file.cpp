@@ -1,0 +1,129 @@
+#include "presets/section_preset_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+
+#include "base/settings_file.h"
+#include "link/code_page.h"
+
+namespace kp {
+
+namespace {
+
+constexpr std::array<SectionLayout, 4> kLayouts{{
+    {SectionKind::Music, "QB6Music.Bin", 144, 192, 112, 724, 12, 0},
+    {SectionKind::Mic, "QB6Mic.Bin", 128, 0, 96, 720, 14, 1},
+    {SectionKind::Speaker, "QB6Spk.Bin", 400, 304, 384, -1, 16, 2},
+    {SectionKind::Effects, "QB6Eff.Bin", 128, 96, 96, 722, 18, 3},
+}};
+
+QString pathOf(const PresetsFolder& folder, const SectionLayout& layout) {
+    return folder.file(QString::fromLatin1(layout.fileName));
+}
+
+}  // namespace
+
+const SectionLayout& LayoutOf(SectionKind kind) {
+    for (const SectionLayout& l : kLayouts)
+        if (l.kind == kind) return l;
+    return kLayouts.front();
+}
+
+std::optional<SectionKind> SectionOfMenu(int menuIndex) {
+    for (const SectionLayout& l : kLayouts)
+        if (menuIndex == l.menuStore || menuIndex == l.menuStore + 1) return l.kind;
+    return std::nullopt;
+}
+
+namespace SectionPresetFile {
+
+std::optional<QByteArray> CentredName(const QString& name) {
+    if (name.isEmpty() || name.size() > kMaxNameLength) return std::nullopt;
+    const auto bytes = ToSingleByte(name);
+    if (!bytes || bytes->size() != name.size()) return std::nullopt;
+    const int spaces = SectionLayout::kNameSize - static_cast<int>(bytes->size());
+    const int before = (spaces + 1) / 2;
+    return QByteArray(before, ' ') + *bytes + QByteArray(spaces - before, ' ');
+}
+
+QString ShownName(const QByteArray& nameBytes) {
+    QByteArray bytes = nameBytes.left(SectionLayout::kNameSize);
+    const qsizetype end = bytes.indexOf('\0');
+    if (end >= 0) bytes.truncate(end);
+    return FromSingleByte(bytes).trimmed();
+}
+
+std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout,
+                                  QString* error) {
+    const QString path = pathOf(folder, layout);
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = QStringLiteral("The file \"%1\" cannot be read.")
+                             .arg(QString::fromLatin1(layout.fileName));
+            return std::nullopt;
+        }
+        // A file of ten slots is 4000 bytes at most; anything longer is kept, not read.
+        bytes = file.read(layout.fileSize());
+    }
+    if (bytes.size() < layout.fileSize()) bytes.resize(layout.fileSize(), '\0');
+    return bytes;
+}
+
+QString ReadName(const PresetsFolder& folder, const SectionLayout& layout, int offset) {
+    const auto file = ReadAll(folder, layout, nullptr);
+    if (!file || offset < 0) return {};
+    return ShownName(file->mid(offset, SectionLayout::kNameSize));
+}
+
+QByteArray BuildRecord(const SectionLayout& layout, const QByteArray& centredName,
+                       const ParamImage& image) {
+    QByteArray record = centredName.left(SectionLayout::kNameSize);
+    record.resize(SectionLayout::kNameSize, ' ');
+    for (int i = 0; i < layout.imageCount; ++i)
+        record.append(static_cast<char>(image.GetImageByte(layout.imageFirst + i)));
+    if (layout.startGain >= 0)
+        for (int i = 0; i < 2; ++i)
+            record.append(static_cast<char>(image.GetImageByte(layout.startGain + i)));
+    return record;
+}
+
+bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int offset,
+                 const QByteArray& record, QString* error) {
+    const QString name = QString::fromLatin1(layout.fileName);
+    auto fail = [&](const QString& why) {
+        if (error) *error = QStringLiteral("The preset could not be stored in \"%1\": %2").arg(name, why);
+        return false;
+    };
+    if (offset < 0) return fail(QStringLiteral("no such slot"));
+    if (!folder.ensureExists()) return fail(QStringLiteral("the folder cannot be made"));
+    const QString path = pathOf(folder, layout);
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        QFile old(path);
+        if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly))
+            return fail(old.errorString());
+        bytes = old.readAll();
+    }
+    if (bytes.size() < offset + record.size()) bytes.resize(offset + record.size(), '\0');
+    bytes.replace(offset, record.size(), record);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    return fail(file.errorString());
+}
+
+bool SlotStored(const QByteArray& file, int offset) {
+    if (offset < 0 || offset + SectionLayout::kNameSize > file.size()) return false;
+    for (int i = 0; i < SectionLayout::kNameSize; ++i)
+        if (file.at(offset + i) != '\0') return true;
+    return false;
+}
+
+}  // namespace SectionPresetFile
+
+}  // namespace kp

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "link/param_image.h"
+
+namespace kp {
+
+class PresetsFolder;
+
+// The four section preset files: ten named slots each of one section of the image.
+enum class SectionKind { Music, Mic, Speaker, Effects };
+
+struct SectionLayout {
+    SectionKind kind;
+    const char* fileName;
+    int slotSize;     // slot k starts at k * slotSize
+    int imageFirst;   // the section's image bytes, stored at slot byte 16 on
+    int imageCount;
+    int startGain;    // the start-gain pair's first image byte, stored after the section; -1 none
+    int menuStore;    // the command menu's STORE entry; RECALL is the next one
+    int nameBox;      // TxtName index
+
+    // Bytes the store writes: name, section, pair. The rest of a slot is never written.
+    int recordSize() const { return kNameSize + imageCount + (startGain >= 0 ? 2 : 0); }
+    int fileSize() const { return kSlots * slotSize; }
+    int slotOffset(int slot) const { return slot * slotSize; }
+
+    static constexpr int kNameSize = 16;
+    static constexpr int kSlots = 10;
+};
+
+const SectionLayout& LayoutOf(SectionKind kind);
+// Menu entries 12..19 (store, recall for music, microphone, speaker, effects).
+std::optional<SectionKind> SectionOfMenu(int menuIndex);
+
+namespace SectionPresetFile {
+
+inline constexpr int kMaxNameLength = 7;
+
+// The name centred in sixteen single-byte characters, the larger half of the spaces before it.
+// Nothing when the name is empty, too long or has a character with no single-byte code.
+std::optional<QByteArray> CentredName(const QString& name);
+// The name a slot shows: its sixteen bytes up to the first zero, spaces trimmed at both ends.
+QString ShownName(const QByteArray& nameBytes);
+
+// The whole file, zero-filled to at least ten slots; a missing file reads as zeros and is not
+// created. Nothing, with error set, when the file exists and cannot be read.
+std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout,
+                                  QString* error);
+
+// The name of the slot at offset; "" for a never-stored slot, a missing or unreadable file.
+QString ReadName(const PresetsFolder& folder, const SectionLayout& layout, int offset);
+
+// The record of a slot from the image: centred name, section bytes, start-gain pair.
+QByteArray BuildRecord(const SectionLayout& layout, const QByteArray& centredName,
+                       const ParamImage& image);
+
+// Puts the record at offset; the file grows to hold it (zeros between) and every other byte
+// stays. The file is replaced whole, so a failed write leaves it as it was.
+bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int offset,
+                 const QByteArray& record, QString* error);
+
+// Whether a slot of the file holds a stored record: its name bytes are not all zero.
+bool SlotStored(const QByteArray& file, int offset);
+
+}  // namespace SectionPresetFile
+
+}  // namespace kp

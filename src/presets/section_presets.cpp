@@ -1,0 +1,211 @@
+#include "presets/section_presets.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/settings_file.h"
+#include "link/device_link.h"
+#include "link/param_image.h"
+#include "params/param_table.h"
+#include "params/saved_texts.h"
+#include "platform/dialogs.h"
+#include "platform/event_pump.h"
+#include "presets/preset_messages.h"
+#include "presets/screen_refresh.h"
+#include "presets/vpx_file.h"
+
+namespace kp {
+
+namespace {
+
+// Runs of consecutive addresses, for in-place writes of "Current.Bin".
+std::vector<std::pair<int, int>> runsOf(const std::vector<int>& sorted) {
+    std::vector<std::pair<int, int>> runs;  // first, count
+    for (int a : sorted) {
+        if (!runs.empty() && runs.back().first + runs.back().second == a)
+            ++runs.back().second;
+        else
+            runs.push_back({a, 1});
+    }
+    return runs;
+}
+
+}  // namespace
+
+void SectionPresets::chooseSlot(SectionKind kind, int slot) {
+    if (slot < 0 || slot >= SectionLayout::kSlots) return;
+    const SectionLayout& layout = LayoutOf(kind);
+    offsets_[index(kind)] = layout.slotOffset(slot);
+    const QString name =
+        SectionPresetFile::ReadName(s_.folder, layout, offsets_[index(kind)]);
+    if (hooks.setNameText) hooks.setNameText(layout.nameBox, name);
+    if (kind != SectionKind::Effects && hooks.setPageName) hooks.setPageName(layout.nameBox, name);
+}
+
+void SectionPresets::menuEntry(int menuIndex) {
+    const auto kind = SectionOfMenu(menuIndex);
+    if (!kind) return;
+    if (menuIndex == LayoutOf(*kind).menuStore)
+        StoreSectionPreset(menuIndex, slotOffset(*kind));
+    else
+        RecallSectionPreset(menuIndex);
+}
+
+void SectionPresets::StoreSectionPreset(int menuIndex, int offset) {
+    const auto kind = SectionOfMenu(menuIndex);
+    if (!kind) return;
+    const SectionLayout& layout = LayoutOf(*kind);
+    const QString name = nameText(layout.nameBox);
+    if (name.isEmpty()) {
+        tell(PresetText(s_.language, PresetMessage::SectionNameEmpty));
+        return;
+    }
+    if (name.size() > SectionPresetFile::kMaxNameLength) {
+        tell(PresetText(s_.language, PresetMessage::SectionNameTooLong));
+        if (hooks.setNameText) hooks.setNameText(layout.nameBox, QString());
+        return;
+    }
+    // A pasted character the file cannot hold in one byte.
+    const auto centred = SectionPresetFile::CentredName(name);
+    if (!centred) {
+        tell(PresetText(s_.language, PresetMessage::SectionNameNotSingleByte));
+        return;
+    }
+    if (*kind != SectionKind::Effects && hooks.setPageName) hooks.setPageName(layout.nameBox, name);
+
+    QString error;
+    if (!SectionPresetFile::WriteRecord(s_.folder, layout, offset,
+                                        SectionPresetFile::BuildRecord(layout, *centred, s_.image),
+                                        &error)) {
+        tell(error, true);
+        return;
+    }
+    tell(PresetText(s_.language, PresetMessage::StoreFileOk));
+}
+
+std::vector<int> SectionPresets::recalledBytes(SectionKind kind) const {
+    const SectionLayout& layout = LayoutOf(kind);
+    std::vector<int> bytes;
+    if (kind == SectionKind::Speaker) {
+        const ImageOrders& o = s_.refresh.orders();
+        std::set<int> applied;
+        for (const ImageOrder* order :
+             {&o.applyOutputChannels, &o.applyOutputGainsAndPeqBypass, &o.applyOutputDelays})
+            for (const ImageStep& step : *order)
+                if (step.param != kNoParam) applied.insert(s_.refresh.table()[step.param].image);
+        for (int a : applied)
+            if (a >= layout.imageFirst && a < layout.imageFirst + layout.imageCount)
+                bytes.push_back(a);
+        return bytes;
+    }
+    for (int i = 0; i < layout.imageCount; ++i) bytes.push_back(layout.imageFirst + i);
+    if (layout.startGain >= 0) bytes.insert(bytes.end(), {layout.startGain, layout.startGain + 1});
+    std::sort(bytes.begin(), bytes.end());
+    return bytes;
+}
+
+void SectionPresets::RecallSectionPreset(int menuIndex) {
+    const auto kind = SectionOfMenu(menuIndex);
+    if (!kind) return;
+    const SectionLayout& layout = LayoutOf(*kind);
+    const int offset = slotOffset(*kind);
+
+    QString error;
+    const auto file = SectionPresetFile::ReadAll(s_.folder, layout, &error);
+    if (!file) {
+        tell(error, true);
+        return;
+    }
+    if (!SectionPresetFile::SlotStored(*file, offset)) {
+        tell(PresetText(s_.language, PresetMessage::SectionSlotEmpty));
+        return;
+    }
+
+    // Slot byte of image byte a: the section from byte 16, the pair right after it.
+    auto slotByte = [&](int a) {
+        const int at = a >= layout.imageFirst && a < layout.imageFirst + layout.imageCount
+                           ? a - layout.imageFirst
+                           : layout.imageCount + (a - layout.startGain);
+        return static_cast<std::uint8_t>(file->at(offset + SectionLayout::kNameSize + at));
+    };
+    const std::vector<int> bytes = recalledBytes(*kind);
+    for (const auto& [first, count] : runsOf(bytes)) {
+        QByteArray run;
+        for (int a = first; a < first + count; ++a) run.append(static_cast<char>(slotByte(a)));
+        if (!PresetFile::WriteCurrentImage(s_.folder, first, run)) {
+            tell(QStringLiteral("\"%1\" could not be written; nothing was recalled.")
+                     .arg(PresetFile::CurrentImageFileName),
+                 true);
+            return;
+        }
+    }
+    for (int a : bytes) s_.image.SetImageByte(a, slotByte(a));
+
+    if (s_.window.showWait) s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    s_.pump.pump();
+    windowEnabled(false);
+    busyPointer(true);
+
+    applySection(*kind);
+
+    if (s_.link.LinkDown) {
+        windowEnabled(true);
+        tell(PresetText(s_.language, PresetMessage::DemoRefused));
+        closeWait();
+        busyPointer(false);
+        return;
+    }
+    closeWait();
+    busyPointer(false);
+    tell(PresetText(s_.language, PresetMessage::UploadOk));
+    windowEnabled(true);
+}
+
+void SectionPresets::applySection(SectionKind kind) {
+    ScreenRefresh& r = s_.refresh;
+    switch (kind) {
+    case SectionKind::Music:
+        r.ApplyMusicSection();
+        r.SaveMusicPeqTexts();
+        return;
+    case SectionKind::Mic:
+        r.ApplyMicSection();
+        r.SaveMicPeqTexts();
+        return;
+    case SectionKind::Speaker: {
+        // Links off, so a linked channel's click cannot overwrite another channel's recalled
+        // values; back on however the apply ends.
+        const CommandMenu::OutputLinkPause links(s_.window);
+        s_.texts.clearOutputTexts();
+        r.ApplyOutputSection();
+        r.SnapshotOutputTexts();
+        return;
+    }
+    case SectionKind::Effects:
+        r.ApplyEffectsSection();
+        r.SaveEffectPeqTexts();
+        return;
+    }
+}
+
+void SectionPresets::tell(const QString& text, bool warning) const {
+    s_.dialogs.tell(text, warning ? DialogIcon::Warning : DialogIcon::Information);
+}
+
+void SectionPresets::windowEnabled(bool on) const {
+    if (s_.window.mainWindowEnabled) s_.window.mainWindowEnabled(on);
+}
+
+void SectionPresets::busyPointer(bool on) const {
+    if (s_.window.busyPointer) s_.window.busyPointer(on);
+}
+
+void SectionPresets::closeWait() const {
+    if (s_.window.closeWait) s_.window.closeWait();
+}
+
+QString SectionPresets::nameText(int box) const {
+    return hooks.nameText ? hooks.nameText(box) : QString();
+}
+
+}  // namespace kp

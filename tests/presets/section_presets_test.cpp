@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/settings_file.h"
+#include "platform/dialogs.h"
+#include "presets/section_presets.h"
+#include "presets/vpx_file.h"
+#include "tests/presets/refresh_rig.h"
+
+namespace kp {
+namespace {
+
+using test::Bytes;
+using test::RefreshRig;
+namespace SPF = SectionPresetFile;
+
+constexpr int kMusicStore = 12, kMicStore = 14, kSpeakerStore = 16, kEffectsStore = 18;
+
+// The section presets over the refresh rig's road and a fresh Presets folder.
+struct PresetsRig : RefreshRig {
+    explicit PresetsRig(test::FakeDevice device = test::FakeDevice::echo())
+        : RefreshRig(std::move(device)) {
+        presets.hooks.nameText = [this](int b) { return names[b]; };
+        presets.hooks.setNameText = [this](int b, const QString& t) { names[b] = t; };
+        presets.hooks.setPageName = [this](int b, const QString& t) { pageNames[b] = t; };
+        window.mainWindowEnabled = [this](bool on) { events << (on ? "on" : "off"); };
+        window.busyPointer = [this](bool on) { events << (on ? "busy" : "idle"); };
+        window.showWait = [this](const QString& t) { events << "wait " + t; };
+        window.closeWait = [this] { events << "wait closed"; };
+        window.DisableOutputLinks = [this] { events << "links off"; };
+        window.EnableOutputLinks = [this] { events << "links on"; };
+    }
+
+    QByteArray file(const char* name) const {
+        QFile f(folder.file(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool exists(const char* name) const { return QFile::exists(folder.file(QString::fromLatin1(name))); }
+    // Distinct bytes in a range, none of them zero.
+    void pattern(int first, int count, int seed) {
+        for (int a = first; a < first + count; ++a) set(a, 1 + (a * 5 + seed) % 200);
+    }
+    QByteArray imageBytes(int first, int count) const {
+        QByteArray b;
+        for (int a = first; a < first + count; ++a) b.append(static_cast<char>(byte(a)));
+        return b;
+    }
+
+    QTemporaryDir dir;
+    PresetsFolder folder{dir.path() + QStringLiteral("/Presets")};
+    std::array<QString, 4> names;
+    std::array<QString, 4> pageNames;
+    QStringList events;
+    CommandMenu::Hooks window;
+    SectionPresets presets{{link, image, refresh, core.state.savedTexts, dialogs, folder,
+                            language, pump, window}};
+};
+
+TEST(SectionLayout, SlotsSizesAndOffsetsOfTheFourFiles) {
+    struct Row {
+        SectionKind kind;
+        const char* file;
+        int slot3, slot9, record, tenSlots;
+    };
+    for (const Row& r : {Row{SectionKind::Music, "QB6Music.Bin", 432, 1296, 130, 1440},
+                         Row{SectionKind::Mic, "QB6Mic.Bin", 384, 1152, 114, 1280},
+                         Row{SectionKind::Speaker, "QB6Spk.Bin", 1200, 3600, 400, 4000},
+                         Row{SectionKind::Effects, "QB6Eff.Bin", 384, 1152, 114, 1280}}) {
+        const SectionLayout& l = LayoutOf(r.kind);
+        SCOPED_TRACE(r.file);
+        EXPECT_STREQ(l.fileName, r.file);
+        EXPECT_EQ(l.slotOffset(3), r.slot3);
+        EXPECT_EQ(l.slotOffset(9), r.slot9);
+        EXPECT_EQ(l.recordSize(), r.record);
+        EXPECT_EQ(l.fileSize(), r.tenSlots);
+    }
+    EXPECT_EQ(SectionOfMenu(13), SectionKind::Music);
+    EXPECT_EQ(SectionOfMenu(15), SectionKind::Mic);
+    EXPECT_EQ(SectionOfMenu(16), SectionKind::Speaker);
+    EXPECT_EQ(SectionOfMenu(19), SectionKind::Effects);
+    EXPECT_FALSE(SectionOfMenu(11));
+    EXPECT_FALSE(SectionOfMenu(20));
+}
+
+TEST(SectionPresetName, CentredWithTheLargerHalfBefore) {
+    const int before[] = {8, 7, 7, 6, 6, 5, 5};
+    const int after[] = {7, 7, 6, 6, 5, 5, 4};
+    for (int n = 1; n <= 7; ++n) {
+        const QString name = QStringLiteral("ABCDEFG").left(n);
+        const auto c = SPF::CentredName(name);
+        ASSERT_TRUE(c) << n;
+        EXPECT_EQ(*c, QByteArray(before[n - 1], ' ') + name.toLatin1() + QByteArray(after[n - 1], ' '))
+            << n;
+        EXPECT_EQ(SPF::ShownName(*c), name);
+    }
+    EXPECT_FALSE(SPF::CentredName(QString()));
+    EXPECT_FALSE(SPF::CentredName(QStringLiteral("ABCDEFGH")));
+    EXPECT_FALSE(SPF::CentredName(QStringLiteral("声音")));
+    EXPECT_EQ(SPF::CentredName(QStringLiteral("caf\u00e9"))->mid(6, 4), QByteArray("caf\xe9"));
+    // A zero byte ends the shown name.
+    EXPECT_EQ(SPF::ShownName(QByteArray("  AB\0CD         ", 16)), QStringLiteral("AB"));
+}
+
+TEST(StoreSectionPreset, NameChecksWriteNothing) {
+    PresetsRig rig;
+    rig.presets.StoreSectionPreset(kMusicStore, 0);
+    rig.names[1] = QStringLiteral("EIGHTCHR");
+    rig.presets.StoreSectionPreset(kMicStore, 0);
+    rig.names[3] = QStringLiteral("声");
+    rig.presets.StoreSectionPreset(kEffectsStore, 0);
+
+    ASSERT_EQ(rig.dialogs.texts().size(), 3);
+    EXPECT_EQ(rig.dialogs.texts()[0], QStringLiteral("Name empty! Please input chars!"));
+    EXPECT_EQ(rig.dialogs.texts()[1], QStringLiteral("DO NOT input more than 7 Chars!"));
+    EXPECT_TRUE(rig.names[1].isEmpty()) << "the too-long name stays in its box";
+    EXPECT_EQ(rig.names[3], QStringLiteral("声"));
+    EXPECT_FALSE(rig.exists("QB6Music.Bin") || rig.exists("QB6Mic.Bin") || rig.exists("QB6Eff.Bin"));
+    EXPECT_TRUE(rig.writes().empty());
+}
+
+// Music slot 9 of a missing file: the file is made up to the record's end, the earlier slots
+// zero; a second store into slot 1 changes only that record.
+TEST(StoreSectionPreset, WritesTheRecordAtTheSlotAndNothingElse) {
+    PresetsRig rig;
+    rig.pattern(192, 112, 1);
+    rig.set(724, 77);
+    rig.set(725, 78);
+    rig.names[0] = QStringLiteral("Rock");
+    rig.presets.StoreSectionPreset(kMusicStore, 9 * 144);
+
+    QByteArray f = rig.file("QB6Music.Bin");
+    ASSERT_EQ(f.size(), 1426);
+    EXPECT_EQ(f.left(1296), QByteArray(1296, '\0'));
+    EXPECT_EQ(f.mid(1296, 16), QByteArray("      Rock      "));
+    EXPECT_EQ(f.mid(1296 + 16, 112), rig.imageBytes(192, 112));
+    EXPECT_EQ(static_cast<quint8>(f[1296 + 128]), 77);
+    EXPECT_EQ(static_cast<quint8>(f[1296 + 129]), 78);
+    EXPECT_EQ(rig.dialogs.texts().back(), QStringLiteral("Store file to PC Ok!"));
+    EXPECT_EQ(rig.pageNames[0], QStringLiteral("Rock"));
+    EXPECT_TRUE(rig.writes().empty()) << "a store sends nothing";
+
+    rig.names[0] = QStringLiteral("Pop");
+    rig.presets.StoreSectionPreset(kMusicStore, 144);
+    const QByteArray g = rig.file("QB6Music.Bin");
+    ASSERT_EQ(g.size(), 1426);
+    EXPECT_EQ(g.mid(144, 16), QByteArray("       Pop      "));
+    EXPECT_EQ(g.left(144), f.left(144));
+    EXPECT_EQ(g.mid(144 + 130), f.mid(144 + 130)) << "bytes beyond the record changed";
+}
+
+// Store, spoil the image, recall: every section comes back byte for byte, in the image and in
+// "Current.Bin", and the chosen slot's name shows trimmed.
+TEST(RecallSectionPreset, RoundTripOfEverySection) {
+    struct Row {
+        SectionKind kind;
+        int store, first, count, pair;
+    };
+    for (const Row& r : {Row{SectionKind::Music, kMusicStore, 192, 112, 724},
+                         Row{SectionKind::Mic, kMicStore, 0, 96, 720},
+                         Row{SectionKind::Effects, kEffectsStore, 96, 96, 722}}) {
+        SCOPED_TRACE(LayoutOf(r.kind).fileName);
+        PresetsRig rig;
+        const int box = LayoutOf(r.kind).nameBox;
+        rig.pattern(r.first, r.count, 3);
+        rig.set(r.pair, 41);
+        rig.set(r.pair + 1, 42);
+        const QByteArray stored = rig.imageBytes(0, 768);
+        rig.presets.chooseSlot(r.kind, 4);
+        rig.names[box] = QStringLiteral("Slot 4");
+        rig.presets.StoreSectionPreset(r.store, rig.presets.slotOffset(r.kind));
+
+        rig.pattern(r.first, r.count, 99);
+        rig.set(r.pair, 1);
+        rig.set(r.pair + 1, 2);
+        rig.presets.chooseSlot(r.kind, 0);
+        rig.presets.chooseSlot(r.kind, 4);
+        EXPECT_EQ(rig.names[box], QStringLiteral("Slot 4"));
+        rig.presets.RecallSectionPreset(r.store + 1);
+
+        EXPECT_EQ(rig.imageBytes(0, 768), stored);
+        const QByteArray current = rig.file("Current.Bin");
+        EXPECT_EQ(current.mid(r.first, r.count), stored.mid(r.first, r.count));
+        EXPECT_EQ(current.mid(r.pair, 2), stored.mid(r.pair, 2));
+        EXPECT_FALSE(rig.writes().empty()) << "the recall applies the section";
+        EXPECT_EQ(rig.dialogs.texts().back(), QStringLiteral("Upload to Device Ok !"));
+        EXPECT_EQ(rig.events,
+                  (QStringList{"wait Please Wait......", "off", "busy", "wait closed", "idle", "on"}));
+    }
+}
+
+// A speaker recall writes only what its apply shows and sends: the mixers and the sixth block
+// (KeyShift) keep the image's bytes, and the links are off around the apply.
+TEST(RecallSectionPreset, SpeakerKeepsMixersAndTheSixthBlock) {
+    PresetsRig rig;
+    rig.pattern(304, 384, 5);
+    const QByteArray stored = rig.imageBytes(0, 768);
+    rig.names[2] = QStringLiteral("Hall");
+    rig.presets.StoreSectionPreset(kSpeakerStore, 0);
+    EXPECT_EQ(rig.file("QB6Spk.Bin").mid(16, 384), stored.mid(304, 384))
+        << "the slot holds all six blocks";
+
+    rig.pattern(304, 384, 11);
+    const QByteArray before = rig.imageBytes(0, 768);
+    rig.presets.RecallSectionPreset(kSpeakerStore + 1);
+
+    const QByteArray after = rig.imageBytes(0, 768);
+    const QByteArray current = rig.file("Current.Bin");
+    for (int c = 0; c < 5; ++c) {
+        const int b = 304 + 64 * c;
+        EXPECT_EQ(after.mid(b + 53, 10), before.mid(b + 53, 10)) << "mixer of CH" << c + 1;
+        // Limiter, crossovers, filters, gain and delay came back.
+        for (int off : {1, 2, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 27, 36,
+                        47, 51, 52}) {
+            EXPECT_EQ(after[b + off], stored[b + off]) << "CH" << c + 1 << " byte " << b + off;
+            EXPECT_EQ(current[b + off], stored[b + off]) << "Current.Bin byte " << b + off;
+        }
+        // A channel mute of any non-zero byte is put back as muted.
+        EXPECT_EQ(after[b + 63], 1);
+    }
+    EXPECT_EQ(after.mid(624, 64), before.mid(624, 64)) << "the sixth block";
+    EXPECT_TRUE(rig.events.contains("links off"));
+    EXPECT_EQ(rig.events.indexOf("links on"), rig.events.indexOf("links off") + 1)
+        << "links back before the window";
+}
+
+// Never stored: no file, a slot past the end, or a slot whose name bytes are zero. Nothing is
+// sent, written or changed, and no file is made.
+TEST(RecallSectionPreset, EmptySlotIsRefused) {
+    PresetsRig rig;
+    rig.presets.chooseSlot(SectionKind::Mic, 2);
+    EXPECT_FALSE(rig.exists("QB6Mic.Bin")) << "reading a name made the file";
+    rig.presets.RecallSectionPreset(kMicStore + 1);
+
+    rig.names[0] = QStringLiteral("A");
+    rig.presets.StoreSectionPreset(kMusicStore, 144);  // slot 1 only
+    for (int slot : {0, 5}) {
+        rig.presets.chooseSlot(SectionKind::Music, slot);
+        rig.presets.RecallSectionPreset(kMusicStore + 1);
+    }
+    const QStringList t = rig.dialogs.texts();
+    EXPECT_EQ(t.count(QStringLiteral("Empty preset slot!")), 3) << t.join('|').toStdString();
+    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_FALSE(rig.exists("QB6Mic.Bin") || rig.exists("Current.Bin"));
+    EXPECT_TRUE(rig.events.isEmpty());
+}
+
+// Files that cannot be written (here: folders in their place): a message, nothing changed,
+// the window left usable.
+TEST(SectionPresetFiles, UnwritableFilesAreReportedAndChangeNothing) {
+    PresetsRig rig;
+    ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Music.Bin"))));
+    rig.names[0] = QStringLiteral("Jazz");
+    rig.presets.StoreSectionPreset(kMusicStore, 0);
+    ASSERT_EQ(rig.dialogs.texts().size(), 1);
+    EXPECT_TRUE(rig.dialogs.texts()[0].contains(QStringLiteral("QB6Music.Bin")));
+    EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+
+    rig.names[1] = QStringLiteral("Vox");
+    rig.presets.StoreSectionPreset(kMicStore, 0);
+    ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
+    rig.pattern(0, 96, 7);
+    const QByteArray before = rig.imageBytes(0, 768);
+    rig.presets.RecallSectionPreset(kMicStore + 1);
+    EXPECT_TRUE(rig.dialogs.texts().back().contains(QStringLiteral("Current.Bin")));
+    EXPECT_EQ(rig.imageBytes(0, 768), before);
+    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.events.isEmpty()) << "the window was touched";
+}
+
+// The device goes silent half way: image and screen are complete, the recall ends with the
+// demo message and the window usable.
+TEST(RecallSectionPreset, LinkFailureMidwayEndsWithTheDemoMessage) {
+    PresetsRig rig{test::echoFirst(20)};
+    rig.pattern(96, 96, 2);
+    rig.names[3] = QStringLiteral("Echo");
+    rig.presets.StoreSectionPreset(kEffectsStore, 0);
+    const QByteArray stored = rig.imageBytes(96, 96);
+    rig.pattern(96, 96, 50);
+
+    rig.presets.RecallSectionPreset(kEffectsStore + 1);
+
+    EXPECT_TRUE(rig.link.LinkDown);
+    EXPECT_EQ(rig.imageBytes(96, 96), stored);
+    // The last value of the apply (reverb pre-EQ band 3 gain) reached the screen.
+    EXPECT_EQ(rig.view.last[rig.at(182)], static_cast<quint8>(stored[182 - 96]));
+    const QStringList t = rig.dialogs.texts();
+    ASSERT_GE(t.size(), 2);
+    EXPECT_EQ(t.back(), QStringLiteral("Demo mode, This function disabled!"));
+    EXPECT_EQ(t[t.size() - 2], QStringLiteral("Communication Error, Disconnect!"));
+    EXPECT_EQ(rig.events.mid(rig.events.size() - 3),
+              (QStringList{"on", "wait closed", "idle"}));
+}
+
+}  // namespace
+}  // namespace kp
