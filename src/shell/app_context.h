@@ -24,7 +24,9 @@
 
 namespace kp {
 
+class EditingInput;
 class EffectTypeLists;
+class FrmCopyOut;
 class MainWindow;
 class MessageBoxes;
 class OutLinkBoxes;
@@ -75,6 +77,8 @@ public:
     ScreenRefresh& screenRefresh() { return refresh_; }
     // The main window's half of every edit; exists with the main window.
     ScreenView* screenView() { return screenView_.get(); }
+    // The value boxes' wheel and typed entry; exists with the main window.
+    EditingInput* editingInput() { return editingInput_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -121,6 +125,9 @@ public:
     void openPresetDialog();
     // The device preset dialog while it exists.
     PresetNameDialog* presetDialog() const;
+    // "OutputCopy": in the demo state only the refusal; else the output copy dialog, modal over
+    // the main window (nullptr when refused).
+    FrmCopyOut* openOutputCopy();
     // The echo and reverb type lists, made with the main window.
     EffectTypeLists* effectTypeLists() const { return typeLists_; }
 
@@ -161,6 +168,7 @@ private:
     std::unique_ptr<ValueBoxServices> boxServices_;
     std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<CurveView> curveView_;
+    std::unique_ptr<EditingInput> editingInput_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;
