@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "shell/copy_out_dialog.h"
+#include "shell/editing_input.h"
 #include "shell/editor_fixture.h"
 
 namespace kp::test {
@@ -17,6 +18,7 @@ protected:
         MainWindow& w = app->mainWindow();
         w.hooks().LoadGuiFromImage();
         app->image().SetImageByte(304 + 11, 70);  // CH1 gain
+        app->image().SetImageByte(304 + 51, 33);  // CH1 delay 33 ms
         log->writes.clear();
         return w;
     }
@@ -58,6 +60,17 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
     EXPECT_EQ(framesSent(), 37);
     EXPECT_EQ(app->image().GetImageByte(368 + 11), 70);  // CH2 gain
     EXPECT_FALSE(dialog && dialog->isVisible());
+    // The destination's delay shows the source's committed 33 ms (the source's own box was
+    // never refreshed and still shows the old value), and the copy left no keep flag up: the
+    // next wheel step on a CH2 delay box rewrites its text.
+    MainWindow& w = app->mainWindow();
+    EXPECT_EQ(w.TxtLimiter.at(35).text(), "33.000");
+    EXPECT_EQ(w.TxtLimiter.at(19).text(), "11.319");  // 33 x 0.343
+    app->editorState().WheelFamily = FamilyLimiter;
+    app->editorState().WheelIndex = 35;
+    w.TxtLimiter.at(35).setText("typed");
+    app->editingInput()->step(1);
+    EXPECT_EQ(w.TxtLimiter.at(35).text(), "34.000");  // 33 + 1 ms, fine part 0
 
     // Opened again, the lists start over on CH 1 / CH 2.
     QPointer<FrmCopyOut> again = app->openOutputCopy();
