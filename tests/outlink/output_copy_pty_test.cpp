@@ -1,18 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "link/device_link.h"
-#include "link/param_image.h"
-#include "link/register_cache.h"
-#include "link/senders.h"
 #include "outlink/output_copy.h"
-#include "outlink/output_linker.h"
-#include "params/editor_state.h"
-#include "params/param_table.h"
-#include "params/param_writer.h"
-#include "platform/clock.h"
-#include "platform/posix_serial_port.h"
-#include "support/scripted_dialogs.h"
-#include "tools/devicesim/pty_simulator.h"
+#include "outlink/pty_road_rig.h"
 
 namespace kp {
 namespace {
@@ -21,35 +10,20 @@ namespace {
 // to CH1's but for the mixer bytes and the Filter-2/4/5 type bytes, which keep CH2's own, and
 // every other channel as it was.
 TEST(OutputCopyOverPty, TheDevicesDestinationBlockEqualsTheSourcesButTheMixer) {
-    sim::PtySimulator device;
-    ASSERT_TRUE(device.start());
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link{clock, pump, dialogs, opener, language};
-    auto port = link.OpenPort(device.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    link.attachPort(std::move(port));
-
-    ParamImage image;
-    image.assign(device.image());
+    test::PtyRoadRig rig;
+    ASSERT_TRUE(rig.start());
+    sim::PtySimulator& device = rig.device;
+    DeviceLink& link = rig.link;
+    ParamImage& image = rig.image;
+    const ParamTable& table = rig.table;
+    EditRoad& road = rig.road;
     // CH1 unlike CH2 in a few settings, so the copy has something to carry.
     const std::pair<int, int> ch1[] = {{1, 30}, {2, 7}, {11, 66}, {15, 25}, {18, 70},
                                        {47, 1}, {51, 40}, {52, 12}, {63, 1}, {9, 1}};
     for (const auto& [offset, value] : ch1)
         image.SetImageByte(304 + offset, static_cast<std::uint8_t>(value));
-    RegisterCache cache;
-    cache.loadFromImage(image);
-    Senders senders{link};
-    const ParamTable table;
-    ParamWriter writer{table, image, cache, senders};
-    EditorState state;
-    state.OutputLinked = {false, true, true, false, false};
-    EditRoad road{table, writer, state};
-    OutputLinker linker{road};
+    rig.reloadCache();
+    rig.state.OutputLinked = {false, true, true, false, false};
     const auto before = device.image();
 
     ASSERT_EQ(OutputCopy(road).CopyOutputChannel(0, 1), CopyResult::Copied);
