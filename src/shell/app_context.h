@@ -79,6 +79,8 @@ public:
     ScreenView* screenView() { return screenView_.get(); }
     // The value boxes' wheel and typed entry; exists with the main window.
     EditingInput* editingInput() { return editingInput_.get(); }
+    // What the main window's value boxes share; exists with the main window.
+    ValueBoxServices* valueBoxServices() { return boxServices_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }

@@ -197,5 +197,36 @@ TEST_F(WheelTest, NoStepWhileAnotherExchangeHoldsThePort) {
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 11);
 }
 
+TEST_F(WheelTest, EnterInAnOutputBoxCommitsOrWarnsAndKeepsTheText) {
+    MainWindow& w = editor();
+    ValueBoxServices& services = *app->valueBoxServices();
+    // Boxes of CH1 as its page makes them: the Filter-1 gain box and the high-pass box.
+    auto* gain = new ValueBox("TxtOutput", 3, services, &w.PicPost.at(0));
+    auto* highpass = new ValueBox("TxtOutput", 0, services, &w.PicPost.at(0));
+    gain->show();
+    highpass->show();
+
+    focus(*gain);
+    gain->setText("5.3");
+    QTest::keyClick(gain, Qt::Key_Return);
+    EXPECT_EQ(app->image().GetImageByte(324), 35);  // 5.5 dB: 24 + 2 x 5.5
+    auto sent = frames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdPeqBand);
+    EXPECT_EQ(sent[0][9], 35);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    focus(*highpass);
+    const int before = app->image().GetImageByte(305);
+    highpass->setText("");
+    QTest::keyClick(highpass, Qt::Key_Return);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Incorrect Value!");
+    EXPECT_EQ(dialogs.shown[0].title, "Warning");
+    EXPECT_EQ(highpass->text(), "");
+    EXPECT_EQ(app->image().GetImageByte(305), before);
+    EXPECT_EQ(frames(*log).size(), 1u);
+}
+
 }  // namespace
 }  // namespace kp::test
