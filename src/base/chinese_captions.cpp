@@ -46,6 +46,9 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"System Unlock", "系统解锁"},
     {"Are you sure want to Exit this program ?", "您确定要退出吗?"},
     {"Incorrect Value!", "非法的数值"},
+    {"Copy not possible, Source=Destination", "通道相同不需要复制"},
+    {"Demo mode, This function disabled!", "演示模式，此功能无效！"},
+    {"Are you sure? ", "你确定吗? "},
 };
 
 // Titles of message boxes.
@@ -54,6 +57,7 @@ const std::vector<std::pair<QString, QString>> kTitlePairs{
     {"New Password", "新密码"},
     {"Password incorrect", "密码错误"},
     {"Warning", "警告"},
+    {"Copy Output", "复制输出"},
 };
 
 // Texts that begin with a fixed English part and carry a number or name after it.

@@ -64,8 +64,9 @@ void ValueBox::LostFocus() {
     if (rules_.typedEntry) {
         if (restoreText)
             restoreText();
-        else if (const QString* saved = services_.saved.slotOf(array_, index_))
-            setText(*saved);
+        else if (const QString* saved = services_.saved.slotOf(array_, index_);
+                 saved && !saved->isEmpty())
+            setText(*saved);  // nothing saved yet: the box keeps what it shows
         showThumb(ThumbLook::Normal);
     }
     if (services_.unhookWheel) services_.unhookWheel();
@@ -95,7 +96,25 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ValueBox::showThumb(ThumbLook look) {
-    if (thumbLook) thumbLook(look);
+    if (thumbLook)
+        thumbLook(look);
+    else if (services_.thumbLook)
+        services_.thumbLook(array_, index_, look);
+}
+
+// A refused text stays in the box, with the warning, until the next Enter or focus loss.
+void ValueBox::commitTyped() {
+    bool committed = false, refused = false;
+    if (onCommit) {
+        committed = onCommit();
+        refused = !committed;
+    } else if (services_.enter) {
+        const TypedResult result = services_.enter(array_, index_, text());
+        committed = result == TypedResult::Committed;
+        refused = result == TypedResult::Refused;
+    }
+    if (committed) showThumb(ThumbLook::Normal);
+    if (refused && services_.warn) services_.warn(kIncorrectValue, kWarning);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
@@ -130,9 +149,7 @@ void ValueBox::typedKey(QKeyEvent* event, int character) {
         QLineEdit::keyPressEvent(event);
         return;
     case KeyVerdict::Commit:
-        if (!onCommit || !onCommit()) {
-            if (onCommit && services_.warn) services_.warn(kIncorrectValue, kWarning);
-        }
+        commitTyped();
         return;
     case KeyVerdict::Warn:
         if (services_.warn) services_.warn(kIncorrectValue, kWarning);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "input/box_families.h"
+#include "input/typed_entry.h"
 #include "resources/picture_kinds.h"
 
 namespace kp {
@@ -22,6 +23,10 @@ struct ValueBoxServices {
     std::function<void()> unhookWheel;
     std::function<void(const QString& text, const QString& title)> warn;
     ValueBox* focused = nullptr;  // the box whose GotFocus ran last without its LostFocus
+    // Enter in a typed-entry box that has no onCommit of its own.
+    std::function<TypedResult(const QString& array, int index, const QString& text)> enter{};
+    // The look of a box's thumb, for a box that has no thumbLook of its own.
+    std::function<void(const QString& array, int index, ThumbLook look)> thumbLook{};
 };
 
 // A value box of one of the ten families. GotFocus makes it the wheel's target, LostFocus puts
@@ -63,6 +68,7 @@ protected:
 
 private:
     void typedKey(QKeyEvent* event, int character);
+    void commitTyped();
     void showThumb(ThumbLook look);
 
     QString array_;

@@ -76,6 +76,7 @@ public:
 
     const ParamTable& table() const { return table_; }
     EditorState& state() { return state_; }
+    const EditorState& state() const { return state_; }
 
 private:
     const ParamTable& table_;

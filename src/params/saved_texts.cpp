@@ -144,6 +144,7 @@ QString* SavedTexts::slotOf(const QString& array, int box) {
         default: return mic ? at(SavedMicGainTexts, band) : at(SavedMusicGainTexts, band);
         }
     }
+    if (array == kOutputBoxes) return outputSlotOf(box);
     int slot = 0, kind = 0;
     if (array == kEffectBoxes && effectSlot(box, slot, kind)) {
         if (kind == 0) return at(SavedEffectFreqTexts, slot);
@@ -151,6 +152,23 @@ QString* SavedTexts::slotOf(const QString& array, int box) {
         return at(SavedEffectGainTexts, slot);
     }
     return nullptr;
+}
+
+QString* SavedTexts::outputSlotOf(int box) {
+    if (const int hpLp = OutputHpLpTextSlot(box); hpLp >= 0) return at(SavedOutputFreqTexts, hpLp);
+    const OutputTextPlace place = OutputTextSlot(box);
+    if (place.slot < 0) return nullptr;
+    switch (place.field) {
+    case OutputTextPlace::Freq: return at(SavedOutputFreqTexts, place.slot);
+    case OutputTextPlace::Q: return at(SavedOutputQTexts, place.slot);
+    case OutputTextPlace::Gain: return at(SavedOutputGainTexts, place.slot);
+    }
+    return nullptr;
+}
+
+void SavedTexts::RestoreOutputText(BoxTexts& boxes, int box) const {
+    const QString* saved = const_cast<SavedTexts*>(this)->outputSlotOf(box);
+    if (saved && !saved->isEmpty()) boxes.setBoxText(kOutputBoxes, box, *saved);
 }
 
 const QString* SavedTexts::slotOf(const QString& array, int box) const {

@@ -17,6 +17,8 @@ struct DialogMessage {
     QString title = kAppTitle;
     DialogButtons buttons = DialogButtons::Ok;
     DialogIcon icon = DialogIcon::None;
+    // The button that Enter presses; Ok and Yes when not set.
+    std::optional<DialogAnswer> defaultAnswer = std::nullopt;
 };
 
 // Message boxes and file dialogs. The program shows real ones; tests install one that answers

@@ -32,6 +32,9 @@
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
+#include "outlink/output_copy.h"
+#include "shell/copy_out_dialog.h"
+#include "shell/editing_input.h"
 #include "shell/main_window.h"
 #include "shell/input_box.h"
 #include "shell/message_box.h"
@@ -386,6 +389,8 @@ void AppContext::wireEditing(MainWindow& w) {
     core_.road.addView(curveView_.get());
     switchView_ = std::make_unique<SwitchView>(w, core_.controls);
     core_.road.addView(switchView_.get());
+    editingInput_ = std::make_unique<EditingInput>(w, core_, link_, tables_, *boxTexts_);
+    editingInput_->wire(*boxServices_);
 }
 
 void AppContext::setDemoState() {
@@ -459,6 +464,26 @@ void AppContext::openPresetDialog() {
     dialog->Form_Load();
     // Modal without a nested event loop: the main window takes no input while it is up.
     dialog->open();
+}
+
+FrmCopyOut* AppContext::openOutputCopy() {
+    if (link_.LinkDown) {
+        env_.dialogs.show({Localized(language_, QStringLiteral("Demo mode, This function disabled!")),
+                           kAppTitle, DialogButtons::Ok, DialogIcon::Information});
+        return nullptr;
+    }
+    MainWindow& w = mainWindow();
+    QStringList channels;
+    for (int c = 0; c < 5; ++c) channels << w.LblPost.at(c).text();
+    auto* dialog = new FrmCopyOut(env_.dialogs, language_, channels,
+                                  [this](int source, int destination) {
+                                      OutputCopy(core_.road).CopyOutputChannel(source, destination);
+                                  },
+                                  &w);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Form_Load();
+    dialog->open();
+    return dialog;
 }
 
 // "Add" of a type list: the input box adds the name itself when confirmed.

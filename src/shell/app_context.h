@@ -25,7 +25,9 @@
 
 namespace kp {
 
+class EditingInput;
 class EffectTypeLists;
+class FrmCopyOut;
 class MainWindow;
 class MessageBoxes;
 class OutLinkBoxes;
@@ -81,6 +83,10 @@ public:
     ScreenView* screenView() { return screenView_.get(); }
     // The handlers of every switch and selector option of the main window.
     SwitchClicks* switchClicks() { return switchClicks_.get(); }
+    // The value boxes' wheel and typed entry; exists with the main window.
+    EditingInput* editingInput() { return editingInput_.get(); }
+    // What the main window's value boxes share; exists with the main window.
+    ValueBoxServices* valueBoxServices() { return boxServices_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -132,6 +138,9 @@ public:
     SectionPresetPanel* sectionPanel() const;
     // Entry 12..19: STORE or RECALL when that section's panel is open, else the panel opens.
     void sectionPresetEntry(int menuIndex);
+    // "OutputCopy": in the demo state only the refusal; else the output copy dialog, modal over
+    // the main window (nullptr when refused).
+    FrmCopyOut* openOutputCopy();
     // The echo and reverb type lists, made with the main window.
     EffectTypeLists* effectTypeLists() const { return typeLists_; }
 
@@ -182,6 +191,7 @@ private:
     std::unique_ptr<CurveView> curveView_;
     std::unique_ptr<SwitchView> switchView_;
     std::unique_ptr<SwitchClicks> switchClicks_;
+    std::unique_ptr<EditingInput> editingInput_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;  // deletes itself when closed

@@ -28,6 +28,8 @@ DialogAnswer QtDialogs::show(const DialogMessage& message) {
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
     }
+    if (message.defaultAnswer == DialogAnswer::No) box.setDefaultButton(QMessageBox::No);
+    if (message.defaultAnswer == DialogAnswer::Cancel) box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
         case QMessageBox::Yes: return DialogAnswer::Yes;
         case QMessageBox::No: return DialogAnswer::No;

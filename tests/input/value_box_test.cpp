@@ -126,6 +126,61 @@ TEST_F(BoxFixture, EnterCommitsAndARefusedTextWarnsWithoutCommitting) {
     EXPECT_EQ(commits, 1);
 }
 
+TEST_F(BoxFixture, WithoutItsOwnCommitEnterGoesToTheSharedTypedEntry) {
+    struct Case {
+        TypedResult result;
+        const char* events;
+        int warnings;
+    };
+    const Case cases[] = {
+        {TypedResult::Committed, "enter normal ", 0},
+        {TypedResult::Refused, "enter ", 1},
+        {TypedResult::NotTyped, "enter ", 0},
+    };
+    QString seen;
+    services.thumbLook = [&](const QString& array, int index, ThumbLook l) {
+        events += QString("%1(%2) %3 ").arg(array).arg(index).arg(l == ThumbLook::Pressed ? "pressed" : "normal");
+    };
+    ValueBox* output = new ValueBox("TxtOutput", 3, services, &window);  // CH1 Filter-1 gain
+    output->show();
+    for (const Case& c : cases) {
+        services.enter = [&](const QString& array, int index, const QString& text) {
+            seen = QString("%1(%2) %3").arg(array).arg(index).arg(text);
+            events += "enter ";
+            return c.result;
+        };
+        focus(output);
+        output->setText("5.3");
+        events.clear();
+        warnings.clear();
+        QTest::keyClick(output, Qt::Key_Return);
+        EXPECT_EQ(seen, "TxtOutput(3) 5.3");
+        EXPECT_EQ(events, QString(c.events).replace("normal", "TxtOutput(3) normal"));
+        EXPECT_EQ(warnings.size(), c.warnings);
+        EXPECT_EQ(output->text(), "5.3");  // a refused text stays for the user to correct
+    }
+    // The box's own thumb look wins over the shared one.
+    focus(gain);
+    events.clear();
+    QTest::keyClick(gain, '1');
+    EXPECT_EQ(events, "pressed ");
+}
+
+TEST_F(BoxFixture, LostFocusRestoresTheSavedOutputTextUnlessNoneIsSaved) {
+    ValueBox* hp = new ValueBox("TxtOutput", 11, services, &window);  // CH2 high-pass
+    ValueBox* q = new ValueBox("TxtOutput", 13, services, &window);   // CH2 Filter-1 Q
+    hp->show();
+    q->show();
+    saved.SavedOutputFreqTexts[32] = "100";
+    focus(hp);
+    hp->setText("12");
+    focus(q);
+    EXPECT_EQ(hp->text(), "100");
+    q->setText("2.");
+    focus(gain);
+    EXPECT_EQ(q->text(), "2.");  // nothing saved for the box: it keeps its text
+}
+
 TEST_F(BoxFixture, WheelOnlyBoxesIgnoreEveryKey) {
     focus(master);
     QTest::keyClicks(master, "7-.x");

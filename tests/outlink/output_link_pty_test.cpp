@@ -1,17 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link/device_link.h"
-#include "link/param_image.h"
-#include "link/register_cache.h"
-#include "link/senders.h"
-#include "outlink/output_linker.h"
-#include "params/editor_state.h"
-#include "params/param_table.h"
-#include "params/param_writer.h"
-#include "platform/clock.h"
-#include "platform/posix_serial_port.h"
-#include "support/scripted_dialogs.h"
-#include "tools/devicesim/pty_simulator.h"
+#include "outlink/pty_road_rig.h"
 
 namespace kp {
 namespace {
@@ -21,30 +10,14 @@ namespace {
 // CH5's two, and afterwards the device holds the editor's image, the three channels' Filter-2
 // alike and CH2's and CH4's as they were.
 TEST(OutputLinkOverPty, NodeDragOnALinkedChannelLeavesTheDeviceInStep) {
-    sim::PtySimulator device;
-    ASSERT_TRUE(device.start());
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link{clock, pump, dialogs, opener, language};
-    auto port = link.OpenPort(device.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    link.attachPort(std::move(port));
-
-    ParamImage image;
-    image.assign(device.image());  // as the start-up read leaves it
-    RegisterCache cache;
-    cache.loadFromImage(image);
-    Senders senders{link};
-    const ParamTable table;
-    ParamWriter writer{table, image, cache, senders};
-    EditorState state;
-    state.OutputLinked = {true, false, true, false, true};
-    EditRoad road{table, writer, state};
-    OutputLinker linker{road};
+    test::PtyRoadRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.state.OutputLinked = {true, false, true, false, true};
+    sim::PtySimulator& device = rig.device;
+    DeviceLink& link = rig.link;
+    ParamImage& image = rig.image;
+    const ParamTable& table = rig.table;
+    EditRoad& road = rig.road;
     const auto before = image.bytes();
 
     const ParamId gain = table.Out(2, OutKind::FilterGain, 1);

@@ -9,6 +9,7 @@
 #include "input/box_codes.h"
 #include "link/command_codes.h"
 #include "pages/node_highlights.h"
+#include "pages/port_frames.h"
 #include "pages/screen_view.h"
 #include "shell/editor_fixture.h"
 
@@ -23,14 +24,6 @@ void dragTo(SliderThumb& thumb, float target) {
         thumb.MouseMove(Qt::LeftButton, 0, delta);
     else
         thumb.MouseMove(Qt::LeftButton, delta, 0);
-}
-
-// Frames written to the port (the fake echoes each whole).
-std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
-    std::vector<std::vector<std::uint8_t>> out;
-    for (const auto& w : log.writes)
-        if (w.size() == 11) out.push_back(w);
-    return out;
 }
 
 class SliceTest : public EditorFixture {

@@ -337,15 +337,16 @@ TEST_F(MainWindowTest, WheelHookTurnsNotchesIntoStepsOnlyWhileHooked) {
     w.HookWheel();
     w.HookWheel();  // hooking again keeps one hook
     turn(120);
-    turn(-240);
+    turn(-240);  // two notches in one event: one step
     turn(60);
     turn(60);
-    EXPECT_EQ(steps, (std::vector<int>{1, -1, -1, 1}));
+    turn(0);
+    EXPECT_EQ(steps, (std::vector<int>{1, -1, 1}));
 
     w.UnhookWheel();
     EXPECT_FALSE(w.wheelHook().hooked());
     turn(120);
-    EXPECT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps.size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "outlink/output_copy.h"
+
+#include <algorithm>
+#include <array>
+
+#include "outlink/output_copy_scope.h"
+#include "outlink/output_filters.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+#include "params/road_rules.h"
+
+namespace kp {
+
+namespace {
+
+constexpr int kChannels = 5;
+constexpr int kFilters = 5;
+
+// The type options of Filter-1 (peaking, low shelf) and Filter-3 (peaking, high shelf); the
+// other filters have none.
+struct TypeOptions {
+    int filter;
+    std::array<int, 2> codes;
+};
+constexpr std::array<TypeOptions, 2> kTypeOptions{{{0, {1, 0}}, {2, {2, 0}}}};
+
+constexpr std::array<OutKind, 4> kActiveSwitches{OutKind::HpSwitch, OutKind::LpSwitch,
+                                                 OutKind::PeqBlock, OutKind::LimiterSwitch};
+constexpr std::array<OutKind, 3> kLimiterValues{OutKind::LimiterThreshold,
+                                                OutKind::LimiterAttack, OutKind::LimiterRelease};
+
+}  // namespace
+
+int OutputCopy::sourceCode(int s, OutKind kind, int unit) const {
+    return road_.code(road_.table().Out(s, kind, unit));
+}
+
+void OutputCopy::driveCode(int d, OutKind kind, int unit, int code, bool EditorState::*keep) {
+    const ParamId dst = road_.table().Out(d, kind, unit);
+    if (dst == kNoParam) return;
+    const Param& p = road_.table()[dst];
+    // A damaged source byte still gives the destination a code its controls can show.
+    code = std::clamp(code, static_cast<int>(p.min), static_cast<int>(p.max));
+    road_.present(dst, code, Origin::Copy);
+    EditorState& state = road_.state();
+    if (keep) state.*keep = true;
+    road_.edit(dst, code, Origin::Copy);
+    if (keep) state.*keep = false;  // one-shot: that edit was its consumer
+}
+
+void OutputCopy::drive(int s, int d, OutKind kind, int unit, bool EditorState::*keep) {
+    driveCode(d, kind, unit, sourceCode(s, kind, unit), keep);
+}
+
+void OutputCopy::StoreCopiedFineDelay(int d, int fineCode) {
+    const ParamId fine = road_.table().Out(d, OutKind::DelayFine);
+    if (fine == kNoParam) return;
+    const Param& p = road_.table()[fine];
+    fineCode = std::clamp(fineCode, static_cast<int>(p.min), static_cast<int>(p.max));
+    road_.present(fine, fineCode, Origin::Copy);
+    road_.store(fine, fineCode);
+}
+
+CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
+    if (s < 0 || s >= kChannels || d < 0 || d >= kChannels) return CopyResult::NoChannel;
+    if (s == d) return CopyResult::SameChannel;
+    if (demo_ && demo_()) return CopyResult::Demo;
+    OutputCopyScope scope(road_.state());
+
+    // Crossover frequencies, high-pass then low-pass.
+    drive(s, d, OutKind::HpFreq, -1, &EditorState::KeepXoverThumb);
+    drive(s, d, OutKind::LpFreq, -1, &EditorState::KeepXoverThumb);
+    // Slopes: the one lit option of each is clicked; a code outside 1..8 lights none.
+    for (const OutKind slope : {OutKind::HpSlope, OutKind::LpSlope}) {
+        const int code = sourceCode(s, slope);
+        if (code >= 1 && code <= 8) driveCode(d, slope, -1, code);
+    }
+    // Filter-1 and Filter-3 types, likewise only when an option shows the source's type.
+    for (const TypeOptions& t : kTypeOptions) {
+        const int code = sourceCode(s, OutKind::FilterType, t.filter);
+        if (std::find(t.codes.begin(), t.codes.end(), code) != t.codes.end())
+            driveCode(d, OutKind::FilterType, t.filter, code);
+    }
+    for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterFreq, f);
+    for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterQ, f);
+    for (int f = 0; f < kFilters; ++f)
+        drive(s, d, OutKind::FilterGain, f, &EditorState::KeepGainFader);
+    for (int f = 0; f < kFilters; ++f) {
+        drive(s, d, OutKind::FilterSwitch, f, &EditorState::KeepBandPicture);
+        // The band's curve once more, as the switch now stands.
+        RefreshOutputPeqByBypassIndex(road_, PeqBypassIndex(d, f));
+    }
+
+    // The fine delay first, without a frame; the coarse delay's frame carries both parts.
+    StoreCopiedFineDelay(d, sourceCode(s, OutKind::DelayFine));
+    for (const OutKind kind : kLimiterValues) drive(s, d, kind, -1, &EditorState::KeepLimiterText);
+    drive(s, d, OutKind::DelayCoarse, -1, &EditorState::KeepLimiterText);
+    drive(s, d, OutKind::Gain);
+
+    // Muted or audible as the source, whatever the destination was.
+    RestoreChannelMute(road_, d, sourceCode(s, OutKind::Mute) == 0 ? 0 : 1, Origin::Copy);
+    for (const OutKind kind : kActiveSwitches) drive(s, d, kind, -1, &EditorState::KeepActivePicture);
+    const int polarity = sourceCode(s, OutKind::Polarity);
+    if (polarity == 0 || polarity == 1)
+        driveCode(d, OutKind::Polarity, -1, polarity, &EditorState::KeepPhasePicture);
+    return CopyResult::Copied;
+}
+
+}  // namespace kp

@@ -1,0 +1,60 @@
+#include "shell/editing_input.h"
+
+#include <QPointer>
+
+#include "input/value_box.h"
+#include "link/device_link.h"
+#include "params/editor_core.h"
+#include "shell/main_window.h"
+#include "sliders/slider_thumb.h"
+
+namespace kp {
+
+EditingInput::EditingInput(MainWindow& window, EditorCore& core, DeviceLink& link,
+                           const LookupTables& tables, const BoxTexts& boxTexts)
+    : window_(window), core_(core),
+      stepper_(core.road, core.controls, [&link] { return link.portBusy(); }),
+      typed_(core.road, core.controls, tables),
+      savedTexts_(core.controls, boxTexts, core.state.savedTexts) {}
+
+void EditingInput::wire(ValueBoxServices& boxes) {
+    boxes.enter = [this](const QString& array, int index, const QString& text) {
+        return typed_.Enter(array, index, text);
+    };
+    boxes.thumbLook = [this](const QString& array, int index, ThumbLook look) {
+        showThumb(array, index, look);
+    };
+    core_.road.addView(&savedTexts_);
+    window_.wheelHook().onStep = [this](int direction) { step(direction); };
+}
+
+SliderThumb* EditingInput::thumbOf(int family, int index) const {
+    const auto key = family == FamilyOutput ? thumbs_.outputThumbOf(index)
+                                            : thumbs_.thumbOf(family, index);
+    return key ? qobject_cast<SliderThumb*>(window_.control(key->array, key->index)) : nullptr;
+}
+
+void EditingInput::step(int direction) {
+    const EditorState& s = core_.state;
+    SliderThumb* thumb = thumbOf(s.WheelFamily, s.WheelIndex);
+    if (thumb) thumb->setLook(ThumbLook::Pressed);
+    const bool stepped = stepper_.StepFocusedBox(direction);
+    if (!thumb) return;
+    if (!stepped) {
+        thumb->setLook(ThumbLook::Normal);
+        return;
+    }
+    // The flash ends on this thumb, wherever the focus has gone by then.
+    window_.wheelHook().restoreAtNextEvent([held = QPointer<SliderThumb>(thumb)] {
+        if (held) held->setLook(ThumbLook::Normal);
+    });
+}
+
+void EditingInput::showThumb(const QString& array, int index, ThumbLook look) {
+    const BoxRules rules = RulesOfBox(array, index);
+    if (rules.wheelFamily < 0) return;
+    if (SliderThumb* thumb = thumbOf(rules.wheelFamily, static_cast<int>(rules.wheelIndex)))
+        thumb->setLook(look);
+}
+
+}  // namespace kp

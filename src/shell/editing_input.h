@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "input/typed_entry.h"
+#include "input/wheel_step.h"
+#include "input/wheel_thumbs.h"
+#include "params/saved_text_view.h"
+#include "resources/picture_kinds.h"
+
+namespace kp {
+
+class DeviceLink;
+class LookupTables;
+class MainWindow;
+class SliderThumb;
+struct EditorCore;
+struct ValueBoxServices;
+
+// The value boxes' wheel and typed entry in the running editor: the main window's wheel hook
+// steps the focused box (not while another exchange holds the port) with its thumb flashed
+// pressed until the next input event, Enter commits a typed value, and the saved texts follow
+// every applied value.
+class EditingInput {
+public:
+    EditingInput(MainWindow& window, EditorCore& core, DeviceLink& link,
+                 const LookupTables& tables, const BoxTexts& boxTexts);
+
+    // Hands the wheel, Enter and the thumb looks to the boxes, and joins the road after the
+    // screen view.
+    void wire(ValueBoxServices& boxes);
+
+    // One wheel step of the focused box, +1 up, -1 down.
+    void step(int direction);
+    // The look of a value box's thumb while it is typed into and after its commit.
+    void showThumb(const QString& array, int index, ThumbLook look);
+
+    WheelStepper& stepper() { return stepper_; }
+    TypedEntry& typedEntry() { return typed_; }
+
+private:
+    SliderThumb* thumbOf(int family, int index) const;
+
+    MainWindow& window_;
+    EditorCore& core_;
+    WheelStepper stepper_;
+    TypedEntry typed_;
+    WheelThumbs thumbs_;
+    SavedTextView savedTexts_;
+};
+
+}  // namespace kp
