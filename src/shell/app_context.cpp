@@ -21,6 +21,8 @@
 #include "input/value_box.h"
 #include "link/keyshift_query.h"
 #include "pages/curve_view.h"
+#include "pages/node_editor.h"
+#include "pages/node_view.h"
 #include "pages/screen_view.h"
 #include "pages/slice_rows.h"
 #include "platform/posix_serial_port.h"
@@ -310,6 +312,12 @@ void AppContext::wireEditing(MainWindow& w) {
     curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, image_, tables_,
                                              w.graphs());
     core_.road.addView(curveView_.get());
+    nodeEditor_ = std::make_unique<NodeEditor>(w, core_.road, core_.controls, tables_,
+                                               w.AnimationTimer);
+    nodeView_ = std::make_unique<NodeView>(w, core_.controls, core_.road, tables_,
+                                           editorState_.savedTexts);
+    nodeView_->placeAll();
+    core_.road.addView(nodeView_.get());
 }
 
 void AppContext::enterDemoState() {

@@ -32,6 +32,8 @@ class OptionsWindow;
 class PresetNameDialog;
 class PictureSet;
 class CurveView;
+class NodeEditor;
+class NodeView;
 class ScreenView;
 class SplashWindow;
 struct ValueBoxServices;
@@ -75,6 +77,8 @@ public:
     ScreenRefresh& screenRefresh() { return refresh_; }
     // The main window's half of every edit; exists with the main window.
     ScreenView* screenView() { return screenView_.get(); }
+    // The graph nodes' editor and their half of every edit; exist with the main window.
+    NodeEditor* nodeEditor() { return nodeEditor_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -161,6 +165,8 @@ private:
     std::unique_ptr<ValueBoxServices> boxServices_;
     std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<CurveView> curveView_;
+    std::unique_ptr<NodeEditor> nodeEditor_;
+    std::unique_ptr<NodeView> nodeView_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;
