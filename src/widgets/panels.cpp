@@ -9,7 +9,10 @@
 
 namespace kp {
 
-PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {}
+// Its gradient covers it whole: what lies beneath (the stacked pages) need not be painted.
+PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PagePanel::setNote(const QString& note) {
     note_ = note;
@@ -91,6 +94,8 @@ GraphCanvas::GraphCanvas(const QPixmap& grid, QWidget* parent)
     : QWidget(parent), grid_(grid), layer_(grid.size(), QImage::Format_ARGB32_Premultiplied) {
     setFixedSize(grid.size());
     layer_.fill(Qt::transparent);
+    // The grid picture is opaque: a curve redraw paints the graph alone, not the pages beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void GraphCanvas::clear() {
