@@ -27,6 +27,13 @@ ControlArray<NodeLabel>* labelArray(MainControls& w, const char* name) {
     return nullptr;
 }
 
+// LblPEQ 0 microphone, 1 music, 2..7 CH1..CH6.
+int GraphOfValueLabel(int label) {
+    if (label == 0) return EqGraphMic;
+    if (label == 1) return EqGraphMusic;
+    return label == 2 ? EqGraphCh1 : label;
+}
+
 }  // namespace
 
 NodeLook RestingLook(int node) {
@@ -74,15 +81,15 @@ void BuildGraphNodes(MainControls& w, const NodePictures& pictures) {
         }
         node->raise();
     }
-    for (int g = 0; g < kValueLabels; ++g) {
-        GraphCanvas* graph = w.PicEQ[g];
+    for (int l = 0; l < kValueLabels; ++l) {
+        GraphCanvas* graph = w.PicEQ[GraphOfValueLabel(l)];
         if (!graph) continue;
         auto* label = new NodeLabel(graph);
         label->setFont(look::uiFont(11));
         label->setForeColor(kValueLabelText);
         label->setCaption(QStringLiteral("Label4"));
         label->hide();
-        w.LblPEQ.add(g, label);
+        w.LblPEQ.add(l, label);
     }
 }
 

@@ -52,6 +52,7 @@ protected:
 TEST_F(NodeEditorTest, BandNodeAtEitherEndGivesTheTableEnds) {
     drag(3, -20000, 0);
     EXPECT_DOUBLE_EQ(node(3).left(), -112.5);
+    EXPECT_EQ(w->LblPEQ.at(0).parentWidget(), &w->PicEQ.at(EqGraphMic));
     EXPECT_EQ(byte(26 + 5 * 3), 0);
     EXPECT_TRUE(w->LblPEQ.at(0).caption().startsWith("Fc:20Hz\r\n"));
     editor->Image3_MouseMove(3, Qt::LeftButton, 100 + 20000, 100);
