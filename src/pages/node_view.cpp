@@ -44,13 +44,42 @@ NodeView::NodeView(MainControls& controls, const ControlMap& map, const EditRoad
 
 void NodeView::showParam(ParamId id, int code, Origin origin) {
     if (id >= byParam_.size() || byParam_[id].empty()) return;
+    const NodeRow* dragged = heldRow();
     for (const Bound& b : byParam_[id]) {
-        const EqNode* node = controls_.Image3[b.row->node];
         // The dragged node stands where the pointer put it.
-        if (origin == Origin::Node && node && controls_.Drag.held == node) continue;
+        if (origin == Origin::Node && dragged == b.row) continue;
+        // The same node of a linked channel goes to the dragged node's place.
+        if (origin == Origin::Link && dragged && dragged->role == b.row->role &&
+            dragged->item == b.row->item && followDrag(b, *dragged))
+            continue;
         place(b, code);
     }
     if (origin == Origin::Node) saveTexts(id);
+}
+
+const NodeRow* NodeView::heldRow() const {
+    if (!controls_.Drag.held) return nullptr;
+    for (const auto& [index, node] : controls_.Image3)
+        if (node == controls_.Drag.held) return NodeByIndex(index);
+    return nullptr;
+}
+
+bool NodeView::followDrag(const Bound& b, const NodeRow& dragged) {
+    const EqNode* from = controls_.Image3[dragged.node];
+    EqNode* node = controls_.Image3[b.row->node];
+    if (!from || !node) return false;
+    switch (b.field) {
+    case Field::Gain:
+        placeTop(*b.row, *node, from->top());
+        return true;
+    case Field::Freq:
+    case Field::Corner:
+        placeLeft(*b.row, *node, from->left());
+        return true;
+    case Field::Q:
+        return false;
+    }
+    return false;
 }
 
 void NodeView::place(const Bound& b, int code) {
@@ -63,30 +92,36 @@ void NodeView::place(const Bound& b, int code) {
 }
 
 void NodeView::placeGain(const NodeRow& row, int code) {
-    EqNode* node = controls_.Image3[row.node];
-    if (!node) return;
-    node->setTop(NodeTopOfGain(code));
+    if (EqNode* node = controls_.Image3[row.node]) placeTop(row, *node, NodeTopOfGain(code));
+}
+
+void NodeView::placeTop(const NodeRow& row, EqNode& node, double top) {
+    node.setTop(top);
     const HandlePair h = HandlesOf(controls_, row);
-    if (h.left) h.left->setTop(node->top() + row.handleDrop);
-    if (h.right) h.right->setTop(node->top() + row.handleDrop);
+    if (h.left) h.left->setTop(top + row.handleDrop);
+    if (h.right) h.right->setTop(top + row.handleDrop);
     if (NodeLabel* number = NumberLabelOf(controls_, row.numberLabel))
-        number->setTop(node->top() - kLabelAboveNode);
+        number->setTop(top - kLabelAboveNode);
 }
 
 void NodeView::placeFreq(const NodeRow& row, int code) {
     EqNode* node = controls_.Image3[row.node];
     if (!node) return;
     const double hz = tables_.FreqTable(tables_.FreqTable.clampIndex(code));
-    node->setLeft(NodeLeftOfFreq(hz, NodeTwipsPerDecade()));
+    placeLeft(row, *node, NodeLeftOfFreq(hz, NodeTwipsPerDecade()));
+}
+
+void NodeView::placeLeft(const NodeRow& row, EqNode& node, double left) {
+    node.setLeft(left);
     const HandlePair h = HandlesOf(controls_, row);
     if (h.left && h.right) {
         // A placement from a value keeps the pair's distances, kept under the handle's row.
-        const HandleLefts beside = controls_.QHandleOffsets.handlesBeside(row.handle, node->left());
+        const HandleLefts beside = controls_.QHandleOffsets.handlesBeside(row.handle, left);
         h.left->setLeft(beside.left);
         h.right->setLeft(beside.right);
     }
     if (NodeLabel* number = NumberLabelOf(controls_, row.numberLabel))
-        number->setLeft(node->left() + kLabelLeftOfNode);
+        number->setLeft(left + kLabelLeftOfNode);
 }
 
 void NodeView::placeQ(const NodeRow& row, int code) {

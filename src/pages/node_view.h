@@ -8,6 +8,7 @@
 namespace kp {
 
 class ControlMap;
+class EqNode;
 class LookupTables;
 struct MainControls;
 struct SavedTexts;
@@ -15,7 +16,8 @@ struct SavedTexts;
 // The graph nodes' half of every edit: a band's gain sets its node's height, its frequency the
 // node's place (a logarithmic axis), its Q the handle pair beside it; a crossover frequency
 // sets its corner's place. Handles and band numbers follow their node. The node under the
-// pointer follows the drag, not the code. A node drag's texts become the boxes' last committed
+// pointer follows the drag, not the code, and the same node of a linked channel goes where the
+// dragged one stands. A node drag's texts become the boxes' last committed
 // texts.
 class NodeView final : public EditView {
 public:
@@ -38,6 +40,13 @@ private:
     void placeGain(const NodeRow& row, int code);
     void placeFreq(const NodeRow& row, int code);
     void placeQ(const NodeRow& row, int code);
+    void placeTop(const NodeRow& row, EqNode& node, double top);
+    void placeLeft(const NodeRow& row, EqNode& node, double left);
+    // The row of the node under the pressed button, or nullptr.
+    const NodeRow* heldRow() const;
+    // Puts a linked channel's node where the dragged one stands; false for a field it does
+    // not move.
+    bool followDrag(const Bound& b, const NodeRow& dragged);
     void saveTexts(ParamId id);
 
     MainControls& controls_;

@@ -5,6 +5,7 @@
 #include "curves/curve_set.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
+#include "outlink/output_linker.h"
 #include "pages/node_editor.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
@@ -168,6 +169,31 @@ TEST_F(NodeEditorTest, OutputFilterMoveSendsTheGainWithTheOldIndexThenTheFrequen
     // The number label rides with the node.
     EXPECT_DOUBLE_EQ(w->CH2Label.at(1).left(), node(32).left() + 45);
     EXPECT_DOUBLE_EQ(w->CH2Label.at(1).top(), node(32).top() - 300);
+}
+
+TEST_F(NodeEditorTest, ALinkedChannelsNodeGoesToTheDraggedPlaceAfterTheSourcesFrames) {
+    OutputLinker linker(app->core().road);
+    edit(table().Out(3, OutKind::FilterFreq, 0), 100);  // CH4 Filter-1 elsewhere
+    app->editorState().OutputLinked[1] = true;           // CH2
+    app->editorState().OutputLinked[3] = true;           // CH4
+    log->writes.clear();
+    drag(31, 700, -300);  // CH2 Filter-1
+    EXPECT_DOUBLE_EQ(node(51).left(), node(31).left());
+    EXPECT_DOUBLE_EQ(node(51).top(), node(31).top());
+    EXPECT_DOUBLE_EQ(w->CH4Label.at(0).left(), node(31).left() + 45);
+    const auto sent = frames(*log);
+    ASSERT_EQ(sent.size(), 4u);
+    const int sections[4] = {17, 17, 19, 19};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(sent[static_cast<std::size_t>(k)][kSection], sections[k]);
+    EXPECT_EQ(sent[3][kBandFreq], sent[1][kBandFreq]);
+    // Unlinked, CH4 stays.
+    editor->Image3_MouseUp(31, Qt::LeftButton);
+    app->editorState().OutputLinked[3] = false;
+    const double left = node(51).left();
+    log->writes.clear();
+    drag(31, 700, 0);
+    EXPECT_DOUBLE_EQ(node(51).left(), left);
+    EXPECT_EQ(frames(*log).size(), 2u);
 }
 
 TEST_F(NodeEditorTest, ARightButtonPressShowsAndAnimatesButMovesNothing) {
