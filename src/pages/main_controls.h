@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "curves/eq_node.h"
+#include "curves/node_geometry.h"
 #include "input/value_box.h"
 #include "resources/picture_kinds.h"
 #include "sliders/drag_state.h"
@@ -64,6 +66,16 @@ struct MainControls {
     ValueBox* TxtMasterVoume = nullptr;
     // The drag state of the window's thumbs and graph nodes.
     DragState Drag;
+    // Graph nodes, their Q handle pairs, band numbers and value labels (by EqGraph).
+    ControlArray<EqNode> Image3{"Image3"};
+    ControlArray<QHandleMark> ImgLeft{"ImgLeft"};
+    ControlArray<QHandleMark> ImgRight{"ImgRight"};
+    ControlArray<NodeLabel> MicEQNum_Label{"MicEQNum_Label"};
+    ControlArray<NodeLabel> MusEQNum_Label{"MusEQNum_Label"};
+    ControlArray<NodeLabel> CH1Label{"CH1Label"}, CH2Label{"CH2Label"}, CH3Label{"CH3Label"},
+        CH4Label{"CH4Label"}, CH5Label{"CH5Label"};
+    ControlArray<NodeLabel> LblPEQ{"LblPEQ"};
+    QHandleOffsetTable QHandleOffsets;
     ImageControl* ImgLock = nullptr;
     CaptionLabel* LblLock = nullptr;
 

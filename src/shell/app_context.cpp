@@ -20,7 +20,11 @@
 #include "outlink/out_link_boxes.h"
 #include "input/value_box.h"
 #include "link/keyshift_query.h"
+#include "outlink/link_routines.h"
+#include "outlink/output_linker.h"
 #include "pages/curve_view.h"
+#include "pages/node_editor.h"
+#include "pages/node_view.h"
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
@@ -389,8 +393,17 @@ void AppContext::wireEditing(MainWindow& w) {
     core_.road.addView(curveView_.get());
     switchView_ = std::make_unique<SwitchView>(w, core_.controls);
     core_.road.addView(switchView_.get());
+    nodeEditor_ = std::make_unique<NodeEditor>(w, core_.road, core_.controls, tables_,
+                                               w.AnimationTimer);
+    nodeView_ = std::make_unique<NodeView>(w, core_.controls, core_.road, tables_,
+                                           editorState_.savedTexts);
+    nodeView_->placeAll();
+    core_.road.addView(nodeView_.get());
     editingInput_ = std::make_unique<EditingInput>(w, core_, link_, tables_, *boxTexts_);
     editingInput_->wire(*boxServices_);
+    // Linked output channels follow every edit of their source.
+    linker_ = std::make_unique<OutputLinker>(core_.road);
+    linkRoutines_ = std::make_unique<LinkRoutines>(*linker_);
 }
 
 void AppContext::setDemoState() {

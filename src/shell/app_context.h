@@ -38,6 +38,10 @@ class PictureSet;
 class CurveView;
 class SwitchClicks;
 class SwitchView;
+class LinkRoutines;
+class NodeEditor;
+class OutputLinker;
+class NodeView;
 class ScreenView;
 class SplashWindow;
 struct ValueBoxServices;
@@ -87,6 +91,8 @@ public:
     EditingInput* editingInput() { return editingInput_.get(); }
     // What the main window's value boxes share; exists with the main window.
     ValueBoxServices* valueBoxServices() { return boxServices_.get(); }
+    // The graph nodes' editor and their half of every edit; exist with the main window.
+    NodeEditor* nodeEditor() { return nodeEditor_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -192,6 +198,10 @@ private:
     std::unique_ptr<SwitchView> switchView_;
     std::unique_ptr<SwitchClicks> switchClicks_;
     std::unique_ptr<EditingInput> editingInput_;
+    std::unique_ptr<NodeEditor> nodeEditor_;
+    std::unique_ptr<NodeView> nodeView_;
+    std::unique_ptr<OutputLinker> linker_;
+    std::unique_ptr<LinkRoutines> linkRoutines_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;  // deletes itself when closed

@@ -9,7 +9,10 @@
 
 namespace kp {
 
-PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {}
+// Its gradient covers it whole: what lies beneath (the stacked pages) need not be painted.
+PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PagePanel::setNote(const QString& note) {
     note_ = note;
@@ -50,6 +53,12 @@ void FramePanel::setCaption(const QString& caption) {
     update();
 }
 
+void FramePanel::setHighlighted(bool on) {
+    if (highlighted_ == on) return;
+    highlighted_ = on;
+    update();
+}
+
 void FramePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -58,7 +67,7 @@ void FramePanel::paintEvent(QPaintEvent*) {
     path.addRoundedRect(r, 5, 5);
     p.fillPath(path, QColor(0, 0, 0, 70));
     if (!caption_.isEmpty()) {
-        const QFont font = look::uiFont(11, true);
+        const QFont font = look::uiFont(11, highlighted_.value_or(true));
         const double header = QFontMetrics(font).height() + 4;
         p.save();
         p.setClipPath(path);
@@ -70,7 +79,8 @@ void FramePanel::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(r.left(), header + 0.5), QPointF(r.right(), header + 0.5));
         p.restore();
         p.setFont(font);
-        p.setPen(look::kCaption);
+        p.setPen(!highlighted_ ? look::kCaption
+                               : *highlighted_ ? QColor(255, 0, 0) : QColor(128, 128, 255));
         p.drawText(QRectF(r.left() + 8, r.top(), r.width() - 16, header),
                    Qt::AlignLeft | Qt::AlignVCenter, caption_);
     }
@@ -84,6 +94,8 @@ GraphCanvas::GraphCanvas(const QPixmap& grid, QWidget* parent)
     : QWidget(parent), grid_(grid), layer_(grid.size(), QImage::Format_ARGB32_Premultiplied) {
     setFixedSize(grid.size());
     layer_.fill(Qt::transparent);
+    // The grid picture is opaque: a curve redraw paints the graph alone, not the pages beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void GraphCanvas::clear() {

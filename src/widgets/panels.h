@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace kp {
@@ -35,6 +36,10 @@ public:
     explicit FramePanel(const QString& caption = {}, QWidget* parent = nullptr);
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
+    // A band frame's caption: red and bold while its band's node is under the pointer, light
+    // blue and regular otherwise. Frames never set keep the plain caption look.
+    void setHighlighted(bool on);
+    bool highlighted() const { return highlighted_.value_or(false); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +47,7 @@ protected:
 
 private:
     QString caption_;
+    std::optional<bool> highlighted_;
 };
 
 // An EQ graph picture (PicEQ): 576 x 274 pixels over the grid picture, with a persistent layer

@@ -17,6 +17,7 @@
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
 #include "shell/app_context.h"
+#include "pages/node_editor.h"
 #include "shell/editor_style.h"
 #include "shell/input_box.h"
 #include "shell/main_window.h"
@@ -111,6 +112,41 @@ int main(int argc, char** argv) {
     }
     w.Image6.at(39).MouseUp();
     w.LblPost_Click(0);
+
+    // Nodes placed from a few codes, one of them held in a drag with its value label showing.
+    {
+        kp::EditRoad& road = context.core().road;
+        const kp::ParamTable& t = context.core().table;
+        const auto band = [&](int b, int freq, int q, int gain) {
+            road.edit(t.MicPeq(b, kp::OutKind::FilterQ), q, kp::Origin::Typed);
+            road.edit(t.MicPeq(b, kp::OutKind::FilterGain), gain, kp::Origin::Typed);
+            road.edit(t.MicPeq(b, kp::OutKind::FilterFreq), freq, kp::Origin::Typed);
+        };
+        for (int b = 0; b < 10; ++b) band(b, 8 + 12 * b, 20, 24 + (b % 3 == 0 ? 8 : b % 3 == 1 ? -6 : 2));
+        road.edit(t.InGroup(kp::Group::MicHighpass, 0, kp::CacheSlot::kPassSlope), 1, kp::Origin::Typed);
+        road.edit(t.InGroup(kp::Group::MicHighpass, 0, kp::CacheSlot::kPassFreq), 16, kp::Origin::Typed);
+        road.edit(t.InGroup(kp::Group::MicLowpass, 0, kp::CacheSlot::kPassFreq), 110, kp::Origin::Typed);
+        kp::NodeEditor& nodes = *context.nodeEditor();
+        nodes.Image3_MouseDown(4, Qt::LeftButton, 112, 112);
+        nodes.Image3_MouseMove(4, Qt::LeftButton, 112 + 900, 112 - 700);
+        w.ImgTap_Click(0);
+        ok &= save(w, out, QStringLiteral("nodes-microphone"));
+        nodes.Image3_MouseUp(4, Qt::LeftButton);
+        for (int f = 0; f < 4; ++f) {
+            road.edit(t.Out(0, kp::OutKind::FilterQ, f), 30, kp::Origin::Typed);
+            road.edit(t.Out(0, kp::OutKind::FilterGain, f), 24 + 6 * (f % 2 ? -1 : 1), kp::Origin::Typed);
+            road.edit(t.Out(0, kp::OutKind::FilterFreq, f), 20 + 25 * f, kp::Origin::Typed);
+        }
+        road.edit(t.Out(0, kp::OutKind::HpSlope), 6, kp::Origin::Typed);
+        road.edit(t.Out(0, kp::OutKind::HpFreq), 12, kp::Origin::Typed);
+        road.edit(t.Out(0, kp::OutKind::LpFreq), 112, kp::Origin::Typed);
+        nodes.Image3_MouseDown(22, Qt::LeftButton, 112, 112);
+        nodes.Image3_MouseMove(22, Qt::LeftButton, 112 + 600, 112 + 900);
+        w.ImgTap_Click(5);
+        w.LblPost_Click(0);
+        ok &= save(w, out, QStringLiteral("nodes-outputs-ch1"));
+        nodes.Image3_MouseUp(22, Qt::LeftButton);
+    }
 
     w.ImgTap_Click(3);
     for (int skin = 0; skin < kp::PictureSet::kSkinCount; ++skin) {
