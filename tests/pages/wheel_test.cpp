@@ -193,6 +193,8 @@ TEST_F(WheelTest, NoStepWhileAnotherExchangeHoldsThePort) {
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 10);
     EXPECT_TRUE(log->writes.empty());
     EXPECT_EQ(probe->received, 0);  // taken, not passed to the control under the pointer
+    // The window took no input while the port was held, so the box is focused again first.
+    focus(w.TxtLimiter.at(34));
     turn(w.TxtLimiter.at(34), 120);
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 11);
 }
