@@ -21,6 +21,7 @@
 #include "input/value_box.h"
 #include "link/keyshift_query.h"
 #include "pages/curve_view.h"
+#include "pages/output_rows.h"
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
@@ -28,6 +29,7 @@
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
+#include "presets/preset_messages.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
@@ -333,6 +335,16 @@ void AppContext::wireEditing(MainWindow& w) {
     RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
                      switchClicks_.get()};
     BuildMasterAndDelays(w, rows);
+    OutputsPage::Hooks outputHooks{
+        [this] { return link_.LinkDown; },
+        [this] {
+            env_.dialogs.tell(PresetText(language_, PresetMessage::DemoRefused),
+                              DialogIcon::Information);
+        },
+        {}};  // no output copy dialog yet: outside the demo the button does nothing
+    outputsPage_ = std::make_unique<OutputsPage>(w, core_.road, core_.controls, tables_,
+                                                 std::move(outputHooks));
+    outputsPage_->build(rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());

@@ -29,6 +29,7 @@ class MainWindow;
 class MessageBoxes;
 class OutLinkBoxes;
 class OptionsWindow;
+class OutputsPage;
 class PresetNameDialog;
 class PictureSet;
 class CurveView;
@@ -79,6 +80,7 @@ public:
     ScreenView* screenView() { return screenView_.get(); }
     // The handlers of every switch and selector option of the main window.
     SwitchClicks* switchClicks() { return switchClicks_.get(); }
+    OutputsPage* outputsPage() { return outputsPage_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<CurveView> curveView_;
     std::unique_ptr<SwitchView> switchView_;
     std::unique_ptr<SwitchClicks> switchClicks_;
+    std::unique_ptr<OutputsPage> outputsPage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;  // deletes itself when closed
