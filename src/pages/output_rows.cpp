@@ -45,12 +45,15 @@ constexpr double kRowHeight = 240;
 constexpr TwipsRect kHighpassBlock{120, 120, 3000, 3500};
 constexpr TwipsRect kLowpassBlock{120, 3880, 3000, 3500};
 constexpr double kUnderGraph = 4280;
-constexpr double kFilterTop = 4640, kFilterWidth = 1360, kFilterHeight = 2900;
+constexpr double kFilterTop = 4640, kFilterWidth = 1300, kFilterHeight = 2360;
 constexpr double kFiltersLeft = 3240;
 constexpr TwipsRect kPeqHeader{kFiltersLeft, kUnderGraph, 5 * kFilterWidth, 330};
-constexpr TwipsRect kLimiterHeader{kFiltersLeft + 5 * kFilterWidth, kUnderGraph, 1840, 330};
-constexpr TwipsRect kLimiterBlock{kFiltersLeft + 5 * kFilterWidth, kFilterTop, 1840,
-                                  kFilterHeight};
+constexpr double kLimiterWidth = 11880 - kFiltersLeft - 5 * kFilterWidth;
+constexpr TwipsRect kLimiterHeader{kFiltersLeft + 5 * kFilterWidth, kUnderGraph, kLimiterWidth, 330};
+constexpr TwipsRect kLimiterBlock{kFiltersLeft + 5 * kFilterWidth, kFilterTop, kLimiterWidth,
+                                  2920};
+// The Filter-1 and Filter-3 type choices under the filters, each as wide as two filters.
+constexpr TwipsRect kTypesBlock{kFiltersLeft, kFilterTop + kFilterHeight, 5 * kFilterWidth, 560};
 constexpr TwipsRect kGainBlock{12000, 120, 2200, 3780};
 
 int highpassOption(int c, int code) { return code <= 6 ? 87 - 16 * c - (code - 1) : 104 + 4 * c + (code - 7); }
@@ -88,29 +91,35 @@ PageBlock filterBlock(int c, int f) {
     const int box = freqBox(c, f);
     std::vector<PageRow> rows{
         {RowKind::Thumb, kImage6, thumb, {60, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
-        {RowKind::Caption, QStringLiteral("Filter-%1").arg(f + 1), -1, {380, 20, 960, kRowHeight}},
-        {RowKind::Switch, kBandSwitch, bandSwitch(c, f), {560, 360, 540, 255}},
-        {RowKind::Box, kOutputBox, box, {40, 1340, 880, 285}},
-        {RowKind::Caption, QStringLiteral("Hz"), -1, {930, 1360, 400, kRowHeight}},
-        {RowKind::Box, kOutputBox, box + 1, {40, 1680, 880, 285}},
-        {RowKind::Caption, QStringLiteral("Q"), -1, {930, 1700, 400, kRowHeight}},
-        {RowKind::Box, kOutputBox, box + 2, {40, 2020, 880, 285}},
-        {RowKind::Caption, QStringLiteral("dB"), -1, {930, 2040, 400, kRowHeight}},
+        {RowKind::Caption, QStringLiteral("Filter-%1").arg(f + 1), -1, {360, 20, 920, kRowHeight}},
+        {RowKind::Switch, kBandSwitch, bandSwitch(c, f), {550, 360, 540, 255}},
+        {RowKind::Box, kOutputBox, box, {40, 1340, 860, 285}},
+        {RowKind::Caption, QStringLiteral("Hz"), -1, {910, 1360, 380, kRowHeight}},
+        {RowKind::Box, kOutputBox, box + 1, {40, 1680, 860, 285}},
+        {RowKind::Caption, QStringLiteral("Q"), -1, {910, 1700, 380, kRowHeight}},
+        {RowKind::Box, kOutputBox, box + 2, {40, 2020, 860, 285}},
+        {RowKind::Caption, QStringLiteral("dB"), -1, {910, 2040, 380, kRowHeight}},
     };
-    if (f == 0 || f == 2) {
-        const auto& types = kTypeOptions[static_cast<std::size_t>(c)];
+    return {{kFiltersLeft + f * kFilterWidth, kFilterTop, kFilterWidth, kFilterHeight},
+            std::move(rows)};
+}
+
+PageBlock typesBlock(int c) {
+    const auto& types = kTypeOptions[static_cast<std::size_t>(c)];
+    std::vector<PageRow> rows;
+    for (int f : {0, 2}) {
+        const double x = f * kFilterWidth + 40;
         const int shelf = types[f == 0 ? 0 : 2], bell = types[f == 0 ? 1 : 3];
         const QString shelfText = f == 0 ? QStringLiteral("Low Shelving")
                                          : QStringLiteral("High Shelving");
-        rows.push_back({RowKind::Lamp, kLamp, shelf, {40, 2380, 220, 220}});
-        rows.push_back({RowKind::Option, kOption, shelf, {300, 2375, 1060, kRowHeight}, nullptr,
+        rows.push_back({RowKind::Lamp, kLamp, shelf, {x, 20, 220, 220}});
+        rows.push_back({RowKind::Option, kOption, shelf, {x + 260, 15, 2200, kRowHeight}, nullptr,
                         shelfText});
-        rows.push_back({RowKind::Lamp, kLamp, bell, {40, 2660, 220, 220}});
-        rows.push_back({RowKind::Option, kOption, bell, {300, 2655, 1060, kRowHeight}, nullptr,
+        rows.push_back({RowKind::Lamp, kLamp, bell, {x, 300, 220, 220}});
+        rows.push_back({RowKind::Option, kOption, bell, {x + 260, 295, 2200, kRowHeight}, nullptr,
                         QStringLiteral("Peaking EQ")});
     }
-    return {{kFiltersLeft + f * kFilterWidth, kFilterTop, kFilterWidth, kFilterHeight},
-            std::move(rows)};
+    return {kTypesBlock, std::move(rows), false};
 }
 
 PageBlock headerBlock(const TwipsRect& place, const QString& caption, int switchIndex) {
@@ -129,18 +138,18 @@ PageBlock limiterBlock(int c) {
     static const std::array<const char*, 3> units{"dBu", "ms", "S"};
     std::vector<PageRow> rows;
     for (int i = 0; i < 3; ++i) {
-        const double x = 60 + 600.0 * i;
+        const double x = 40 + 700.0 * i;
         const int thumb = 198 + 3 * c + i;
-        rows.push_back({RowKind::Thumb, kLimiterThumb, thumb, {x + 100, 0, 0, 0},
+        rows.push_back({RowKind::Thumb, kLimiterThumb, thumb, {x + 180, 0, 0, 0},
                         &ThumbTrack(kLimiterThumb, thumb)});
-        rows.push_back({RowKind::Box, kLimiterBox, 3 * c + i, {x, 1860, 560, 285}});
+        rows.push_back({RowKind::Box, kLimiterBox, 3 * c + i, {x + 20, 1860, 580, 285}});
         rows.push_back({RowKind::Caption, QString::fromLatin1(names[i]), -1,
-                        {x - 20, 2150, 600, kRowHeight}});
+                        {x - 40, 2150, 700, kRowHeight}});
         rows.push_back({RowKind::Caption, QString::fromLatin1(units[i]), -1,
-                        {x - 20, 2380, 600, kRowHeight}});
+                        {x - 40, 2380, 700, kRowHeight}});
     }
     rows.push_back({RowKind::Switch, kBlockSwitch, kLimiterSwitch[static_cast<std::size_t>(c)],
-                    {560, 2600, 720, 285}});
+                    {(kLimiterWidth - 720) / 2, 2620, 720, 285}});
     return {kLimiterBlock, std::move(rows)};
 }
 
@@ -157,7 +166,6 @@ PageBlock gainBlock(int c) {
                 {RowKind::Caption, QStringLiteral("Gain"), -1, {0, 900, 1380, kRowHeight}},
                 {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
                 {RowKind::Box, kLimiterBox, 52 + c, {1300, 2000, 850, 285}},
-                {RowKind::Caption, QStringLiteral("dB"), -1, {1300, 2300, 850, kRowHeight}},
             }};
 }
 
@@ -178,6 +186,7 @@ std::vector<PageBlock> OutputChannelBlocks(int c) {
                                   headerBlock(kLimiterHeader,
                                               QStringLiteral("CH%1 - Limiter").arg(c + 1), -1)};
     for (int f = 0; f < 5; ++f) blocks.push_back(filterBlock(c, f));
+    blocks.push_back(typesBlock(c));
     blocks.push_back(limiterBlock(c));
     blocks.push_back(gainBlock(c));
     return blocks;
@@ -190,6 +199,7 @@ OutputsPage::OutputsPage(MainControls& controls, EditRoad& road, const ControlMa
 
 void OutputsPage::build(RowServices& services) {
     for (int c = 0; c < 5; ++c) {
+        controls_.PicPost.at(c).setNote({});
         for (const PageBlock& block : OutputChannelBlocks(c))
             BuildBlock(controls_.PicPost.at(c), block, services);
         wireCrossover(c);

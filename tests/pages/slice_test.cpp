@@ -140,18 +140,14 @@ TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
 TEST_F(SliceTest, AHeldNodeShowsItsThumbPressedUntilReleased) {
     build();
     MainWindow& w = app->mainWindow();
-    // The CH1 high-pass thumb as its page will build it.
-    auto* thumb = new SliderThumb(ThumbTrack("Image7", 1), w.Drag,
-                                  [](ThumbLook l) { return QPixmap(l == ThumbLook::Pressed ? 22 : 21, 17); },
-                                  true, &w.PicPost.at(0));
-    w.Image7.add(1, thumb);
+    SliderThumb* thumb = &w.Image7.at(1);  // the CH1 high-pass thumb
     PressCrossoverThumb(w, 21);  // a filter node: not a crossover
     EXPECT_EQ(thumb->look(), ThumbLook::Normal);
     PressCrossoverThumb(w, 24);
     EXPECT_EQ(thumb->look(), ThumbLook::Pressed);
     ReleaseCrossoverThumb(w, 24);
     EXPECT_EQ(thumb->look(), ThumbLook::Normal);
-    PressOutputPeqThumbs(w, 49);  // CH2 Filter-4: its thumb is not built here
+    PressOutputPeqThumbs(w, 49);  // CH2 Filter-4: the delay thumbs stay as they are
     EXPECT_EQ(w.Image6.at(186).look(), ThumbLook::Normal);
 }
 
