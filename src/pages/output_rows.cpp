@@ -47,7 +47,6 @@ constexpr TwipsRect kLowpassBlock{120, 3880, 3000, 3500};
 constexpr double kUnderGraph = 4280;
 constexpr double kFilterTop = 4640, kFilterWidth = 1300, kFilterHeight = 2360;
 constexpr double kFiltersLeft = 3240;
-constexpr TwipsRect kPeqHeader{kFiltersLeft, kUnderGraph, 5 * kFilterWidth, 330};
 constexpr double kLimiterWidth = 11880 - kFiltersLeft - 5 * kFilterWidth;
 constexpr TwipsRect kLimiterHeader{kFiltersLeft + 5 * kFilterWidth, kUnderGraph, kLimiterWidth, 330};
 constexpr TwipsRect kLimiterBlock{kFiltersLeft + 5 * kFilterWidth, kFilterTop, kLimiterWidth,
@@ -119,17 +118,15 @@ PageBlock typesBlock(int c) {
         rows.push_back({RowKind::Option, kOption, bell, {x + 260, 295, 2200, kRowHeight}, nullptr,
                         QStringLiteral("Peaking EQ")});
     }
+    // The PEQ block switch closes the row, under Filter-5.
+    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {4 * kFilterWidth, 160, 500, kRowHeight}});
+    rows.push_back({RowKind::Switch, kBlockSwitch, kPeqSwitch[static_cast<std::size_t>(c)],
+                    {4 * kFilterWidth + 520, 140, 720, 285}});
     return {kTypesBlock, std::move(rows), false};
 }
 
-PageBlock headerBlock(const TwipsRect& place, const QString& caption, int switchIndex) {
-    std::vector<PageRow> rows{{RowKind::Caption, caption, -1,
-                               {0, 45, switchIndex < 0 ? place.width : place.width - 900,
-                                kRowHeight}}};
-    if (switchIndex >= 0)
-        rows.push_back({RowKind::Switch, kBlockSwitch, switchIndex,
-                        {place.width - 840, 20, 720, 285}});
-    return {place, std::move(rows), false};
+PageBlock captionBlock(const TwipsRect& place, const QString& caption) {
+    return {place, {{RowKind::Caption, caption, -1, {0, 45, place.width, kRowHeight}}}, false};
 }
 
 // The three faders with their boxes, names and units, the block switch under them.
@@ -182,9 +179,8 @@ QString SlopeCaption(int code) {
 
 std::vector<PageBlock> OutputChannelBlocks(int c) {
     std::vector<PageBlock> blocks{crossoverBlock(c, false), crossoverBlock(c, true),
-                                  headerBlock(kPeqHeader, QStringLiteral("PEQ"), kPeqSwitch[static_cast<std::size_t>(c)]),
-                                  headerBlock(kLimiterHeader,
-                                              QStringLiteral("CH%1 - Limiter").arg(c + 1), -1)};
+                                  captionBlock(kLimiterHeader,
+                                               QStringLiteral("CH%1 - Limiter").arg(c + 1))};
     for (int f = 0; f < 5; ++f) blocks.push_back(filterBlock(c, f));
     blocks.push_back(typesBlock(c));
     blocks.push_back(limiterBlock(c));
