@@ -270,6 +270,11 @@ void OutputsPage::wireBoxes() {
         // none that the keys touch.
         const bool withThumb = p.group != Group::OutputFilter || p.codec == Codec::Gain;
         if (withThumb) v->thumbLook = [this, box](ThumbLook look) { setThumbLook(box, look); };
+        // LostFocus drops an uncommitted text.
+        v->restoreText = [this, v, box] {
+            const QString* saved = road_.state().savedTexts.savedFor(kOutputBox, box);
+            if (saved && !saved->isEmpty()) v->setText(*saved);
+        };
         v->onCommit = [this, v, box, withThumb] {
             const bool ok = entry_.Enter(kOutputBox, box, v->text()) != TypedResult::Refused;
             if (ok && withThumb) setThumbLook(box, ThumbLook::Normal);
@@ -282,7 +287,7 @@ void OutputsPage::RestoreHpLpText(int switchIndex) {
     if (switchIndex < 22 || switchIndex > 31) return;
     const int c = (switchIndex - 22) / 2;
     const int box = switchIndex % 2 == 0 ? 11 * c : 11 * c + 10;
-    const QString* saved = road_.state().savedTexts.slotOf(kOutputBox, box);
+    const QString* saved = road_.state().savedTexts.savedFor(kOutputBox, box);
     ValueBox* v = controls_.TxtOutput[box];
     if (saved && v && !saved->isEmpty()) v->setText(*saved);
 }
@@ -298,6 +303,16 @@ void OutputsPage::NormalizePeqBandTexts(int i) {
     freq->setText(CodecText(Codec::Freq, FreqIndexOfValue(read(*freq), tables_), tables_));
     q->setText(CodecText(Codec::Q, QCodeOfValue(read(*q)), tables_));
     gain->setText(CodecText(Codec::Gain, GainCodeOfValue(read(*gain)), tables_));
+}
+
+void OutputsPage::showParam(ParamId id, int, Origin) {
+    for (const auto& [key, binding] : map_.controlsOf(id)) {
+        if (key.array != kOutputBox) continue;
+        ValueBox* box = controls_.TxtOutput[key.index];
+        // Our own, non-const texts: savedFor only finds the entry.
+        auto* saved = const_cast<QString*>(road_.state().savedTexts.savedFor(kOutputBox, key.index));
+        if (box && saved) *saved = box->text();
+    }
 }
 
 void OutputsPage::ImgOutCopy_Click() {

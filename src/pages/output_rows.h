@@ -25,7 +25,7 @@ QString SlopeCaption(int code);
 
 // The Outputs page's own handlers beyond the common road: the crossover partner rule of a drag,
 // the typed commits of the TxtOutput boxes with their text guards, and the "OutputCopy" button.
-class OutputsPage {
+class OutputsPage final : public EditView {
 public:
     struct Hooks {
         std::function<bool()> demo;           // LinkDown: the editor runs without a device
@@ -54,6 +54,11 @@ public:
     // The three boxes of a filter from its frequency box: numbers within range, snapped to the
     // codes they stand for. Stores and sends nothing.
     void NormalizePeqBandTexts(int freqBox);
+
+    // After the screen view: the texts the output boxes now show become their last committed
+    // texts, which LostFocus and the switch and option clicks put back.
+    void showParam(ParamId id, int code, Origin origin) override;
+    void redrawGraph(ParamId, int, Origin) override {}
 
     void ImgOutCopy_Click();
     void LblOutCopy_Click() { ImgOutCopy_Click(); }

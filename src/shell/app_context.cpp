@@ -348,6 +348,7 @@ void AppContext::wireEditing(MainWindow& w) {
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());
+    core_.road.addView(outputsPage_.get());  // saves the texts the screen view has shown
     curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, image_, tables_,
                                              w.graphs());
     core_.road.addView(curveView_.get());

@@ -9,20 +9,11 @@
 #include "shell/app_context.h"
 #include "shell/main_window.h"
 #include "support/scripted_dialogs.h"
+#include "support/pages/thumb_drags.h"
 #include "tools/devicesim/pty_simulator.h"
 
 namespace kp {
 namespace {
-
-void dragBy(SliderThumb& thumb, float target) {
-    thumb.MouseDown(0, 0);
-    const float delta = target - thumb.position();
-    if (thumb.axis() == Axis::Vertical)
-        thumb.MouseMove(Qt::LeftButton, 0, delta);
-    else
-        thumb.MouseMove(Qt::LeftButton, delta, 0);
-    thumb.MouseUp();
-}
 
 TEST(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     sim::PtySimulator simulator;
@@ -46,11 +37,11 @@ TEST(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     w.hooks().LoadGuiFromImage();
     app.link().SendsSuppressed = false;
 
-    dragBy(w.Image7.at(6), 862.5);   // CH3 low-pass: FreqIndex 60
-    dragBy(w.Image7.at(5), 1725);    // CH3 high-pass: stops at the low-pass
+    test::DragAndRelease(w.Image7.at(6), 862.5);   // CH3 low-pass: FreqIndex 60
+    test::DragAndRelease(w.Image7.at(5), 1725);    // CH3 high-pass: stops at the low-pass
     QTest::mouseClick(&w.LblOutputHp.at(58), Qt::LeftButton);  // CH3 low-pass -24 dB LR
-    dragBy(w.ImgLimiter.at(201), 0);  // CH2 threshold: +15
-    dragBy(w.Image6.at(227), 0);      // CH2 Filter-1 gain: +12 dB
+    test::DragAndRelease(w.ImgLimiter.at(201), 0);  // CH2 threshold: +15
+    test::DragAndRelease(w.Image6.at(227), 0);      // CH2 Filter-1 gain: +12 dB
 
     EXPECT_FALSE(app.link().LinkDown) << dialogs.texts().join("; ").toStdString();
     EXPECT_EQ(simulator.framesReceived(), 5);

@@ -11,26 +11,10 @@
 #include "pages/switch_view.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
-
-void dragTo(SliderThumb& thumb, float target) {
-    thumb.MouseDown(0, 0);
-    const float delta = target - thumb.position();
-    if (thumb.axis() == Axis::Vertical)
-        thumb.MouseMove(Qt::LeftButton, 0, delta);
-    else
-        thumb.MouseMove(Qt::LeftButton, delta, 0);
-    thumb.MouseUp();
-}
-
-std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
-    std::vector<std::vector<std::uint8_t>> out;
-    for (const auto& w : log.writes)
-        if (w.size() == 11) out.push_back(w);
-    return out;
-}
 
 class OutputsTest : public EditorFixture {
 protected:
@@ -52,10 +36,10 @@ TEST_F(OutputsTest, FilterGainToTheTopWithThePeqBypassedStoresAndSendsButDrawsNo
     edit(table().Out(1, OutKind::PeqBlock), 1);  // CH2's PEQ block bypassed
     log->writes.clear();
     const Curve before = w.graphs().curves().graph(EqGraphCh2).total();
-    dragTo(w.Image6.at(26), 0);  // CH2 Filter-4 gain, Top 0: +12 dB
+    DragAndRelease(w.Image6.at(26), 0);  // CH2 Filter-4 gain, Top 0: +12 dB
     EXPECT_EQ(w.TxtOutput.at(92).text(), "12.0");
     EXPECT_EQ(byte(403), 48);  // 324 + 64 + 5 x 3
-    const auto sent = frames(*log);
+    const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][3], 17);
@@ -70,11 +54,11 @@ TEST_F(OutputsTest, ACrossoverThumbStopsAtItsPartnerAndSendsThePartnersFrequency
     SliderThumb& hpThumb = w.Image7.at(1);
     SliderThumb& lpThumb = w.Image7.at(2);
     log->writes.clear();
-    dragTo(hpThumb, 1725);  // the right end, past the low-pass
+    DragAndRelease(hpThumb, 1725);  // the right end, past the low-pass
     EXPECT_FLOAT_EQ(hpThumb.position(), lpThumb.position());
     EXPECT_EQ(byte(305), 60);
     EXPECT_EQ(w.TxtOutput.at(0).text(), w.TxtOutput.at(10).text());
-    auto sent = frames(*log);
+    auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdCrossover);
     EXPECT_EQ(sent[0][3], 16);
@@ -84,19 +68,19 @@ TEST_F(OutputsTest, ACrossoverThumbStopsAtItsPartnerAndSendsThePartnersFrequency
     // The mirror: the low-pass dragged to the left end stops at the high-pass.
     edit(hp, 30);
     log->writes.clear();
-    dragTo(lpThumb, 0);
+    DragAndRelease(lpThumb, 0);
     EXPECT_FLOAT_EQ(lpThumb.position(), hpThumb.position());
     EXPECT_EQ(byte(309), 30);
-    sent = frames(*log);
+    sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][4], 1);
     EXPECT_EQ(sent[0][8], 30);
 
     // Each clamps only at its own free end: 20 Hz and 20000 Hz.
-    dragTo(hpThumb, -500);
+    DragAndRelease(hpThumb, -500);
     EXPECT_EQ(byte(305), 0);
     EXPECT_EQ(w.TxtOutput.at(0).text(), "20");
-    dragTo(lpThumb, 5000);
+    DragAndRelease(lpThumb, 5000);
     EXPECT_EQ(byte(309), 120);
     EXPECT_EQ(w.TxtOutput.at(10).text(), "20000");
 }
@@ -125,7 +109,7 @@ TEST_F(OutputsTest, SlopeOptionStoresSendsAndLightsOnlyItsCaption) {
     ASSERT_EQ(option.text(), "-24dB/oct Linkwitz - Riley");
     QTest::mouseClick(&option, Qt::LeftButton);
     EXPECT_EQ(byte(438), 6);
-    const auto sent = frames(*log);
+    const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdCrossover);
     EXPECT_EQ(sent[0][3], 18);
@@ -146,7 +130,7 @@ TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
     ASSERT_EQ(shelf.text(), "Low Shelving");
     QTest::mouseClick(&shelf, Qt::LeftButton);
     EXPECT_EQ(byte(385), 1);
-    auto sent = frames(*log);
+    auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][3], 17);
@@ -158,7 +142,7 @@ TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
     ASSERT_NE(inverted, nullptr);
     QTest::mouseClick(inverted, Qt::LeftButton);
     EXPECT_EQ(byte(377), 1);  // 313 + 64
-    sent = frames(*log);
+    sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdPhase);
 }
@@ -166,16 +150,16 @@ TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
 TEST_F(OutputsTest, LimiterThresholdFaderEndsAndOutputGain) {
     MainWindow& w = linkedEditor();
     SliderThumb& threshold = w.ImgLimiter.at(198);
-    dragTo(threshold, 0);
+    DragAndRelease(threshold, 0);
     EXPECT_EQ(w.TxtLimiter.at(0).text(), "15");
     EXPECT_EQ(byte(319), 30);
-    dragTo(threshold, 1535);
+    DragAndRelease(threshold, 1535);
     EXPECT_EQ(w.TxtLimiter.at(0).text(), "-15");
     EXPECT_EQ(byte(319), 0);
-    dragTo(w.ImgLimiter.at(199), 0);  // attack at the top: the table's last entry
+    DragAndRelease(w.ImgLimiter.at(199), 0);  // attack at the top: the table's last entry
     EXPECT_EQ(w.TxtLimiter.at(1).text(), "480");
     EXPECT_EQ(byte(317), 37);
-    const auto sent = frames(*log);
+    const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 3u);
     for (const auto& f : sent) EXPECT_EQ(f[2], CmdDynamics);
 }
@@ -191,10 +175,30 @@ TEST_F(OutputsTest, TypedCrossoverKeepsTheHighpassBelowTheLowpass) {
     QTest::keyClick(&hp, Qt::Key_Return);
     EXPECT_EQ(hp.text(), "18000");
     EXPECT_EQ(byte(369), 118);
-    const auto sent = frames(*log);
+    const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][4], 0);
     EXPECT_EQ(sent[0][8], 118);
+
+    // The low-pass typed below its high-pass takes the high-pass's value.
+    edit(t.Out(1, OutKind::HpFreq), 28);  // 100 Hz
+    ValueBox& lp = w.TxtOutput.at(21);
+    lp.setText("40");
+    QTest::keyClick(&lp, Qt::Key_Return);
+    EXPECT_EQ(lp.text(), "100");
+    EXPECT_EQ(byte(373), 28);
+}
+
+TEST_F(OutputsTest, RestoreHpLpTextPutsTheCommittedTextBack) {
+    MainWindow& w = linkedEditor();
+    edit(table().Out(1, OutKind::HpFreq), 28);
+    ValueBox& hp = w.TxtOutput.at(11);  // CH2 high-pass, switch 24
+    ASSERT_EQ(hp.text(), "100");
+    hp.setText("150");
+    app->outputsPage()->RestoreHpLpText(21);  // not a crossover switch
+    EXPECT_EQ(hp.text(), "150");
+    app->outputsPage()->RestoreHpLpText(24);
+    EXPECT_EQ(hp.text(), "100");
 }
 
 TEST_F(OutputsTest, NormalizePeqBandTextsBringsTheTextsIntoRange) {
@@ -216,7 +220,7 @@ TEST_F(OutputsTest, NormalizePeqBandTextsBringsTheTextsIntoRange) {
         EXPECT_EQ(w.TxtOutput.at(5).text(), c.qOut) << c.q;
         EXPECT_EQ(w.TxtOutput.at(6).text(), c.gainOut) << c.gain;
     }
-    EXPECT_TRUE(frames(*log).empty());
+    EXPECT_TRUE(SentFrames(*log).empty());
 }
 
 TEST_F(OutputsTest, OutputCopyIsRefusedInTheDemo) {
