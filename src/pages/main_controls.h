@@ -57,12 +57,14 @@ struct MainControls {
     ControlArray<SliderThumb> Image6{"Image6"};        // vertical thumbs
     ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
     ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};
+    ControlArray<SliderThumb> ImgLimiter{"ImgLimiter"};  // output limiter faders 198..212
+    ControlArray<ValueBox> TxtOutput{"TxtOutput"};      // output crossover and filter boxes
     ControlArray<BlockSwitch> ImgActive{"ImgActive"};             // block switches 0..38
     ControlArray<OnOffSwitch> ImgCHPEQbypass{"ImgCHPEQbypass"};   // band, mute, pink-noise 0..46
     ControlArray<OnOffSwitch> ImgPEQbypass{"ImgPEQbypass"};       // microphone bands 0..9
     ControlArray<OnOffSwitch> ImgPEQbypassX{"ImgPEQbypassX"};     // music bands 0..9
     ControlArray<SelectorLamp> ImgOutputHp{"ImgOutputHp"};        // lamps of the selectors
-    ControlArray<CaptionLabel> LblOutputHp{"LblOutputHp"};        // and their captions   // limiter, delay and output gain texts
+    ControlArray<CaptionLabel> LblOutputHp{"LblOutputHp"};        // and their captions
     ValueBox* TxtMasterVoume = nullptr;
     // The drag state of the window's thumbs and graph nodes.
     DragState Drag;

@@ -21,12 +21,14 @@ bool isMasterThumb(const PageRow& row) {
 }
 
 ControlArray<SliderThumb>& thumbArray(MainControls& c, const QString& array) {
+    if (array == QLatin1String("ImgLimiter")) return c.ImgLimiter;
     return array == QLatin1String("Image7") ? c.Image7 : c.Image6;
 }
 
 void addBox(MainControls& c, const PageRow& row, ValueBox* box) {
     if (row.array == QLatin1String("TxtLimiter")) c.TxtLimiter.add(row.index, box);
     if (row.array == QLatin1String("TxtMasterVoume")) c.TxtMasterVoume = box;
+    if (row.array == QLatin1String("TxtOutput")) c.TxtOutput.add(row.index, box);
 }
 
 // Drags of a bound thumb run the whole edit of its parameter through the road.

@@ -25,6 +25,7 @@
 #include "pages/curve_view.h"
 #include "pages/node_editor.h"
 #include "pages/node_view.h"
+#include "pages/output_rows.h"
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
@@ -33,6 +34,7 @@
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
 #include "presets/section_preset_panel.h"
+#include "presets/preset_messages.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
@@ -385,9 +387,20 @@ void AppContext::wireEditing(MainWindow& w) {
     RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
                      switchClicks_.get()};
     BuildMasterAndDelays(w, rows);
+    OutputsPage::Hooks outputHooks{
+        [this] { return link_.LinkDown; },
+        [this] {
+            env_.dialogs.tell(PresetText(language_, PresetMessage::DemoRefused),
+                              DialogIcon::Information);
+        },
+        {}};  // no output copy dialog yet: outside the demo the button does nothing
+    outputsPage_ = std::make_unique<OutputsPage>(w, core_.road, core_.controls, tables_,
+                                                 std::move(outputHooks));
+    outputsPage_->build(rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());
+    core_.road.addView(outputsPage_.get());  // saves the texts the screen view has shown
     curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, image_, tables_,
                                              w.graphs());
     core_.road.addView(curveView_.get());

@@ -32,6 +32,7 @@ class MainWindow;
 class MessageBoxes;
 class OutLinkBoxes;
 class OptionsWindow;
+class OutputsPage;
 class PresetNameDialog;
 class SectionPresetPanel;
 class PictureSet;
@@ -93,6 +94,7 @@ public:
     ValueBoxServices* valueBoxServices() { return boxServices_.get(); }
     // The graph nodes' editor and their half of every edit; exist with the main window.
     NodeEditor* nodeEditor() { return nodeEditor_.get(); }
+    OutputsPage* outputsPage() { return outputsPage_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -202,6 +204,7 @@ private:
     std::unique_ptr<NodeView> nodeView_;
     std::unique_ptr<OutputLinker> linker_;
     std::unique_ptr<LinkRoutines> linkRoutines_;
+    std::unique_ptr<OutputsPage> outputsPage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;  // deletes itself when closed

@@ -62,14 +62,15 @@ void SliderThumb::MouseDown(float x, float y) {
 void SliderThumb::MouseMove(Qt::MouseButtons buttons, float x, float y) {
     // The left button alone drags; no button, another one or two together do nothing.
     if (buttons != Qt::MouseButtons(Qt::LeftButton)) return;
-    float min = 0, max = 0;
+    float min = 0, max = 0, delta = 0;
     if (track_.axis == Axis::Vertical) {
         min = drag_.DragMinTop, max = drag_.DragMaxTop;
-        pos_ = DragTo(pos_, y - static_cast<float>(drag_.PressY), min, max);
+        delta = y - static_cast<float>(drag_.PressY);
     } else {
         min = drag_.DragMinLeft, max = drag_.DragMaxLeft;
-        pos_ = DragTo(pos_, x - static_cast<float>(drag_.PressX), min, max);
+        delta = x - static_cast<float>(drag_.PressX);
     }
+    pos_ = dragRule ? dragRule(pos_ + delta, min, max) : DragTo(pos_, delta, min, max);
     moveWidget();
     // Every move is a whole edit, also when the step is the one before or the thumb is pinned.
     if (onStep) onStep(SliderStep(pos_, min, max, steps));

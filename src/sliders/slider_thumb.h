@@ -39,6 +39,9 @@ public:
     // to onStep.
     int steps = 100;
     std::function<void(int step)> onStep;
+    // Replaces the track's clamp for thumbs that stop at a partner (crossovers): takes the
+    // unclamped place and the track's ends, returns the place.
+    std::function<float(float raw, float min, float max)> dragRule;
     // Runs after a press has set the look, range and press point (the rows that put box texts
     // back).
     std::function<void()> onPress;

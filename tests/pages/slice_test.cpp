@@ -12,19 +12,10 @@
 #include "pages/port_frames.h"
 #include "pages/screen_view.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
-
-// Drags a thumb so that its Top (Left) moves to `target` twips, in one move event.
-void dragTo(SliderThumb& thumb, float target) {
-    thumb.MouseDown(0, 0);
-    const float delta = target - thumb.position();
-    if (thumb.axis() == Axis::Vertical)
-        thumb.MouseMove(Qt::LeftButton, 0, delta);
-    else
-        thumb.MouseMove(Qt::LeftButton, delta, 0);
-}
 
 class SliceTest : public EditorFixture {
 protected:
@@ -41,13 +32,13 @@ protected:
 TEST_F(SliceTest, MasterVolumeDragStoresShowsAndSendsOneLevelFrame) {
     MainWindow& w = linkedEditor();
     SliderThumb& thumb = w.Image7.at(58);
-    dragTo(thumb, 925);  // 100 x 925 / 1850 = 50
+    DragThumbTo(thumb, 925);  // 100 x 925 / 1850 = 50
     EXPECT_EQ(app->image().GetImageByte(731), 50);
     EXPECT_EQ(w.TxtMasterVoume->text(), "50");
     // The bar runs from its start (30 twips into the slider) to the thumb.
     EXPECT_FLOAT_EQ(app->screenView()->barWidth(), 895);
     EXPECT_EQ(w.Image9->width(), 60);  // 895 / 15 = 59.7
-    const auto sent = frames(*log);
+    const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdLevel);
     EXPECT_EQ(sent[0][3], 255);  // the master section
@@ -62,7 +53,7 @@ TEST_F(SliceTest, PastTheEndEveryFurtherMoveSendsTheEndCode) {
     SliderThumb& coarse = w.Image6.at(188);  // CH3
     coarse.MouseDown(0, 100);
     for (int i = 0; i < 4; ++i) coarse.MouseMove(Qt::LeftButton, 0, -5000);
-    const auto sent = frames(*log);
+    const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 4u);
     for (const auto& f : sent) {
         EXPECT_EQ(f[2], CmdDelay);
@@ -78,18 +69,18 @@ TEST_F(SliceTest, DelayTextsAtBothEndsOfBothThumbs) {
     SliderThumb& coarse = w.Image6.at(186);
     SliderThumb& fine = w.Image6.at(38);
     const QString ch2 = w.TxtLimiter.at(35).text();
-    dragTo(coarse, 0);  // clamped to the top, 1440
-    dragTo(fine, 0);
+    DragThumbTo(coarse, 0);  // clamped to the top, 1440
+    DragThumbTo(fine, 0);
     EXPECT_EQ(w.TxtLimiter.at(34).text(), "110.979");
     EXPECT_EQ(w.TxtLimiter.at(18).text(), "38.066");
     EXPECT_EQ(app->image().GetImageByte(355), 110);
     EXPECT_EQ(app->image().GetImageByte(356), 47);
-    auto sent = frames(*log);
+    auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1][8], 110);  // the fine frame carries the coarse part too
     EXPECT_EQ(sent[1][9], 47);
-    dragTo(coarse, 9999);
-    dragTo(fine, 9999);
+    DragThumbTo(coarse, 9999);
+    DragThumbTo(fine, 9999);
     EXPECT_EQ(w.TxtLimiter.at(34).text(), "0.000");
     EXPECT_EQ(w.TxtLimiter.at(18).text(), "0.000");
     EXPECT_EQ(app->image().GetImageByte(355), 0);
@@ -121,8 +112,8 @@ TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
     MainWindow& w = app->mainWindow();
     finishLoad(w);
     log->writes.clear();
-    dragTo(w.Image7.at(58), 1850);
-    dragTo(w.Image6.at(190), 1440);
+    DragThumbTo(w.Image7.at(58), 1850);
+    DragThumbTo(w.Image6.at(190), 1440);
     EXPECT_EQ(app->image().GetImageByte(731), 100);
     EXPECT_EQ(app->image().GetImageByte(611), 110);  // 355 + 64 x 4
     EXPECT_EQ(w.TxtMasterVoume->text(), "100");
@@ -133,18 +124,14 @@ TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
 TEST_F(SliceTest, AHeldNodeShowsItsThumbPressedUntilReleased) {
     build();
     MainWindow& w = app->mainWindow();
-    // The CH1 high-pass thumb as its page will build it.
-    auto* thumb = new SliderThumb(ThumbTrack("Image7", 1), w.Drag,
-                                  [](ThumbLook l) { return QPixmap(l == ThumbLook::Pressed ? 22 : 21, 17); },
-                                  true, &w.PicPost.at(0));
-    w.Image7.add(1, thumb);
+    SliderThumb* thumb = &w.Image7.at(1);  // the CH1 high-pass thumb
     PressCrossoverThumb(w, 21);  // a filter node: not a crossover
     EXPECT_EQ(thumb->look(), ThumbLook::Normal);
     PressCrossoverThumb(w, 24);
     EXPECT_EQ(thumb->look(), ThumbLook::Pressed);
     ReleaseCrossoverThumb(w, 24);
     EXPECT_EQ(thumb->look(), ThumbLook::Normal);
-    PressOutputPeqThumbs(w, 49);  // CH2 Filter-4: its thumb is not built here
+    PressOutputPeqThumbs(w, 49);  // CH2 Filter-4: the delay thumbs stay as they are
     EXPECT_EQ(w.Image6.at(186).look(), ThumbLook::Normal);
 }
 

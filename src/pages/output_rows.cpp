@@ -1,0 +1,326 @@
+#include "pages/output_rows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/number_text.h"
+#include "input/snapping.h"
+#include "input/value_box.h"
+#include "pages/main_controls.h"
+#include "params/codec.h"
+#include "params/control_map.h"
+#include "params/edit_road.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+#include "params/saved_texts.h"
+#include "resources/look.h"
+#include "resources/main_window_layout.h"
+#include "resources/pictures.h"
+#include "sliders/slider_thumb.h"
+#include "sliders/slider_track.h"
+
+namespace kp {
+
+namespace {
+
+const QString kImage6 = QStringLiteral("Image6");
+const QString kImage7 = QStringLiteral("Image7");
+const QString kLimiterThumb = QStringLiteral("ImgLimiter");
+const QString kOutputBox = QStringLiteral("TxtOutput");
+const QString kLimiterBox = QStringLiteral("TxtLimiter");
+const QString kOption = QStringLiteral("LblOutputHp");
+const QString kLamp = QStringLiteral("ImgOutputHp");
+const QString kBlockSwitch = QStringLiteral("ImgActive");
+const QString kBandSwitch = QStringLiteral("ImgCHPEQbypass");
+
+constexpr std::array<int, 5> kLimiterSwitch{14, 0, 1, 2, 3};
+constexpr std::array<int, 5> kPeqSwitch{6, 7, 8, 9, 13};
+// Filter-1 low shelf, Filter-1 peaking, Filter-3 high shelf, Filter-3 peaking.
+constexpr std::array<std::array<int, 4>, 5> kTypeOptions{{
+    {6, 7, 8, 9}, {17, 16, 25, 24}, {33, 32, 41, 40}, {49, 48, 57, 56}, {65, 64, 73, 72}}};
+
+// Where the blocks stand in a sub-page (14295 x 7575): the crossovers left of the graph, the
+// filters and the limiter under it, the gain and polarity right of it above the delay.
+constexpr double kRowHeight = 240;
+constexpr TwipsRect kHighpassBlock{120, 120, 3000, 3500};
+constexpr TwipsRect kLowpassBlock{120, 3880, 3000, 3500};
+constexpr double kUnderGraph = 4280;
+constexpr double kFilterTop = 4640, kFilterWidth = 1300, kFilterHeight = 2360;
+constexpr double kFiltersLeft = 3240;
+constexpr double kLimiterWidth = 11880 - kFiltersLeft - 5 * kFilterWidth;
+constexpr TwipsRect kLimiterHeader{kFiltersLeft + 5 * kFilterWidth, kUnderGraph, kLimiterWidth, 330};
+constexpr TwipsRect kLimiterBlock{kFiltersLeft + 5 * kFilterWidth, kFilterTop, kLimiterWidth,
+                                  2920};
+// The Filter-1 and Filter-3 type choices under the filters, each as wide as two filters.
+constexpr TwipsRect kTypesBlock{kFiltersLeft, kFilterTop + kFilterHeight, 5 * kFilterWidth, 560};
+constexpr TwipsRect kGainBlock{12000, 120, 2200, 3780};
+
+int highpassOption(int c, int code) { return code <= 6 ? 87 - 16 * c - (code - 1) : 104 + 4 * c + (code - 7); }
+int lowpassOption(int c, int code) { return code <= 6 ? 95 - 16 * c - (code - 1) : 106 + 4 * c + (code - 7); }
+
+// The gain thumb and the first (frequency) box of filter f of channel c.
+int gainThumb(int c, int f) { return f < 3 ? 218 + 9 * c + 3 * f : (f == 3 ? 32 : 35) - 6 * c; }
+int freqBox(int c, int f) { return f < 3 ? 11 * c + 1 + 3 * f : (f == 3 ? 96 : 99) - 6 * c; }
+int bandSwitch(int c, int f) { return f < 3 ? 3 * c + f : (f == 3 ? 44 : 45) - 2 * c; }
+
+PageBlock crossoverBlock(int c, bool low) {
+    const int thumb = 2 * c + (low ? 2 : 1);
+    const int box = low ? 11 * c + 10 : 11 * c;
+    std::vector<PageRow> rows{
+        {RowKind::Caption, low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), -1,
+         {0, 30, 1500, kRowHeight}},
+        {RowKind::Switch, kBlockSwitch, (low ? 23 : 22) + 2 * c, {2040, 0, 720, 285}},
+        {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
+        {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},
+        {RowKind::Caption, QStringLiteral("Hz"), -1, {1020, 850, 400, kRowHeight}},
+    };
+    // Codes 1..6 top to bottom; 7 and 8 are made but stay hidden.
+    for (int code = 1; code <= 8; ++code) {
+        const int option = low ? lowpassOption(c, code) : highpassOption(c, code);
+        const double top = 1300 + (std::min(code, 6) - 1) * 330.0;
+        rows.push_back({RowKind::Lamp, kLamp, option, {0, top, 220, 220}});
+        rows.push_back({RowKind::Option, kOption, option, {300, top - 5, 2700, kRowHeight}, nullptr,
+                        SlopeCaption(code)});
+    }
+    return {low ? kLowpassBlock : kHighpassBlock, std::move(rows)};
+}
+
+PageBlock filterBlock(int c, int f) {
+    const int thumb = gainThumb(c, f);
+    const int box = freqBox(c, f);
+    std::vector<PageRow> rows{
+        {RowKind::Thumb, kImage6, thumb, {60, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
+        {RowKind::Caption, QStringLiteral("Filter-%1").arg(f + 1), -1, {360, 20, 920, kRowHeight}},
+        {RowKind::Switch, kBandSwitch, bandSwitch(c, f), {550, 360, 540, 255}},
+        {RowKind::Box, kOutputBox, box, {40, 1340, 860, 285}},
+        {RowKind::Caption, QStringLiteral("Hz"), -1, {910, 1360, 380, kRowHeight}},
+        {RowKind::Box, kOutputBox, box + 1, {40, 1680, 860, 285}},
+        {RowKind::Caption, QStringLiteral("Q"), -1, {910, 1700, 380, kRowHeight}},
+        {RowKind::Box, kOutputBox, box + 2, {40, 2020, 860, 285}},
+        {RowKind::Caption, QStringLiteral("dB"), -1, {910, 2040, 380, kRowHeight}},
+    };
+    return {{kFiltersLeft + f * kFilterWidth, kFilterTop, kFilterWidth, kFilterHeight},
+            std::move(rows)};
+}
+
+PageBlock typesBlock(int c) {
+    const auto& types = kTypeOptions[static_cast<std::size_t>(c)];
+    std::vector<PageRow> rows;
+    for (int f : {0, 2}) {
+        const double x = f * kFilterWidth + 40;
+        const int shelf = types[f == 0 ? 0 : 2], bell = types[f == 0 ? 1 : 3];
+        const QString shelfText = f == 0 ? QStringLiteral("Low Shelving")
+                                         : QStringLiteral("High Shelving");
+        rows.push_back({RowKind::Lamp, kLamp, shelf, {x, 20, 220, 220}});
+        rows.push_back({RowKind::Option, kOption, shelf, {x + 260, 15, 2200, kRowHeight}, nullptr,
+                        shelfText});
+        rows.push_back({RowKind::Lamp, kLamp, bell, {x, 300, 220, 220}});
+        rows.push_back({RowKind::Option, kOption, bell, {x + 260, 295, 2200, kRowHeight}, nullptr,
+                        QStringLiteral("Peaking EQ")});
+    }
+    // The PEQ block switch closes the row, under Filter-5.
+    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {4 * kFilterWidth, 160, 500, kRowHeight}});
+    rows.push_back({RowKind::Switch, kBlockSwitch, kPeqSwitch[static_cast<std::size_t>(c)],
+                    {4 * kFilterWidth + 520, 140, 720, 285}});
+    return {kTypesBlock, std::move(rows), false};
+}
+
+PageBlock captionBlock(const TwipsRect& place, const QString& caption) {
+    return {place, {{RowKind::Caption, caption, -1, {0, 45, place.width, kRowHeight}}}, false};
+}
+
+// The three faders with their boxes, names and units, the block switch under them.
+PageBlock limiterBlock(int c) {
+    static const std::array<const char*, 3> names{"Thre.", "Attack", "Release"};
+    static const std::array<const char*, 3> units{"dBu", "ms", "S"};
+    std::vector<PageRow> rows;
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40 + 700.0 * i;
+        const int thumb = 198 + 3 * c + i;
+        rows.push_back({RowKind::Thumb, kLimiterThumb, thumb, {x + 180, 0, 0, 0},
+                        &ThumbTrack(kLimiterThumb, thumb)});
+        rows.push_back({RowKind::Box, kLimiterBox, 3 * c + i, {x + 20, 1860, 580, 285}});
+        rows.push_back({RowKind::Caption, QString::fromLatin1(names[i]), -1,
+                        {x - 40, 2150, 700, kRowHeight}});
+        rows.push_back({RowKind::Caption, QString::fromLatin1(units[i]), -1,
+                        {x - 40, 2380, 700, kRowHeight}});
+    }
+    rows.push_back({RowKind::Switch, kBlockSwitch, kLimiterSwitch[static_cast<std::size_t>(c)],
+                    {(kLimiterWidth - 720) / 2, 2620, 720, 285}});
+    return {kLimiterBlock, std::move(rows)};
+}
+
+PageBlock gainBlock(int c) {
+    const int thumb = 192 + c;
+    const QString phase = QStringLiteral("ImgPhase");
+    return {kGainBlock,
+            {
+                {RowKind::Caption, QStringLiteral("Phase"), -1, {0, 60, 2200, kRowHeight}},
+                {RowKind::Option, phase, 2 * c, {300, 400, 700, kRowHeight}, nullptr,
+                 QStringLiteral("0°")},
+                {RowKind::Option, phase, 2 * c + 1, {1200, 400, 700, kRowHeight}, nullptr,
+                 QStringLiteral("180°")},
+                {RowKind::Caption, QStringLiteral("Gain"), -1, {0, 900, 1380, kRowHeight}},
+                {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
+                {RowKind::Box, kLimiterBox, 52 + c, {1300, 2000, 850, 285}},
+            }};
+}
+
+}  // namespace
+
+QString SlopeCaption(int code) {
+    static const std::array<const char*, 8> captions{
+        "-12dB/oct Butterworth",      "-12dB/oct Linkwitz - Riley", "-12dB/oct Bessel",
+        "-18dB/oct Butterworth",      "-24dB/oct Butterworth",      "-24dB/oct Linkwitz - Riley",
+        "-36dB/oct Linkwitz - Riley", "-48dB/oct Linkwitz - Riley"};
+    if (code < 1 || code > 8) return {};
+    return QString::fromLatin1(captions[static_cast<std::size_t>(code - 1)]);
+}
+
+std::vector<PageBlock> OutputChannelBlocks(int c) {
+    std::vector<PageBlock> blocks{crossoverBlock(c, false), crossoverBlock(c, true),
+                                  captionBlock(kLimiterHeader,
+                                               QStringLiteral("CH%1 - Limiter").arg(c + 1))};
+    for (int f = 0; f < 5; ++f) blocks.push_back(filterBlock(c, f));
+    blocks.push_back(typesBlock(c));
+    blocks.push_back(limiterBlock(c));
+    blocks.push_back(gainBlock(c));
+    return blocks;
+}
+
+OutputsPage::OutputsPage(MainControls& controls, EditRoad& road, const ControlMap& map,
+                         const LookupTables& tables, Hooks hooks)
+    : controls_(controls), road_(road), map_(map), tables_(tables), entry_(road, map, tables),
+      hooks_(std::move(hooks)) {}
+
+void OutputsPage::build(RowServices& services) {
+    for (int c = 0; c < 5; ++c) {
+        controls_.PicPost.at(c).setNote({});
+        for (const PageBlock& block : OutputChannelBlocks(c))
+            BuildBlock(controls_.PicPost.at(c), block, services);
+        wireCrossover(c);
+        wireGainFaders(c);
+        // The slope options of codes 7 and 8 are chosen only by a loaded image.
+        for (int code = 7; code <= 8; ++code)
+            for (int option : {highpassOption(c, code), lowpassOption(c, code)}) {
+                if (QWidget* w = controls_.control(kOption, option)) w->hide();
+                if (QWidget* w = controls_.control(kLamp, option)) w->hide();
+            }
+    }
+    wireBoxes();
+    // "OutputCopy" stands on the System page under "OPTIONS".
+    namespace ML = MainWindowLayout;
+    const TwipsRect place{ML::kOptionsButton.left, ML::kOptionsButton.top + 540,
+                          ML::kOptionsButton.width, ML::kOptionsButton.height};
+    const PictureButton copy =
+        MakePictureButton(controls_.PicTap.at(4), services.pictures.commandButton(), place,
+                          QStringLiteral("OutputCopy"), look::kText, [this] { ImgOutCopy_Click(); });
+    copy.image->setObjectName(QStringLiteral("ImgOutCopy"));
+    copy.caption->setObjectName(QStringLiteral("LblOutCopy"));
+}
+
+float OutputsPage::DragOutputCrossoverThumb(bool highpass, float raw, float partner, float min,
+                                            float max) {
+    if (highpass) return std::max(std::min(raw, partner), min);
+    return std::max(std::min(raw, max), partner);
+}
+
+void OutputsPage::wireCrossover(int c) {
+    SliderThumb& hp = controls_.Image7.at(2 * c + 1);
+    SliderThumb& lp = controls_.Image7.at(2 * c + 2);
+    hp.dragRule = [&lp](float raw, float min, float max) {
+        return DragOutputCrossoverThumb(true, raw, lp.position(), min, max);
+    };
+    lp.dragRule = [&hp](float raw, float min, float max) {
+        return DragOutputCrossoverThumb(false, raw, hp.position(), min, max);
+    };
+}
+
+// A gain drag leaves the band's three texts as the numbers the curve reads.
+void OutputsPage::wireGainFaders(int c) {
+    for (int f = 0; f < 5; ++f) {
+        SliderThumb& thumb = controls_.Image6.at(gainThumb(c, f));
+        auto step = std::move(thumb.onStep);
+        const int box = freqBox(c, f);
+        thumb.onStep = [this, step = std::move(step), box](int v) {
+            if (step) step(v);
+            NormalizePeqBandTexts(box);
+        };
+    }
+}
+
+void OutputsPage::setThumbLook(int box, ThumbLook look) {
+    const ControlBinding* b = map_.find(kOutputBox, box);
+    if (!b) return;
+    for (const auto& [key, binding] : map_.controlsOf(b->param)) {
+        if (key.array != kImage6 && key.array != kImage7) continue;
+        if (auto* thumb = qobject_cast<SliderThumb*>(controls_.control(key.array, key.index)))
+            thumb->setLook(look);
+    }
+}
+
+void OutputsPage::wireBoxes() {
+    const ParamTable& t = road_.table();
+    for (int box = 0; box <= 101; ++box) {
+        ValueBox* v = controls_.TxtOutput[box];
+        const ControlBinding* b = map_.find(kOutputBox, box);
+        if (!v || !b) continue;
+        const Param& p = t[b->param];
+        // Crossover and gain boxes mark their thumb while typed into; frequency and Q boxes have
+        // none that the keys touch.
+        const bool withThumb = p.group != Group::OutputFilter || p.codec == Codec::Gain;
+        if (withThumb) v->thumbLook = [this, box](ThumbLook look) { setThumbLook(box, look); };
+        // LostFocus drops an uncommitted text.
+        v->restoreText = [this, v, box] {
+            const QString* saved = road_.state().savedTexts.savedFor(kOutputBox, box);
+            if (saved && !saved->isEmpty()) v->setText(*saved);
+        };
+        v->onCommit = [this, v, box, withThumb] {
+            const bool ok = entry_.Enter(kOutputBox, box, v->text()) != TypedResult::Refused;
+            if (ok && withThumb) setThumbLook(box, ThumbLook::Normal);
+            return ok;
+        };
+    }
+}
+
+void OutputsPage::RestoreHpLpText(int switchIndex) {
+    if (switchIndex < 22 || switchIndex > 31) return;
+    const int c = (switchIndex - 22) / 2;
+    const int box = switchIndex % 2 == 0 ? 11 * c : 11 * c + 10;
+    const QString* saved = road_.state().savedTexts.savedFor(kOutputBox, box);
+    ValueBox* v = controls_.TxtOutput[box];
+    if (saved && v && !saved->isEmpty()) v->setText(*saved);
+}
+
+void OutputsPage::NormalizePeqBandTexts(int i) {
+    ValueBox* freq = controls_.TxtOutput[i];
+    ValueBox* q = controls_.TxtOutput[i + 1];
+    ValueBox* gain = controls_.TxtOutput[i + 2];
+    if (!freq || !q || !gain) return;
+    auto read = [](const ValueBox& box) {
+        return ReadNumberText(box.text(), NumberReading::Strict).value_or(0.0);
+    };
+    freq->setText(CodecText(Codec::Freq, FreqIndexOfValue(read(*freq), tables_), tables_));
+    q->setText(CodecText(Codec::Q, QCodeOfValue(read(*q)), tables_));
+    gain->setText(CodecText(Codec::Gain, GainCodeOfValue(read(*gain)), tables_));
+}
+
+void OutputsPage::showParam(ParamId id, int, Origin) {
+    for (const auto& [key, binding] : map_.controlsOf(id)) {
+        if (key.array != kOutputBox) continue;
+        ValueBox* box = controls_.TxtOutput[key.index];
+        // Our own, non-const texts: savedFor only finds the entry.
+        auto* saved = const_cast<QString*>(road_.state().savedTexts.savedFor(kOutputBox, key.index));
+        if (box && saved) *saved = box->text();
+    }
+}
+
+void OutputsPage::ImgOutCopy_Click() {
+    if (hooks_.demo && hooks_.demo()) {
+        if (hooks_.refuseInDemo) hooks_.refuseInDemo();
+        return;
+    }
+    if (hooks_.openCopyDialog) hooks_.openCopyDialog();
+}
+
+}  // namespace kp

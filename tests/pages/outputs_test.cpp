@@ -1,0 +1,241 @@
+// The Outputs page in a whole editor on fakes: crossovers, filters, limiter, selectors and the
+// OutputCopy button, as the image, the link and the screen see them.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "curves/curve_set.h"
+#include "curves/eq_graphs.h"
+#include "link/command_codes.h"
+#include "pages/output_rows.h"
+#include "pages/switch_view.h"
+#include "params/param_table.h"
+#include "shell/editor_fixture.h"
+#include "support/pages/thumb_drags.h"
+
+namespace kp::test {
+namespace {
+
+class OutputsTest : public EditorFixture {
+protected:
+    MainWindow& linkedEditor() {
+        build();
+        linkDevice();
+        MainWindow& w = app->mainWindow();
+        w.hooks().LoadGuiFromImage();
+        log->writes.clear();
+        return w;
+    }
+    void edit(ParamId id, int code) { app->core().road.edit(id, code, Origin::Click); }
+    const ParamTable& table() { return app->core().table; }
+    int byte(int address) { return app->image().GetImageByte(address); }
+};
+
+TEST_F(OutputsTest, FilterGainToTheTopWithThePeqBypassedStoresAndSendsButDrawsNothing) {
+    MainWindow& w = linkedEditor();
+    edit(table().Out(1, OutKind::PeqBlock), 1);  // CH2's PEQ block bypassed
+    log->writes.clear();
+    const Curve before = w.graphs().curves().graph(EqGraphCh2).total();
+    DragAndRelease(w.Image6.at(26), 0);  // CH2 Filter-4 gain, Top 0: +12 dB
+    EXPECT_EQ(w.TxtOutput.at(92).text(), "12.0");
+    EXPECT_EQ(byte(403), 48);  // 324 + 64 + 5 x 3
+    const auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdPeqBand);
+    EXPECT_EQ(sent[0][3], 17);
+    EXPECT_EQ(w.graphs().curves().graph(EqGraphCh2).total(), before);
+}
+
+TEST_F(OutputsTest, ACrossoverThumbStopsAtItsPartnerAndSendsThePartnersFrequency) {
+    MainWindow& w = linkedEditor();
+    const ParamId hp = table().Out(0, OutKind::HpFreq), lp = table().Out(0, OutKind::LpFreq);
+    edit(hp, 10);
+    edit(lp, 60);
+    SliderThumb& hpThumb = w.Image7.at(1);
+    SliderThumb& lpThumb = w.Image7.at(2);
+    log->writes.clear();
+    DragAndRelease(hpThumb, 1725);  // the right end, past the low-pass
+    EXPECT_FLOAT_EQ(hpThumb.position(), lpThumb.position());
+    EXPECT_EQ(byte(305), 60);
+    EXPECT_EQ(w.TxtOutput.at(0).text(), w.TxtOutput.at(10).text());
+    auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdCrossover);
+    EXPECT_EQ(sent[0][3], 16);
+    EXPECT_EQ(sent[0][4], 0);
+    EXPECT_EQ(sent[0][8], 60);
+
+    // The mirror: the low-pass dragged to the left end stops at the high-pass.
+    edit(hp, 30);
+    log->writes.clear();
+    DragAndRelease(lpThumb, 0);
+    EXPECT_FLOAT_EQ(lpThumb.position(), hpThumb.position());
+    EXPECT_EQ(byte(309), 30);
+    sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][4], 1);
+    EXPECT_EQ(sent[0][8], 30);
+
+    // Each clamps only at its own free end: 20 Hz and 20000 Hz.
+    DragAndRelease(hpThumb, -500);
+    EXPECT_EQ(byte(305), 0);
+    EXPECT_EQ(w.TxtOutput.at(0).text(), "20");
+    DragAndRelease(lpThumb, 5000);
+    EXPECT_EQ(byte(309), 120);
+    EXPECT_EQ(w.TxtOutput.at(10).text(), "20000");
+}
+
+TEST(OutputsPageRule, CrossoverDragClamps) {
+    struct Case {
+        bool highpass;
+        float raw, partner, expected;
+    };
+    // Track 0..1725.
+    const Case cases[] = {
+        {true, 900, 600, 600},  {true, 300, 600, 300},   {true, -40, 600, 0},
+        {true, 600, 600, 600},  {false, 300, 600, 600},  {false, 900, 600, 900},
+        {false, 2000, 600, 1725}, {false, 600, 600, 600},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(OutputsPage::DragOutputCrossoverThumb(c.highpass, c.raw, c.partner, 0, 1725),
+                        c.expected)
+            << c.highpass << " " << c.raw;
+}
+
+TEST_F(OutputsTest, SlopeOptionStoresSendsAndLightsOnlyItsCaption) {
+    MainWindow& w = linkedEditor();
+    // CH3 low-pass "-24dB/oct Linkwitz - Riley": option 95 - 32 - 5 = 58.
+    CaptionLabel& option = w.LblOutputHp.at(58);
+    ASSERT_EQ(option.text(), "-24dB/oct Linkwitz - Riley");
+    QTest::mouseClick(&option, Qt::LeftButton);
+    EXPECT_EQ(byte(438), 6);
+    const auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdCrossover);
+    EXPECT_EQ(sent[0][3], 18);
+    EXPECT_EQ(sent[0][4], 1);
+    EXPECT_EQ(sent[0][9], 6);
+    EXPECT_EQ(option.foreColor(), SwitchView::chosenColour());
+    EXPECT_EQ(w.ImgOutputHp.at(58).state(), LampState::LampLit);
+    for (int other : {63, 62, 61, 60, 59})
+        EXPECT_EQ(w.LblOutputHp.at(other).foreColor(), SwitchView::otherColour()) << other;
+    // Codes 7 and 8 are not offered.
+    EXPECT_FALSE(w.LblOutputHp.at(114).isVisibleTo(&w.PicPost.at(2)));
+    EXPECT_FALSE(w.ImgOutputHp.at(115).isVisibleTo(&w.PicPost.at(2)));
+}
+
+TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
+    MainWindow& w = linkedEditor();
+    CaptionLabel& shelf = w.LblOutputHp.at(17);  // CH2 Filter-1
+    ASSERT_EQ(shelf.text(), "Low Shelving");
+    QTest::mouseClick(&shelf, Qt::LeftButton);
+    EXPECT_EQ(byte(385), 1);
+    auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdPeqBand);
+    EXPECT_EQ(sent[0][3], 17);
+    EXPECT_EQ(w.LblOutputHp.at(25).text(), "High Shelving");
+    EXPECT_EQ(w.LblOutputHp.at(16).text(), "Peaking EQ");
+
+    log->writes.clear();
+    auto* inverted = qobject_cast<CaptionLabel*>(w.control("ImgPhase", 3));  // CH2 180 degrees
+    ASSERT_NE(inverted, nullptr);
+    QTest::mouseClick(inverted, Qt::LeftButton);
+    EXPECT_EQ(byte(377), 1);  // 313 + 64
+    sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdPhase);
+}
+
+TEST_F(OutputsTest, LimiterThresholdFaderEndsAndOutputGain) {
+    MainWindow& w = linkedEditor();
+    SliderThumb& threshold = w.ImgLimiter.at(198);
+    DragAndRelease(threshold, 0);
+    EXPECT_EQ(w.TxtLimiter.at(0).text(), "15");
+    EXPECT_EQ(byte(319), 30);
+    DragAndRelease(threshold, 1535);
+    EXPECT_EQ(w.TxtLimiter.at(0).text(), "-15");
+    EXPECT_EQ(byte(319), 0);
+    DragAndRelease(w.ImgLimiter.at(199), 0);  // attack at the top: the table's last entry
+    EXPECT_EQ(w.TxtLimiter.at(1).text(), "480");
+    EXPECT_EQ(byte(317), 37);
+    const auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 3u);
+    for (const auto& f : sent) EXPECT_EQ(f[2], CmdDynamics);
+}
+
+TEST_F(OutputsTest, TypedCrossoverKeepsTheHighpassBelowTheLowpass) {
+    MainWindow& w = linkedEditor();
+    const ParamTable& t = table();
+    edit(t.Out(1, OutKind::LpFreq), 118);  // 18000 Hz
+    ASSERT_EQ(w.TxtOutput.at(21).text(), "18000");
+    log->writes.clear();
+    ValueBox& hp = w.TxtOutput.at(11);
+    hp.setText("20000");
+    QTest::keyClick(&hp, Qt::Key_Return);
+    EXPECT_EQ(hp.text(), "18000");
+    EXPECT_EQ(byte(369), 118);
+    const auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][4], 0);
+    EXPECT_EQ(sent[0][8], 118);
+
+    // The low-pass typed below its high-pass takes the high-pass's value.
+    edit(t.Out(1, OutKind::HpFreq), 28);  // 100 Hz
+    ValueBox& lp = w.TxtOutput.at(21);
+    lp.setText("40");
+    QTest::keyClick(&lp, Qt::Key_Return);
+    EXPECT_EQ(lp.text(), "100");
+    EXPECT_EQ(byte(373), 28);
+}
+
+TEST_F(OutputsTest, RestoreHpLpTextPutsTheCommittedTextBack) {
+    MainWindow& w = linkedEditor();
+    edit(table().Out(1, OutKind::HpFreq), 28);
+    ValueBox& hp = w.TxtOutput.at(11);  // CH2 high-pass, switch 24
+    ASSERT_EQ(hp.text(), "100");
+    hp.setText("150");
+    app->outputsPage()->RestoreHpLpText(21);  // not a crossover switch
+    EXPECT_EQ(hp.text(), "150");
+    app->outputsPage()->RestoreHpLpText(24);
+    EXPECT_EQ(hp.text(), "100");
+}
+
+TEST_F(OutputsTest, NormalizePeqBandTextsBringsTheTextsIntoRange) {
+    MainWindow& w = linkedEditor();
+    struct Case {
+        const char *freq, *q, *gain, *freqOut, *qOut, *gainOut;
+    };
+    const Case cases[] = {
+        {"25000", "25", "13", "20000", "20.0", "12.0"},
+        {"", "", "-13", "20", "0.3", "-12.0"},
+        {"5", "0.25", "1.2", "20", "0.3", "1.0"},
+    };
+    for (const Case& c : cases) {
+        w.TxtOutput.at(4).setText(c.freq);  // CH1 Filter-2
+        w.TxtOutput.at(5).setText(c.q);
+        w.TxtOutput.at(6).setText(c.gain);
+        app->outputsPage()->NormalizePeqBandTexts(4);
+        EXPECT_EQ(w.TxtOutput.at(4).text(), c.freqOut) << c.freq;
+        EXPECT_EQ(w.TxtOutput.at(5).text(), c.qOut) << c.q;
+        EXPECT_EQ(w.TxtOutput.at(6).text(), c.gainOut) << c.gain;
+    }
+    EXPECT_TRUE(SentFrames(*log).empty());
+}
+
+TEST_F(OutputsTest, OutputCopyIsRefusedInTheDemo) {
+    build();
+    app->enterDemoState();
+    MainWindow& w = app->mainWindow();
+    finishLoad(w);
+    auto* caption = qobject_cast<CaptionLabel*>(w.control("LblOutCopy", -1));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "OutputCopy");
+    dialogs.shown.clear();
+    app->outputsPage()->ImgOutCopy_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Demo mode, This function disabled!");
+}
+
+}  // namespace
+}  // namespace kp::test
