@@ -21,6 +21,8 @@
 #include "input/value_box.h"
 #include "link/keyshift_query.h"
 #include "pages/curve_view.h"
+#include "pages/microphone_rows.h"
+#include "pages/music_rows.h"
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
@@ -331,8 +333,10 @@ void AppContext::wireEditing(MainWindow& w) {
         if (on) core_.road.edit(level, core_.road.code(level), Origin::Click);
     };
     RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
-                     switchClicks_.get()};
+                     switchClicks_.get(), boxTexts_.get()};
     BuildMasterAndDelays(w, rows);
+    BuildMicrophonePage(w, rows);
+    BuildMusicPage(w, rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());

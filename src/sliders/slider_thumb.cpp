@@ -70,6 +70,7 @@ void SliderThumb::MouseMove(Qt::MouseButtons buttons, float x, float y) {
         min = drag_.DragMinLeft, max = drag_.DragMaxLeft;
         pos_ = DragTo(pos_, x - static_cast<float>(drag_.PressX), min, max);
     }
+    if (limit) pos_ = limit(pos_);
     moveWidget();
     // Every move is a whole edit, also when the step is the one before or the thumb is pinned.
     if (onStep) onStep(SliderStep(pos_, min, max, steps));
