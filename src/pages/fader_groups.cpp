@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/main_controls.h"
+#include "resources/look.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/param_table.h"
@@ -45,7 +46,10 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
                                {x + (g.pitch - boxWidth) / 2, longest + kBoxGap, boxWidth,
                                 kColumnBoxHeight}});
     }
-    BuildBlock(*frame, captions, s);
+    // Column captions in a smaller face than the frames' so that neighbours do not touch.
+    QWidget* captionBox = BuildBlock(*frame, captions, s);
+    for (auto* caption : captionBox->findChildren<CaptionLabel*>())
+        caption->setFont(look::uiFont(9, false));
     BuildBlock(*frame, faders, s);
     for (const PageBlock& b : g.blocks) BuildBlock(*frame, b, s);
     frame->show();

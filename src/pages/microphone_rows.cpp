@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kThumb = "ImgMicrophone";
 constexpr const char* kBox = "TxtPEQMIC";
 constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
-constexpr double kRowHeight = 1940;
+constexpr double kRowHeight = 2000, kGateWidth = 2300, kPassHeight = 1650;
 
 PageRow headerSwitch(int index, double frameWidth) {
     return {RowKind::Switch, QStringLiteral("ImgActive"), index, HeaderSwitchPlace(frameWidth)};
@@ -27,27 +27,28 @@ PageBlock headerBlock(int index, double frameWidth) {
 }
 
 FaderGroup gateGroup() {
-    const double w = 2020;
+    const double w = kGateWidth;
     return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kRowHeight},
             {{"Thre.", kThumb, 108, kBox, 32},
              {"Attack", kThumb, 109, kBox, 33},
              {"Release", kThumb, 110, kBox, 34}},
-            620, {headerBlock(11, w)}};
+            w / 3, {headerBlock(11, w)}};
 }
 
 FaderGroup gainGroup() {
-    const double w = kColumn - 2020 - kGap;
+    const double w = kColumn - kGateWidth - kGap;
     // The mute stands right of the three faders, its "MUTE" caption over it.
-    PageBlock mute{{w - 700, 700, 640, 700},
-                   {{RowKind::Caption, QStringLiteral("Label1"), 227, {0, 0, 640, 240}, nullptr,
+    // The mute sits in the header, its "MUTE" caption beside it while it is on.
+    PageBlock mute{{w - 1500, 0, 1500, kGroupHeader},
+                   {{RowKind::Caption, QStringLiteral("Label1"), 227, {0, 45, 760, 240}, nullptr,
                      QStringLiteral("MUTE")},
-                    {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 24, {50, 300, 540, 255}}},
+                    {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 24, {800, 40, 540, 255}}},
                    false};
-    return {QStringLiteral("Gain"), {kLeft + 2020 + kGap, 75, w, kRowHeight},
+    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kRowHeight},
             {{"Gain", kThumb, 107, kBox, 31},
              {"Start Gain", kThumb, 1, kBox, 42},
              {"Max Gain", kThumb, 2, kBox, 43}},
-            700, {mute}};
+            w / 3, {mute}};
 }
 
 FaderGroup exciterGroup(double top) {
@@ -76,21 +77,21 @@ FaderGroup compressorGroup(double top) {
 void buildPass(QWidget& page, RowServices& s, const char* title, double left, double top,
                double width, int thumb, int box, int blockSwitch, int firstOption) {
     auto* frame = new FramePanel(QString::fromLatin1(title), &page);
-    Place(*frame, {left, top, width, 1980});
+    Place(*frame, {left, top, width, kPassHeight});
     const QString image7 = QStringLiteral("Image7");
     const SliderTrack& track = ThumbTrack(image7, thumb);
     const double x = (width - track.end) / 2;
     BuildBlock(*frame, headerBlock(blockSwitch, width), s);
-    BuildBlock(*frame, {{x, 480, track.end, 300},
+    BuildBlock(*frame, {{x, 400, track.end, 300},
                         {{RowKind::Thumb, image7, thumb, {0, 20, 0, 0}, &track}}}, s);
     BuildBlock(*frame,
-               {{x, 860, track.end, 1000},
+               {{x, 720, track.end, 880},
                 {{RowKind::Box, QString::fromLatin1(kBox), box, {0, 0, 900, 270}},
                  {RowKind::Caption, QStringLiteral("Hz"), -1, {900, 0, 300, 270}},
-                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption, {0, 400, track.end, 260},
+                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption, {0, 320, track.end, 260},
                   nullptr, QStringLiteral("-12dB/oct Butterworth")},
                  {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption + 1,
-                  {0, 700, track.end, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
+                  {0, 600, track.end, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
                 false},
                s);
     frame->show();
@@ -112,14 +113,15 @@ void restoreOnPress(MainControls& c, RowServices& s) {
 }  // namespace
 
 void BuildMicrophonePage(MainControls& c, RowServices& s) {
-    QWidget& page = c.PicTap.at(0);
+    PagePanel& page = c.PicTap.at(0);
+    page.setNote({});  // the page is built
     FramePanel& peq = c.Frame1.at(65);
     // The PEQ frame reaches down to the page's foot to hold the band columns under its graph.
     TwipsRect peqPlace = ML::kMicPeqFrame;
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, headerBlock(4, peqPlace.width), s);
-    BuildPeqBands(peq, {kThumb, 79, "ImgPEQbypass", kBox, 4600}, s);
+    BuildPeqBands(peq, {kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);

@@ -16,7 +16,7 @@ constexpr const char* kBandThumb = "ImgMusic";
 constexpr const char* kBandBox = "TxtPEQMus";
 constexpr const char* kThumb = "Image6";
 constexpr const char* kBox = "TxtGEQ";
-constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
+constexpr double kLeft = 75, kColumn = 4890, kGap = 75, kGateWidth = 2300;
 
 PageBlock headerBlock(int index, double frameWidth) {
     return {{0, 0, frameWidth, kGroupHeader},
@@ -29,26 +29,27 @@ PageBlock headerBlock(int index, double frameWidth) {
 constexpr double kTopRow = 2400, kExciterRow = 2250, kCompressorRow = 2050;
 
 FaderGroup gateGroup() {
-    const double w = 2020;
+    const double w = kGateWidth;
     return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kTopRow},
             {{"Thre.", kThumb, 65, kBox, 36},
              {"Attack", kThumb, 66, kBox, 37},
              {"Release", kThumb, 67, kBox, 38}},
-            620, {headerBlock(19, w)}};
+            w / 3, {headerBlock(19, w)}};
 }
 
 FaderGroup gainGroup() {
-    const double w = kColumn - 2020 - kGap;
-    PageBlock mute{{w - 700, 700, 640, 700},
-                   {{RowKind::Caption, QStringLiteral("Label1"), 228, {0, 0, 640, 240}, nullptr,
+    const double w = kColumn - kGateWidth - kGap;
+    // The mute sits in the header, its "MUTE" caption beside it while it is on.
+    PageBlock mute{{w - 1500, 0, 1500, kGroupHeader},
+                   {{RowKind::Caption, QStringLiteral("Label1"), 228, {0, 45, 760, 240}, nullptr,
                      QStringLiteral("MUTE")},
-                    {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 26, {50, 300, 540, 255}}},
+                    {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 26, {800, 40, 540, 255}}},
                    false};
-    return {QStringLiteral("Gain"), {kLeft + 2020 + kGap, 75, w, kTopRow},
+    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kTopRow},
             {{"Gain", kThumb, 68, kBox, 39},
              {"Start Gain", kThumb, 36, kBox, 45},
              {"Max Gain", kThumb, 74, kBox, 46}},
-            700, {mute}};
+            w / 3, {mute}};
 }
 
 FaderGroup exciterGroup(double top) {
@@ -87,13 +88,14 @@ void restoreOnPress(MainControls& c, RowServices& s) {
 }  // namespace
 
 void BuildMusicPage(MainControls& c, RowServices& s) {
-    QWidget& page = c.PicTap.at(2);
+    PagePanel& page = c.PicTap.at(2);
+    page.setNote({});  // the page is built
     FramePanel& peq = c.Frame1.at(63);
     TwipsRect peqPlace = ML::kMusicPeqFrame;
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, headerBlock(21, peqPlace.width), s);
-    BuildPeqBands(peq, {kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4600}, s);
+    BuildPeqBands(peq, {kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);

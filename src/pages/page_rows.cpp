@@ -158,7 +158,7 @@ void makeCaption(QWidget& parent, const PageRow& row, MainControls& c) {
 
 }  // namespace
 
-void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) {
+QWidget* BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) {
     auto* box = new SliderBox(&parent);
     Place(*box, block.place);
     for (const PageRow& row : block.rows) {
@@ -178,6 +178,7 @@ void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) 
         }
     }
     box->show();
+    return box;
 }
 
 }  // namespace kp

@@ -61,7 +61,8 @@ struct RowServices {
 };
 
 // Makes the block's container in `parent` and every row's control in it, each added to its
-// control array and, where the control map binds it, wired to the edit road.
-void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services);
+// control array and, where the control map binds it, wired to the edit road. Returns the
+// container.
+QWidget* BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services);
 
 }  // namespace kp

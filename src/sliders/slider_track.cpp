@@ -67,12 +67,12 @@ constexpr std::array<SliderTrack, kTrackCount> kTracks{{
     V("Line6", 109, 0, 1300),     // mixer levels 34..37
     V("Line6", -1, 0, 1850),      // limiter faders: the channel-1 threshold track, 0..1535
     V("Line6", 82, 0, 1300),      // microphone band gains: 0..985
-    V("Line6", 79, 0, 1300),      // microphone Gain
-    V("Line6", 274, 0, 1300),     // microphone Start Gain
-    V("Line6", 280, 0, 1300),     // microphone Max Gain
-    V("Line6", 74, 0, 1300),      // microphone noise gate
-    V("Line6", 163, 0, 1300),     // microphone exciter and LoBoost
-    V("Line6", 200, 0, 1300),     // microphone compressor
+    V("Line6", 79, 0, 1000),      // microphone Gain: 0..685
+    V("Line6", 274, 0, 1000),     // microphone Start Gain
+    V("Line6", 280, 0, 1000),     // microphone Max Gain
+    V("Line6", 74, 0, 1000),      // microphone noise gate
+    V("Line6", 163, 0, 1000),     // microphone exciter and LoBoost
+    V("Line6", 200, 0, 1000),     // microphone compressor
     V("Line6", 204, 0, 1300),     // music band gains
     V("Line6", 224, 0, 1300),     // music exciter and LoBoost
 }};
