@@ -19,6 +19,20 @@ constexpr double kThumbWidth = 255, kBoxGap = 40;
 
 TwipsRect HeaderSwitchPlace(double frameWidth) { return {frameWidth - 800, 25, 720, 285}; }
 
+PageBlock HeaderSwitch(int index, double frameWidth) {
+    return {{0, 0, frameWidth, kGroupHeader},
+            {{RowKind::Switch, QStringLiteral("ImgActive"), index, HeaderSwitchPlace(frameWidth)}},
+            false};
+}
+
+PageBlock HeaderMute(int label, int mute, double frameWidth) {
+    return {{frameWidth - 1500, 0, 1500, kGroupHeader},
+            {{RowKind::Caption, QStringLiteral("Label1"), label, {0, 45, 760, 240}, nullptr,
+              QStringLiteral("MUTE")},
+             {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), mute, {800, 40, 540, 255}}},
+            false};
+}
+
 FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) {
     auto* frame = new FramePanel(g.title, &page);
     Place(*frame, g.place);

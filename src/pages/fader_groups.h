@@ -34,6 +34,11 @@ struct FaderGroup {
 // The frame's header height and where a block switch sits at its right end.
 inline constexpr double kGroupHeader = 330;
 TwipsRect HeaderSwitchPlace(double frameWidth);
+// The block switch ImgActive(index) at the right end of a frame's header.
+PageBlock HeaderSwitch(int index, double frameWidth);
+// A mute switch ImgCHPEQbypass(mute) at the right end of a frame's header, with its "MUTE"
+// caption Label1(label) beside it.
+PageBlock HeaderMute(int label, int mute, double frameWidth);
 // The column rows of a group, in the slider block: thumbs at the top, boxes under the
 // longest track. Exposed for the bands of the PEQ frames.
 inline constexpr double kColumnBoxHeight = 270;

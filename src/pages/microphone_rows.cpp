@@ -18,37 +18,24 @@ constexpr const char* kBox = "TxtPEQMIC";
 constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
 constexpr double kRowHeight = 2000, kGateWidth = 2300, kPassHeight = 1650;
 
-PageRow headerSwitch(int index, double frameWidth) {
-    return {RowKind::Switch, QStringLiteral("ImgActive"), index, HeaderSwitchPlace(frameWidth)};
-}
-
-PageBlock headerBlock(int index, double frameWidth) {
-    return {{0, 0, frameWidth, kGroupHeader}, {headerSwitch(index, frameWidth)}, false};
-}
-
 FaderGroup gateGroup() {
     const double w = kGateWidth;
     return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kRowHeight},
             {{"Thre.", kThumb, 108, kBox, 32},
              {"Attack", kThumb, 109, kBox, 33},
              {"Release", kThumb, 110, kBox, 34}},
-            w / 3, {headerBlock(11, w)}};
+            w / 3, {HeaderSwitch(11, w)}};
 }
 
 FaderGroup gainGroup() {
     const double w = kColumn - kGateWidth - kGap;
     // The mute stands right of the three faders, its "MUTE" caption over it.
-    // The mute sits in the header, its "MUTE" caption beside it while it is on.
-    PageBlock mute{{w - 1500, 0, 1500, kGroupHeader},
-                   {{RowKind::Caption, QStringLiteral("Label1"), 227, {0, 45, 760, 240}, nullptr,
-                     QStringLiteral("MUTE")},
-                    {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 24, {800, 40, 540, 255}}},
-                   false};
+
     return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kRowHeight},
             {{"Gain", kThumb, 107, kBox, 31},
              {"Start Gain", kThumb, 1, kBox, 42},
              {"Max Gain", kThumb, 2, kBox, 43}},
-            w / 3, {mute}};
+            w / 3, {HeaderMute(227, 24, w)}};
 }
 
 FaderGroup exciterGroup(double top) {
@@ -59,7 +46,7 @@ FaderGroup exciterGroup(double top) {
              {"Hi Thre.", kThumb, 111, kBox, 35},
              {"Hi Enh.", kThumb, 114, kBox, 38},
              {"LoBoost", kThumb, 0, kBox, 40}},
-            780, {headerBlock(12, kColumn)}};
+            780, {HeaderSwitch(12, kColumn)}};
 }
 
 FaderGroup compressorGroup(double top) {
@@ -69,7 +56,7 @@ FaderGroup compressorGroup(double top) {
              {"Attack", kThumb, 152, kBox, 52},
              {"Release", kThumb, 153, kBox, 53},
              {"knee", kThumb, 154, kBox, 54}},
-            780, {headerBlock(36, kColumn)}};
+            780, {HeaderSwitch(36, kColumn)}};
 }
 
 // A high-pass or low-pass frame: block switch, the corner thumb on its track, the frequency
@@ -81,7 +68,7 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
     const QString image7 = QStringLiteral("Image7");
     const SliderTrack& track = ThumbTrack(image7, thumb);
     const double x = (width - track.end) / 2;
-    BuildBlock(*frame, headerBlock(blockSwitch, width), s);
+    BuildBlock(*frame, HeaderSwitch(blockSwitch, width), s);
     BuildBlock(*frame, {{x, 400, track.end, 300},
                         {{RowKind::Thumb, image7, thumb, {0, 20, 0, 0}, &track}}}, s);
     BuildBlock(*frame,
@@ -120,7 +107,7 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     TwipsRect peqPlace = ML::kMicPeqFrame;
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
-    BuildBlock(peq, headerBlock(4, peqPlace.width), s);
+    BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
     BuildPeqBands(peq, {kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);

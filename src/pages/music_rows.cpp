@@ -18,12 +18,6 @@ constexpr const char* kThumb = "Image6";
 constexpr const char* kBox = "TxtGEQ";
 constexpr double kLeft = 75, kColumn = 4890, kGap = 75, kGateWidth = 2300;
 
-PageBlock headerBlock(int index, double frameWidth) {
-    return {{0, 0, frameWidth, kGroupHeader},
-            {{RowKind::Switch, QStringLiteral("ImgActive"), index, HeaderSwitchPlace(frameWidth)}},
-            false};
-}
-
 // Heights follow the longest track of each row: gate and gains 1450, exciter 1300,
 // compressor 1100.
 constexpr double kTopRow = 2400, kExciterRow = 2250, kCompressorRow = 2050;
@@ -34,22 +28,17 @@ FaderGroup gateGroup() {
             {{"Thre.", kThumb, 65, kBox, 36},
              {"Attack", kThumb, 66, kBox, 37},
              {"Release", kThumb, 67, kBox, 38}},
-            w / 3, {headerBlock(19, w)}};
+            w / 3, {HeaderSwitch(19, w)}};
 }
 
 FaderGroup gainGroup() {
     const double w = kColumn - kGateWidth - kGap;
-    // The mute sits in the header, its "MUTE" caption beside it while it is on.
-    PageBlock mute{{w - 1500, 0, 1500, kGroupHeader},
-                   {{RowKind::Caption, QStringLiteral("Label1"), 228, {0, 45, 760, 240}, nullptr,
-                     QStringLiteral("MUTE")},
-                    {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 26, {800, 40, 540, 255}}},
-                   false};
+
     return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kTopRow},
             {{"Gain", kThumb, 68, kBox, 39},
              {"Start Gain", kThumb, 36, kBox, 45},
              {"Max Gain", kThumb, 74, kBox, 46}},
-            w / 3, {mute}};
+            w / 3, {HeaderMute(228, 26, w)}};
 }
 
 FaderGroup exciterGroup(double top) {
@@ -60,7 +49,7 @@ FaderGroup exciterGroup(double top) {
              {"Hi Thre.", kBandThumb, 34, kBandBox, 34},
              {"Hi Enh.", kBandThumb, 35, kBandBox, 35},
              {"LoBoost", kBandThumb, 30, kBandBox, 30}},
-            780, {headerBlock(37, kColumn)}};
+            780, {HeaderSwitch(37, kColumn)}};
 }
 
 FaderGroup compressorGroup(double top) {
@@ -70,7 +59,7 @@ FaderGroup compressorGroup(double top) {
              {"Attack", kThumb, 71, kBox, 42},
              {"Release", kThumb, 72, kBox, 43},
              {"knee", kThumb, 73, kBox, 44}},
-            780, {headerBlock(20, kColumn)}};
+            780, {HeaderSwitch(20, kColumn)}};
 }
 
 void restoreOnPress(MainControls& c, RowServices& s) {
@@ -94,7 +83,7 @@ void BuildMusicPage(MainControls& c, RowServices& s) {
     TwipsRect peqPlace = ML::kMusicPeqFrame;
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
-    BuildBlock(peq, headerBlock(21, peqPlace.width), s);
+    BuildBlock(peq, HeaderSwitch(21, peqPlace.width), s);
     BuildPeqBands(peq, {kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
