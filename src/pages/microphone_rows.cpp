@@ -84,19 +84,6 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
     frame->show();
 }
 
-// A band gain press puts the band's saved frequency, Q and gain texts back.
-void restoreOnPress(MainControls& c, RowServices& s) {
-    if (!s.texts) return;
-    BoxTexts* texts = s.texts;
-    const SavedTexts* saved = &s.boxes.saved;
-    for (int b = 0; b < 10; ++b) {
-        if (!c.ImgMicrophone.contains(79 + 3 * b)) continue;
-        c.ImgMicrophone.at(79 + 3 * b).onPress = [texts, saved, b] {
-            saved->RestoreMicPeqBandTexts(*texts, 3 * b);
-        };
-    }
-}
-
 }  // namespace
 
 void BuildMicrophonePage(MainControls& c, RowServices& s) {
@@ -124,7 +111,7 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     CoupleGains(c.ImgMicrophone.at(107), c.ImgMicrophone.at(2), s, QString::fromLatin1(kThumb),
                 107, 2);
     KeepCrossoverOrder(c.Image7.at(0), c.Image7.at(31));
-    restoreOnPress(c, s);
+    RestoreBandTextsOnPress(c.ImgMicrophone, 79, &SavedTexts::RestoreMicPeqBandTexts, s);
 }
 
 }  // namespace kp

@@ -62,18 +62,6 @@ FaderGroup compressorGroup(double top) {
             780, {HeaderSwitch(20, kColumn)}};
 }
 
-void restoreOnPress(MainControls& c, RowServices& s) {
-    if (!s.texts) return;
-    BoxTexts* texts = s.texts;
-    const SavedTexts* saved = &s.boxes.saved;
-    for (int b = 0; b < 10; ++b) {
-        if (!c.ImgMusic.contains(3 * b + 2)) continue;
-        c.ImgMusic.at(3 * b + 2).onPress = [texts, saved, b] {
-            saved->RestoreMusicPeqBandTexts(*texts, 3 * b);
-        };
-    }
-}
-
 }  // namespace
 
 void BuildMusicPage(MainControls& c, RowServices& s) {
@@ -93,7 +81,7 @@ void BuildMusicPage(MainControls& c, RowServices& s) {
     BuildFaderGroup(page, compressorGroup(row2 + kExciterRow + kGap), s);
 
     CoupleGains(c.Image6.at(68), c.Image6.at(74), s, QString::fromLatin1(kThumb), 68, 74);
-    restoreOnPress(c, s);
+    RestoreBandTextsOnPress(c.ImgMusic, 2, &SavedTexts::RestoreMusicPeqBandTexts, s);
 }
 
 }  // namespace kp
