@@ -56,9 +56,14 @@ struct MainControls {
     ImageControl* Image9 = nullptr;                    // fill bar of the master volume
     ControlArray<SliderThumb> Image6{"Image6"};        // vertical thumbs
     ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
+    ControlArray<SliderThumb> ImgMicrophone{"ImgMicrophone"};  // Microphone page faders
+    ControlArray<SliderThumb> ImgMusic{"ImgMusic"};            // Music page band and exciter faders
+    ControlArray<ValueBox> TxtGEQ{"TxtGEQ"};          // Music page gate, gains, compressor
     ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};
     ControlArray<SliderThumb> ImgLimiter{"ImgLimiter"};  // output limiter faders 198..212
     ControlArray<ValueBox> TxtOutput{"TxtOutput"};      // output crossover and filter boxes
+    ControlArray<ValueBox> TxtPEQMIC{"TxtPEQMIC"};    // Microphone page boxes
+    ControlArray<ValueBox> TxtPEQMus{"TxtPEQMus"};    // Music page band and exciter boxes
     ControlArray<BlockSwitch> ImgActive{"ImgActive"};             // block switches 0..38
     ControlArray<OnOffSwitch> ImgCHPEQbypass{"ImgCHPEQbypass"};   // band, mute, pink-noise 0..46
     ControlArray<OnOffSwitch> ImgPEQbypass{"ImgPEQbypass"};       // microphone bands 0..9

@@ -22,11 +22,16 @@ bool isMasterThumb(const PageRow& row) {
 
 ControlArray<SliderThumb>& thumbArray(MainControls& c, const QString& array) {
     if (array == QLatin1String("ImgLimiter")) return c.ImgLimiter;
+    if (array == QLatin1String("ImgMicrophone")) return c.ImgMicrophone;
+    if (array == QLatin1String("ImgMusic")) return c.ImgMusic;
     return array == QLatin1String("Image7") ? c.Image7 : c.Image6;
 }
 
 void addBox(MainControls& c, const PageRow& row, ValueBox* box) {
+    if (row.array == QLatin1String("TxtGEQ")) c.TxtGEQ.add(row.index, box);
     if (row.array == QLatin1String("TxtLimiter")) c.TxtLimiter.add(row.index, box);
+    if (row.array == QLatin1String("TxtPEQMIC")) c.TxtPEQMIC.add(row.index, box);
+    if (row.array == QLatin1String("TxtPEQMus")) c.TxtPEQMus.add(row.index, box);
     if (row.array == QLatin1String("TxtMasterVoume")) c.TxtMasterVoume = box;
     if (row.array == QLatin1String("TxtOutput")) c.TxtOutput.add(row.index, box);
 }
@@ -140,17 +145,22 @@ void makeOption(QWidget& parent, const PageRow& row, RowServices& s) {
     });
 }
 
-void makeCaption(QWidget& parent, const PageRow& row) {
-    auto* caption = new CaptionLabel(row.array, &parent);
+// A caption row names its text in `array`; one with an index is the control Label1(index)
+// with the text `text` (the "MUTE" captions, shown while their mute is on).
+void makeCaption(QWidget& parent, const PageRow& row, MainControls& c) {
+    const bool control = row.index >= 0;
+    auto* caption = new CaptionLabel(control ? row.text : row.array, &parent);
     caption->setFont(look::uiFont(11, true));
-    caption->setForeColor(look::kCaption);
+    caption->setForeColor(control ? QColor(255, 60, 60) : look::kCaption);
     caption->setAlignment(Qt::AlignCenter);
     Place(*caption, row.place);
+    if (control && row.array == QLatin1String("Label1")) c.Label1.add(row.index, caption);
+    else if (control) caption->setObjectName(ObjectName(row.array, row.index));
 }
 
 }  // namespace
 
-void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) {
+QWidget* BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) {
     auto* box = new SliderBox(&parent);
     Place(*box, block.place);
     for (const PageRow& row : block.rows) {
@@ -163,13 +173,14 @@ void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) 
                                                                   : row.place.top));
             break;
         case RowKind::Box: makeBox(*box, row, services); break;
-        case RowKind::Caption: makeCaption(*box, row); break;
+        case RowKind::Caption: makeCaption(*box, row, services.controls); break;
         case RowKind::Switch: makeSwitch(*box, row, services); break;
         case RowKind::Lamp: makeLamp(*box, row, services); break;
         case RowKind::Option: makeOption(*box, row, services); break;
         }
     }
     box->show();
+    return box;
 }
 
 }  // namespace kp

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace kp {
 
+class BoxTexts;
 class ControlMap;
 class EditRoad;
 class PictureSet;
@@ -23,7 +24,8 @@ enum class RowKind {
     Thumb,    // a slider thumb; `place` gives its place across the track (left of a vertical
               // thumb, top of a horizontal one); the code places it along the track
     Box,      // a value box in `place`
-    Caption,  // a caption with the text `array` in `place`
+    Caption,  // a caption with the text `array` in `place`; with an index, the control
+              // `array`(index) showing `text`
     Switch,   // a block switch (ImgActive) or an ON/OFF switch at `place`; a click toggles it
     Lamp,     // the lamp of a selector option at `place`; a click chooses the option
     Option,   // the caption of a selector option: `text` in `place`; a click chooses it
@@ -55,10 +57,12 @@ struct RowServices {
     const ControlMap& map;
     ValueBoxServices& boxes;
     SwitchClicks* clicks = nullptr;  // the handlers of switches and options
+    BoxTexts* texts = nullptr;       // the boxes' texts, for the rows that put saved texts back
 };
 
 // Makes the block's container in `parent` and every row's control in it, each added to its
-// control array and, where the control map binds it, wired to the edit road.
-void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services);
+// control array and, where the control map binds it, wired to the edit road. Returns the
+// container.
+QWidget* BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services);
 
 }  // namespace kp

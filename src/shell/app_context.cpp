@@ -26,6 +26,8 @@
 #include "pages/node_editor.h"
 #include "pages/node_view.h"
 #include "pages/output_rows.h"
+#include "pages/microphone_rows.h"
+#include "pages/music_rows.h"
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
@@ -385,7 +387,7 @@ void AppContext::wireEditing(MainWindow& w) {
         if (on) core_.road.edit(level, core_.road.code(level), Origin::Click);
     };
     RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
-                     switchClicks_.get()};
+                     switchClicks_.get(), boxTexts_.get()};
     BuildMasterAndDelays(w, rows);
     OutputsPage::Hooks outputHooks{
         [this] { return link_.LinkDown; },
@@ -397,6 +399,8 @@ void AppContext::wireEditing(MainWindow& w) {
     outputsPage_ = std::make_unique<OutputsPage>(w, core_.road, core_.controls, tables_,
                                                  std::move(outputHooks));
     outputsPage_->build(rows);
+    BuildMicrophonePage(w, rows);
+    BuildMusicPage(w, rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());

@@ -45,6 +45,9 @@ public:
     // Runs after a press has set the look, range and press point (the rows that put box texts
     // back).
     std::function<void()> onPress;
+    // Runs after the drag rule on every move and may hold the thumb back further (a crossover
+    // thumb against its partner).
+    std::function<float(float pos)> limit;
 
     ThumbLook look() const { return look_; }
     void setLook(ThumbLook look);

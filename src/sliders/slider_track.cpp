@@ -27,6 +27,8 @@ enum TrackId {
     MicHighpass, MicLowpass, OutCrossover, MicVolume, Feedback, Master, EchoDelay, EchoRepeat,
     EchoHighpass, EchoLowpass, EchoPreEq, ReverbPreEq, ReverbA, ReverbB, Image7Fixed,
     Mixer, MixerAux, Limiter,
+    MicBand, MicGain, MicStartGain, MicMaxGain, MicGate, MicExciter, MicCompressor,
+    MusicBand, MusicExciter,
     kTrackCount
 };
 
@@ -64,6 +66,15 @@ constexpr std::array<SliderTrack, kTrackCount> kTracks{{
     V("Line6", 5, 0, 1300),       // mixer levels 0..33: 0..985
     V("Line6", 109, 0, 1300),     // mixer levels 34..37
     V("Line6", -1, 0, 1850),      // limiter faders: the channel-1 threshold track, 0..1535
+    V("Line6", 82, 0, 1300),      // microphone band gains: 0..985
+    V("Line6", 79, 0, 1000),      // microphone Gain: 0..685
+    V("Line6", 274, 0, 1000),     // microphone Start Gain
+    V("Line6", 280, 0, 1000),     // microphone Max Gain
+    V("Line6", 74, 0, 1000),      // microphone noise gate
+    V("Line6", 163, 0, 1000),     // microphone exciter and LoBoost
+    V("Line6", 200, 0, 1000),     // microphone compressor
+    V("Line6", 204, 0, 1300),     // music band gains
+    V("Line6", 224, 0, 1300),     // music exciter and LoBoost
 }};
 
 struct Group {
@@ -109,6 +120,16 @@ const Group kGroups[] = {
     {"ImgMixer", 0, 33, 1, Mixer},
     {"ImgMixer", 34, 37, 1, MixerAux},
     {"ImgLimiter", 198, 212, 1, Limiter},
+    {"ImgMicrophone", 77, 106, 1, MicBand},  // frequency, Q and gain of bands 0..9
+    {"ImgMicrophone", 107, 107, 1, MicGain},
+    {"ImgMicrophone", 1, 1, 1, MicStartGain},
+    {"ImgMicrophone", 2, 2, 1, MicMaxGain},
+    {"ImgMicrophone", 108, 110, 1, MicGate},
+    {"ImgMicrophone", 111, 115, 1, MicExciter},
+    {"ImgMicrophone", 0, 0, 1, MicExciter},
+    {"ImgMicrophone", 150, 154, 1, MicCompressor},
+    {"ImgMusic", 0, 29, 1, MusicBand},
+    {"ImgMusic", 30, 35, 1, MusicExciter},
 };
 
 bool inGroup(const Group& g, int index) {

@@ -1,0 +1,166 @@
+#include "pages/fader_groups.h"
+
+#include <algorithm>
+
+#include "input/value_box.h"
+#include "pages/main_controls.h"
+#include "resources/look.h"
+#include "params/control_map.h"
+#include "params/edit_road.h"
+#include "params/param_table.h"
+#include "sliders/slider_track.h"
+
+namespace kp {
+
+namespace {
+constexpr double kCaptionTop = 360, kCaptionHeight = 240;
+constexpr double kSliderTop = 620;
+constexpr double kThumbWidth = 255, kBoxGap = 40;
+}  // namespace
+
+TwipsRect HeaderSwitchPlace(double frameWidth) { return {frameWidth - 800, 25, 720, 285}; }
+
+PageBlock HeaderSwitch(int index, double frameWidth) {
+    return {{0, 0, frameWidth, kGroupHeader},
+            {{RowKind::Switch, QStringLiteral("ImgActive"), index, HeaderSwitchPlace(frameWidth)}},
+            false};
+}
+
+PageBlock HeaderMute(int label, int mute, double frameWidth) {
+    return {{frameWidth - 1500, 0, 1500, kGroupHeader},
+            {{RowKind::Caption, QStringLiteral("Label1"), label, {0, 45, 760, 240}, nullptr,
+              QStringLiteral("MUTE")},
+             {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), mute, {800, 40, 540, 255}}},
+            false};
+}
+
+FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) {
+    auto* frame = new FramePanel(g.title, &page);
+    Place(*frame, g.place);
+    const double width = g.place.width;
+    const double n = static_cast<double>(g.columns.size());
+    const double left = (width - n * g.pitch) / 2;
+
+    double longest = 0;
+    for (const FaderColumn& c : g.columns)
+        longest = std::max(longest, static_cast<double>(ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb).end));
+    const double boxWidth = std::min(g.pitch - 60, 900.0);
+
+    PageBlock captions{{0, kCaptionTop, width, kCaptionHeight}, {}, false};
+    PageBlock faders{{0, kSliderTop, width, longest + kBoxGap + kColumnBoxHeight + 20}, {}};
+    for (std::size_t i = 0; i < g.columns.size(); ++i) {
+        const FaderColumn& c = g.columns[i];
+        const double x = left + static_cast<double>(i) * g.pitch;
+        const QString thumb = QString::fromLatin1(c.thumbArray);
+        captions.rows.push_back({RowKind::Caption, QString::fromUtf8(c.caption), -1,
+                                 {x - 60, 0, g.pitch + 120, kCaptionHeight}});
+        faders.rows.push_back({RowKind::Thumb, thumb, c.thumb,
+                               {x + (g.pitch - kThumbWidth) / 2, 0, 0, 0},
+                               &ThumbTrack(thumb, c.thumb)});
+        faders.rows.push_back({RowKind::Box, QString::fromLatin1(c.boxArray), c.box,
+                               {x + (g.pitch - boxWidth) / 2, longest + kBoxGap, boxWidth,
+                                kColumnBoxHeight}});
+    }
+    // Column captions in a smaller face than the frames' so that neighbours do not touch.
+    QWidget* captionBox = BuildBlock(*frame, captions, s);
+    for (auto* caption : captionBox->findChildren<CaptionLabel*>())
+        caption->setFont(look::uiFont(9, false));
+    BuildBlock(*frame, faders, s);
+    for (const PageBlock& b : g.blocks) BuildBlock(*frame, b, s);
+    frame->show();
+    return frame;
+}
+
+void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, const QString& array,
+                 int gainIndex, int maxIndex) {
+    const ControlBinding* low = s.map.find(array, gainIndex);
+    const ControlBinding* high = s.map.find(array, maxIndex);
+    if (!low || !high) return;
+    EditRoad& road = s.road;
+    const ParamId gainId = low->param, maxId = high->param;
+    const int n = road.table()[gainId].max;
+    SliderThumb* gainThumb = &gain;
+    SliderThumb* maxThumb = &maxGain;
+    gain.steps = n;
+    gain.onStep = [&road, gainId, maxId, n, gainThumb](int step) {
+        const int code = std::min(n - step, road.code(maxId));
+        road.edit(gainId, code, Origin::Drag);
+        gainThumb->place(code, n);
+    };
+    maxGain.steps = n;
+    maxGain.onStep = [&road, gainId, maxId, n, maxThumb](int step) {
+        const int code = std::max(n - step, road.code(gainId));
+        road.edit(maxId, code, Origin::Drag);
+        maxThumb->place(code, n);
+    };
+}
+
+void KeepCrossoverOrder(SliderThumb& highpass, SliderThumb& lowpass) {
+    SliderThumb* hp = &highpass;
+    SliderThumb* lp = &lowpass;
+    highpass.limit = [lp](float pos) { return std::min(pos, lp->position()); };
+    lowpass.limit = [hp](float pos) { return std::max(pos, hp->position()); };
+}
+
+}  // namespace kp
+
+namespace kp {
+
+namespace {
+constexpr double kBandPitch = 900;
+constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
+constexpr double kBandBoxWidth = 600, kBandRow = 300;
+}  // namespace
+
+void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
+    const double width = frame.width() * 15.0;
+    const double left = (width - 10 * kBandPitch) / 2;
+    const QString thumbArray = QString::fromLatin1(bands.thumbArray);
+    const SliderTrack& track = ThumbTrack(thumbArray, bands.firstGainThumb);
+    const double switchTop = track.end + 40;
+    const double boxTop = switchTop + kSwitchHeight + 50;
+    static const char* const kUnits[3] = {"Hz", "Q", "dB"};
+
+    PageBlock captions{{0, bands.top, width, kCaptionHeight}, {}, false};
+    PageBlock columns{{0, bands.top + 270, width, boxTop + 3 * kBandRow}, {}};
+    for (int b = 0; b < 10; ++b) {
+        const double x = left + b * kBandPitch;
+        captions.rows.push_back({RowKind::Caption, QStringLiteral("PEQ-%1").arg(b + 1), -1,
+                                 {x, 0, kBandPitch, kCaptionHeight}});
+        const int thumb = bands.firstGainThumb + 3 * b;
+        columns.rows.push_back({RowKind::Thumb, thumbArray, thumb,
+                                {x + (kBandPitch - kThumbWidth) / 2, 0, 0, 0},
+                                &ThumbTrack(thumbArray, thumb)});
+        columns.rows.push_back({RowKind::Switch, QString::fromLatin1(bands.switchArray), b,
+                                {x + (kBandPitch - kSwitchWidth) / 2, switchTop, kSwitchWidth,
+                                 kSwitchHeight}});
+        for (int k = 0; k < 3; ++k) {
+            const double y = boxTop + k * kBandRow;
+            columns.rows.push_back({RowKind::Box, QString::fromLatin1(bands.boxArray), 3 * b + k,
+                                    {x + 20, y, kBandBoxWidth, kColumnBoxHeight}});
+            columns.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
+                                    {x + 20 + kBandBoxWidth, y, 260, kColumnBoxHeight}});
+        }
+    }
+    BuildBlock(frame, captions, s);
+    BuildBlock(frame, columns, s);
+}
+
+}  // namespace kp
+
+namespace kp {
+
+void RestoreBandTextsOnPress(ControlArray<SliderThumb>& thumbs, int firstGainThumb,
+                             BandRestore restore, RowServices& s) {
+    if (!s.texts) return;
+    BoxTexts* texts = s.texts;
+    const SavedTexts* saved = &s.boxes.saved;
+    for (int b = 0; b < 10; ++b) {
+        if (!thumbs.contains(firstGainThumb + 3 * b)) continue;
+        thumbs.at(firstGainThumb + 3 * b).onPress = [texts, saved, restore, b] {
+            (saved->*restore)(*texts, 3 * b);
+        };
+    }
+}
+
+}  // namespace kp

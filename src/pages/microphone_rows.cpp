@@ -1,0 +1,117 @@
+#include "pages/microphone_rows.h"
+
+#include "pages/fader_groups.h"
+#include "pages/main_controls.h"
+#include "params/saved_texts.h"
+#include "input/value_box.h"
+#include "resources/main_window_layout.h"
+#include "sliders/slider_track.h"
+
+namespace kp {
+
+namespace ML = MainWindowLayout;
+
+namespace {
+
+constexpr const char* kThumb = "ImgMicrophone";
+constexpr const char* kBox = "TxtPEQMIC";
+constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
+constexpr double kRowHeight = 2000, kGateWidth = 2300, kPassHeight = 1650;
+
+FaderGroup gateGroup() {
+    const double w = kGateWidth;
+    return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kRowHeight},
+            {{"Thre.", kThumb, 108, kBox, 32},
+             {"Attack", kThumb, 109, kBox, 33},
+             {"Release", kThumb, 110, kBox, 34}},
+            w / 3, {HeaderSwitch(11, w)}};
+}
+
+FaderGroup gainGroup() {
+    const double w = kColumn - kGateWidth - kGap;
+    // The mute stands right of the three faders, its "MUTE" caption over it.
+
+    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kRowHeight},
+            {{"Gain", kThumb, 107, kBox, 31},
+             {"Start Gain", kThumb, 1, kBox, 42},
+             {"Max Gain", kThumb, 2, kBox, 43}},
+            w / 3, {HeaderMute(227, 24, w)}};
+}
+
+FaderGroup exciterGroup(double top) {
+    return {QStringLiteral("Exciter"), {kLeft, top, kColumn, kRowHeight},
+            {{"Lo Thre.", kThumb, 115, kBox, 39},
+             {"Lo Enh.", kThumb, 113, kBox, 37},
+             {"Split Freq.", kThumb, 112, kBox, 36},
+             {"Hi Thre.", kThumb, 111, kBox, 35},
+             {"Hi Enh.", kThumb, 114, kBox, 38},
+             {"LoBoost", kThumb, 0, kBox, 40}},
+            780, {HeaderSwitch(12, kColumn)}};
+}
+
+FaderGroup compressorGroup(double top) {
+    return {QStringLiteral("Compressor"), {kLeft, top, kColumn, kRowHeight},
+            {{"Thre.", kThumb, 150, kBox, 50},
+             {"Ratio", kThumb, 151, kBox, 51},
+             {"Attack", kThumb, 152, kBox, 52},
+             {"Release", kThumb, 153, kBox, 53},
+             {"knee", kThumb, 154, kBox, 54}},
+            780, {HeaderSwitch(36, kColumn)}};
+}
+
+// A high-pass or low-pass frame: block switch, the corner thumb on its track, the frequency
+// box and the two slope options.
+void buildPass(QWidget& page, RowServices& s, const char* title, double left, double top,
+               double width, int thumb, int box, int blockSwitch, int firstOption) {
+    auto* frame = new FramePanel(QString::fromLatin1(title), &page);
+    Place(*frame, {left, top, width, kPassHeight});
+    const QString image7 = QStringLiteral("Image7");
+    const SliderTrack& track = ThumbTrack(image7, thumb);
+    const double x = (width - track.end) / 2;
+    BuildBlock(*frame, HeaderSwitch(blockSwitch, width), s);
+    BuildBlock(*frame, {{x, 400, track.end, 300},
+                        {{RowKind::Thumb, image7, thumb, {0, 20, 0, 0}, &track}}}, s);
+    BuildBlock(*frame,
+               {{x, 720, track.end, 880},
+                {{RowKind::Box, QString::fromLatin1(kBox), box, {0, 0, 900, 270}},
+                 {RowKind::Caption, QStringLiteral("Hz"), -1, {900, 0, 300, 270}},
+                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption, {0, 320, track.end, 260},
+                  nullptr, QStringLiteral("-12dB/oct Butterworth")},
+                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption + 1,
+                  {0, 600, track.end, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
+                false},
+               s);
+    frame->show();
+}
+
+}  // namespace
+
+void BuildMicrophonePage(MainControls& c, RowServices& s) {
+    PagePanel& page = c.PicTap.at(0);
+    page.setNote({});  // the page is built
+    FramePanel& peq = c.Frame1.at(65);
+    // The PEQ frame reaches down to the page's foot to hold the band columns under its graph.
+    TwipsRect peqPlace = ML::kMicPeqFrame;
+    peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
+    Place(peq, peqPlace);
+    BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
+    BuildPeqBands(peq, {kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
+
+    BuildFaderGroup(page, gateGroup(), s);
+    BuildFaderGroup(page, gainGroup(), s);
+    const double row2 = 75 + kRowHeight + kGap;
+    BuildFaderGroup(page, exciterGroup(row2), s);
+    const double row3 = row2 + kRowHeight + kGap;
+    BuildFaderGroup(page, compressorGroup(row3), s);
+    const double row4 = row3 + kRowHeight + kGap;
+    const double half = (kColumn - kGap) / 2;
+    buildPass(page, s, "Highpass", kLeft, row4, half, 0, 30, 10, 96);
+    buildPass(page, s, "Lowpass", kLeft + half + kGap, row4, half, 31, 41, 38, 102);
+
+    CoupleGains(c.ImgMicrophone.at(107), c.ImgMicrophone.at(2), s, QString::fromLatin1(kThumb),
+                107, 2);
+    KeepCrossoverOrder(c.Image7.at(0), c.Image7.at(31));
+    RestoreBandTextsOnPress(c.ImgMicrophone, 79, &SavedTexts::RestoreMicPeqBandTexts, s);
+}
+
+}  // namespace kp

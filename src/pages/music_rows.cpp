@@ -1,0 +1,87 @@
+#include "pages/music_rows.h"
+
+#include "input/value_box.h"
+#include "pages/fader_groups.h"
+#include "pages/main_controls.h"
+#include "params/saved_texts.h"
+#include "resources/main_window_layout.h"
+
+namespace kp {
+
+namespace ML = MainWindowLayout;
+
+namespace {
+
+constexpr const char* kBandThumb = "ImgMusic";
+constexpr const char* kBandBox = "TxtPEQMus";
+constexpr const char* kThumb = "Image6";
+constexpr const char* kBox = "TxtGEQ";
+constexpr double kLeft = 75, kColumn = 4890, kGap = 75, kGateWidth = 2300;
+
+// Heights follow the longest track of each row: gate and gains 1450, exciter 1300,
+// compressor 1100.
+constexpr double kTopRow = 2400, kExciterRow = 2250, kCompressorRow = 2050;
+
+FaderGroup gateGroup() {
+    const double w = kGateWidth;
+    return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kTopRow},
+            {{"Thre.", kThumb, 65, kBox, 36},
+             {"Attack", kThumb, 66, kBox, 37},
+             {"Release", kThumb, 67, kBox, 38}},
+            w / 3, {HeaderSwitch(19, w)}};
+}
+
+FaderGroup gainGroup() {
+    const double w = kColumn - kGateWidth - kGap;
+
+    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kTopRow},
+            {{"Gain", kThumb, 68, kBox, 39},
+             {"Start Gain", kThumb, 36, kBox, 45},
+             {"Max Gain", kThumb, 74, kBox, 46}},
+            w / 3, {HeaderMute(228, 26, w)}};
+}
+
+FaderGroup exciterGroup(double top) {
+    return {QStringLiteral("Exciter"), {kLeft, top, kColumn, kExciterRow},
+            {{"Lo Thre.", kBandThumb, 31, kBandBox, 31},
+             {"Lo Enh.", kBandThumb, 32, kBandBox, 32},
+             {"Split Freq.", kBandThumb, 33, kBandBox, 33},
+             {"Hi Thre.", kBandThumb, 34, kBandBox, 34},
+             {"Hi Enh.", kBandThumb, 35, kBandBox, 35},
+             {"LoBoost", kBandThumb, 30, kBandBox, 30}},
+            780, {HeaderSwitch(37, kColumn)}};
+}
+
+FaderGroup compressorGroup(double top) {
+    return {QStringLiteral("Compressor"), {kLeft, top, kColumn, kCompressorRow},
+            {{"Thre.", kThumb, 69, kBox, 40},
+             {"Ratio", kThumb, 70, kBox, 41},
+             {"Attack", kThumb, 71, kBox, 42},
+             {"Release", kThumb, 72, kBox, 43},
+             {"knee", kThumb, 73, kBox, 44}},
+            780, {HeaderSwitch(20, kColumn)}};
+}
+
+}  // namespace
+
+void BuildMusicPage(MainControls& c, RowServices& s) {
+    PagePanel& page = c.PicTap.at(2);
+    page.setNote({});  // the page is built
+    FramePanel& peq = c.Frame1.at(63);
+    TwipsRect peqPlace = ML::kMusicPeqFrame;
+    peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
+    Place(peq, peqPlace);
+    BuildBlock(peq, HeaderSwitch(21, peqPlace.width), s);
+    BuildPeqBands(peq, {kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4720}, s);
+
+    BuildFaderGroup(page, gateGroup(), s);
+    BuildFaderGroup(page, gainGroup(), s);
+    const double row2 = 75 + kTopRow + kGap;
+    BuildFaderGroup(page, exciterGroup(row2), s);
+    BuildFaderGroup(page, compressorGroup(row2 + kExciterRow + kGap), s);
+
+    CoupleGains(c.Image6.at(68), c.Image6.at(74), s, QString::fromLatin1(kThumb), 68, 74);
+    RestoreBandTextsOnPress(c.ImgMusic, 2, &SavedTexts::RestoreMusicPeqBandTexts, s);
+}
+
+}  // namespace kp

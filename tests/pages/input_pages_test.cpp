@@ -1,0 +1,187 @@
+// The Microphone and Music pages dragged and clicked in a whole editor on fakes: what the
+// boxes, the thumbs, the image and the port see.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "link/command_codes.h"
+#include "params/saved_texts.h"
+#include "shell/editor_fixture.h"
+#include "sliders/slider_math.h"
+
+namespace kp::test {
+namespace {
+
+// Drags a thumb so that its Top (Left) moves by `delta` twips, in one move event.
+void dragBy(SliderThumb& thumb, float delta) {
+    thumb.MouseDown(0, 0);
+    if (thumb.axis() == Axis::Vertical)
+        thumb.MouseMove(Qt::LeftButton, 0, delta);
+    else
+        thumb.MouseMove(Qt::LeftButton, delta, 0);
+    thumb.MouseUp();
+}
+void toTop(SliderThumb& thumb) { dragBy(thumb, -20000); }
+void toBottom(SliderThumb& thumb) { dragBy(thumb, 20000); }
+// Drags a vertical thumb of n steps to where `code` stands.
+void toCode(SliderThumb& thumb, int code, int n) {
+    dragBy(thumb, ThumbPlace(thumb.track(), code, n) - thumb.position());
+}
+
+std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
+    std::vector<std::vector<std::uint8_t>> out;
+    for (const auto& w : log.writes)
+        if (w.size() == 11) out.push_back(w);
+    return out;
+}
+
+class InputPagesTest : public EditorFixture {
+protected:
+    MainWindow& linkedEditor() {
+        build();
+        linkDevice();
+        MainWindow& w = app->mainWindow();
+        w.hooks().LoadGuiFromImage();
+        log->writes.clear();
+        return w;
+    }
+    int byte(int at) { return app->image().GetImageByte(at); }
+};
+
+TEST_F(InputPagesTest, BandGainEndsShowTwelveDecibelsAndSendTheBand) {
+    MainWindow& w = linkedEditor();
+    struct Case { SliderThumb& thumb; ValueBox& box; int gainByte; };
+    const Case cases[] = {
+        {w.ImgMicrophone.at(79 + 3 * 4), w.TxtPEQMIC.at(3 * 4 + 2), 28 + 5 * 4},
+        {w.ImgMusic.at(3 * 7 + 2), w.TxtPEQMus.at(3 * 7 + 2), 220 + 5 * 7},
+    };
+    for (const Case& c : cases) {
+        log->writes.clear();
+        toTop(c.thumb);
+        EXPECT_EQ(c.box.text(), "12.0");
+        EXPECT_EQ(byte(c.gainByte), 48);
+        toBottom(c.thumb);
+        EXPECT_EQ(c.box.text(), "-12.0");
+        EXPECT_EQ(byte(c.gainByte), 0);
+        const auto sent = frames(*log);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0][2], CmdPeqBand);
+    }
+}
+
+TEST_F(InputPagesTest, GainStopsAtMaxGainAndMaxGainAtGain) {
+    MainWindow& w = linkedEditor();
+    struct Pair { SliderThumb& gain; SliderThumb& max; ValueBox& gainBox; int gainByte, maxByte; };
+    const Pair pairs[] = {
+        {w.ImgMicrophone.at(107), w.ImgMicrophone.at(2), w.TxtPEQMIC.at(31), 3, 94},
+        {w.Image6.at(68), w.Image6.at(74), w.TxtGEQ.at(39), 195, 206},
+    };
+    for (const Pair& p : pairs) {
+        toBottom(p.gain);
+        toCode(p.max, 60, 100);
+        ASSERT_EQ(byte(p.maxByte), 60);
+        log->writes.clear();
+        toTop(p.gain);
+        EXPECT_EQ(p.gainBox.text(), "60");
+        EXPECT_EQ(byte(p.gainByte), 60);
+        const auto sent = frames(*log);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][2], CmdLevel);
+        EXPECT_EQ(sent[0][9], 60);
+        EXPECT_FLOAT_EQ(p.gain.position(), ThumbPlace(p.gain.track(), 60, 100));
+        // Max Gain dragged to the bottom stays at the Gain.
+        toBottom(p.max);
+        EXPECT_EQ(byte(p.maxByte), 60);
+        EXPECT_FLOAT_EQ(p.max.position(), ThumbPlace(p.max.track(), 60, 100));
+    }
+}
+
+TEST_F(InputPagesTest, TextsAtTheEndsOfTheirTracks) {
+    MainWindow& w = linkedEditor();
+    // Ratio: the byte counts from the top; gate threshold 0 is " OFF "; LoBoost runs 30..300 Hz.
+    toTop(w.ImgMicrophone.at(151));
+    EXPECT_EQ(w.TxtPEQMIC.at(51).text(), "20");
+    EXPECT_EQ(byte(87), 0);
+    toBottom(w.ImgMicrophone.at(151));
+    EXPECT_EQ(w.TxtPEQMIC.at(51).text(), "1");
+    EXPECT_EQ(byte(87), 6);
+    toBottom(w.ImgMicrophone.at(108));
+    EXPECT_EQ(w.TxtPEQMIC.at(32).text(), " OFF ");
+    EXPECT_EQ(byte(7), 0);
+    toTop(w.Image6.at(70));
+    EXPECT_EQ(w.TxtGEQ.at(41).text(), "20");
+    EXPECT_EQ(byte(211), 0);
+    toTop(w.ImgMusic.at(30));
+    EXPECT_EQ(w.TxtPEQMus.at(30).text(), "300");
+    EXPECT_EQ(byte(297), 27);
+    toBottom(w.ImgMusic.at(30));
+    EXPECT_EQ(w.TxtPEQMus.at(30).text(), "30");
+    EXPECT_EQ(byte(297), 0);
+    toTop(w.ImgMusic.at(34));
+    EXPECT_EQ(w.TxtPEQMus.at(34).text(), "0");
+    toBottom(w.ImgMusic.at(34));
+    EXPECT_EQ(w.TxtPEQMus.at(34).text(), "-30");
+}
+
+TEST_F(InputPagesTest, BandSwitchTwiceSendsOffThenOn) {
+    MainWindow& w = linkedEditor();
+    struct Case { OnOffSwitch& sw; int bypassByte; };
+    const Case cases[] = {{w.ImgPEQbypass.at(3), 24 + 5 * 3}, {w.ImgPEQbypassX.at(9), 216 + 5 * 9}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.sw.state(), OnOffState::SwitchOn);
+        log->writes.clear();
+        emit c.sw.clicked();
+        EXPECT_EQ(byte(c.bypassByte), 1);
+        EXPECT_EQ(c.sw.state(), OnOffState::SwitchOff);
+        emit c.sw.clicked();
+        EXPECT_EQ(byte(c.bypassByte), 0);
+        EXPECT_EQ(c.sw.state(), OnOffState::SwitchOn);
+        const auto sent = frames(*log);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0][2], CmdPeqBand);
+    }
+}
+
+TEST_F(InputPagesTest, MuteShowsItsCaptionOnTheGainFrame) {
+    MainWindow& w = linkedEditor();
+    OnOffSwitch& mute = w.ImgCHPEQbypass.at(24);
+    const bool wasShown = !w.Label1.at(227).isHidden();
+    emit mute.clicked();
+    EXPECT_NE(!w.Label1.at(227).isHidden(), wasShown);
+    emit mute.clicked();
+    EXPECT_EQ(!w.Label1.at(227).isHidden(), wasShown);
+}
+
+TEST_F(InputPagesTest, MicCrossoverThumbsNeverCross) {
+    MainWindow& w = linkedEditor();
+    SliderThumb& hp = w.Image7.at(0);
+    SliderThumb& lp = w.Image7.at(31);
+    dragBy(lp, -20000);
+    dragBy(hp, 20000);  // held at the low-pass
+    EXPECT_FLOAT_EQ(hp.position(), lp.position());
+    EXPECT_EQ(byte(77), byte(81));
+    dragBy(lp, 20000);
+    dragBy(lp, -20000);  // held at the high-pass
+    EXPECT_FLOAT_EQ(lp.position(), hp.position());
+}
+
+TEST_F(InputPagesTest, PressingABandGainPutsTheSavedTextsBack) {
+    MainWindow& w = linkedEditor();
+    SavedTexts& saved = app->editorState().savedTexts;
+    saved.SavedMicFreqTexts[2] = "1000";
+    saved.SavedMicGainTexts[2] = "3.0";
+    w.TxtPEQMIC.at(6).setText("10");  // typed, not committed
+    w.TxtPEQMIC.at(8).setText("-");
+    w.ImgMicrophone.at(79 + 6).MouseDown(0, 0);
+    EXPECT_EQ(w.TxtPEQMIC.at(6).text(), "1000");
+    EXPECT_EQ(w.TxtPEQMIC.at(8).text(), "3.0");
+    w.ImgMicrophone.at(79 + 6).MouseUp();
+    saved.SavedMusicQTexts[0] = "2.5";
+    w.TxtPEQMus.at(1).setText("9");
+    w.ImgMusic.at(2).MouseDown(0, 0);
+    EXPECT_EQ(w.TxtPEQMus.at(1).text(), "2.5");
+    w.ImgMusic.at(2).MouseUp();
+}
+
+}  // namespace
+}  // namespace kp::test
