@@ -54,6 +54,9 @@ struct MainControls {
     ImageControl* Image9 = nullptr;                    // fill bar of the master volume
     ControlArray<SliderThumb> Image6{"Image6"};        // vertical thumbs
     ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
+    ControlArray<SliderThumb> ImgMixer{"ImgMixer"};    // mixer levels 0..37
+    ControlArray<SelectorLamp> ImgPhase{"ImgPhase"};   // polarity pairs: even 0, odd 180 degrees
+    ControlArray<ValueBox> TxtMixer{"TxtMixer"};       // mixer level texts 0..37
     ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};
     ControlArray<BlockSwitch> ImgActive{"ImgActive"};             // block switches 0..38
     ControlArray<OnOffSwitch> ImgCHPEQbypass{"ImgCHPEQbypass"};   // band, mute, pink-noise 0..46

@@ -21,12 +21,14 @@ bool isMasterThumb(const PageRow& row) {
 }
 
 ControlArray<SliderThumb>& thumbArray(MainControls& c, const QString& array) {
+    if (array == QLatin1String("ImgMixer")) return c.ImgMixer;
     return array == QLatin1String("Image7") ? c.Image7 : c.Image6;
 }
 
 void addBox(MainControls& c, const PageRow& row, ValueBox* box) {
     if (row.array == QLatin1String("TxtLimiter")) c.TxtLimiter.add(row.index, box);
     if (row.array == QLatin1String("TxtMasterVoume")) c.TxtMasterVoume = box;
+    if (row.array == QLatin1String("TxtMixer")) c.TxtMixer.add(row.index, box);
 }
 
 // Drags of a bound thumb run the whole edit of its parameter through the road.
@@ -109,10 +111,17 @@ void makeSwitch(QWidget& parent, const PageRow& row, RowServices& s) {
 
 void makeLamp(QWidget& parent, const PageRow& row, RowServices& s) {
     const PictureSet& pictures = s.pictures;
-    auto* lamp = new SelectorLamp([&pictures](LampState st) { return pictures.lamp(st); },
-                                  LampState::LampUnlit, &parent);
+    // A polarity pair's odd member is its 180-degree button.
+    const bool phase = row.array == QLatin1String("ImgPhase");
+    const bool inverted = row.index % 2 == 1;
+    auto* lamp = new SelectorLamp(
+        [&pictures, phase, inverted](LampState st) {
+            return phase ? pictures.phase(inverted, st) : pictures.lamp(st);
+        },
+        LampState::LampUnlit, &parent);
     Place(*lamp, row.place);
     if (row.array == QLatin1String("ImgOutputHp")) s.controls.ImgOutputHp.add(row.index, lamp);
+    else if (phase) s.controls.ImgPhase.add(row.index, lamp);
     else lamp->setObjectName(ObjectName(row.array, row.index));
     SwitchClicks* clicks = s.clicks;
     const QString array = row.array;
@@ -138,12 +147,19 @@ void makeOption(QWidget& parent, const PageRow& row, RowServices& s) {
     });
 }
 
-void makeCaption(QWidget& parent, const PageRow& row) {
-    auto* caption = new CaptionLabel(row.array, &parent);
+// A caption reads `array`; with an index it is the element `index` of Label1 reading `text`,
+// such as a "MUTE" label, which the switch view shows and hides.
+void makeCaption(QWidget& parent, const PageRow& row, MainControls& controls) {
+    const bool element = row.index >= 0;
+    auto* caption = new CaptionLabel(element ? row.text : row.array, &parent);
     caption->setFont(look::uiFont(11, true));
-    caption->setForeColor(look::kCaption);
+    caption->setForeColor(element ? look::kMuteRed : look::kCaption);
     caption->setAlignment(Qt::AlignCenter);
     Place(*caption, row.place);
+    if (element) {
+        controls.Label1.add(row.index, caption);
+        caption->hide();
+    }
 }
 
 }  // namespace
@@ -161,7 +177,7 @@ void BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) 
                                                                   : row.place.top));
             break;
         case RowKind::Box: makeBox(*box, row, services); break;
-        case RowKind::Caption: makeCaption(*box, row); break;
+        case RowKind::Caption: makeCaption(*box, row, services.controls); break;
         case RowKind::Switch: makeSwitch(*box, row, services); break;
         case RowKind::Lamp: makeLamp(*box, row, services); break;
         case RowKind::Option: makeOption(*box, row, services); break;

@@ -149,6 +149,11 @@ QPixmap paintLamp(LampState state) {
     return paintBall(sizeToPixels(220, 220), QColor(255, 140, 0), state == LampState::LampLit);
 }
 
+QPixmap paintPhaseButton(bool inverted, bool chosen) {
+    return paintFace(sizeToPixels(480, 225), inverted ? QStringLiteral("180\u00B0") : QStringLiteral("0\u00B0"),
+                     chosen, QColor(255, 140, 0));
+}
+
 QPixmap paintLed(LedLook look) {
     return paintBall(sizeToPixels(180, 180), QColor(40, 230, 120), look == LedLook::Lit);
 }

@@ -24,7 +24,9 @@
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
+#include "pages/mixer_rows.h"
 #include "pages/slice_rows.h"
+#include "pages/strip_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
@@ -333,6 +335,8 @@ void AppContext::wireEditing(MainWindow& w) {
     RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
                      switchClicks_.get()};
     BuildMasterAndDelays(w, rows);
+    BuildMixerPage(rows);
+    BuildStrip(w, rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());
