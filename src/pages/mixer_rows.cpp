@@ -56,11 +56,11 @@ PageBlock MixerCellBlock(int box, int phase, const TwipsRect& place) {
     return {place,
             {
                 {RowKind::Thumb, thumb, box, {120, 0, 0, 0}, &ThumbTrack(thumb, box)},
-                {RowKind::Box, QStringLiteral("TxtMixer"), box, {480, 0, 600, 285}},
-                {RowKind::Caption, QStringLiteral("%"), -1, {480, 300, 600, 240}},
-                {RowKind::Caption, QStringLiteral("Phase"), -1, {1140, 0, 560, 255}},
-                {RowKind::Lamp, pair, phase, {1180, 330, 480, 225}},
-                {RowKind::Lamp, pair, phase + 1, {1180, 630, 480, 225}},
+                {RowKind::Box, QStringLiteral("TxtMixer"), box, {420, 0, 500, 285}},
+                {RowKind::Caption, QStringLiteral("%"), -1, {420, 300, 500, 240}},
+                {RowKind::Caption, QStringLiteral("Phase"), -1, {1000, 0, 660, 255}},
+                {RowKind::Lamp, pair, phase, {1000, 330, 660, 225}},
+                {RowKind::Lamp, pair, phase + 1, {1000, 630, 660, 225}},
             }};
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
 
 namespace kp {
@@ -71,7 +72,38 @@ PageBlock FeedbackBlock() {
     return block;
 }
 
+namespace {
+
+// The tab's left edge; the page ids of the inputs 0..2 are 0, 1, 2.
+double tabLeft(int input) {
+    for (const auto& tab : MainWindowLayout::kTabs)
+        if (tab.page == input) return tab.left;
+    return 0;
+}
+
+}  // namespace
+
+// Small blocks, so that the rest of each tab still takes its clicks.
+PageBlock TabMuteBlock(int input) {
+    namespace ML = MainWindowLayout;
+    return {{tabLeft(input) + ML::kTabWidth - 600, ML::kTabTop + 135, 540, 255},
+            {{RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 18 + input, {0, 0, 540, 255}}},
+            false};
+}
+
+PageBlock TabMuteLabelBlock(int input) {
+    namespace ML = MainWindowLayout;
+    return {{tabLeft(input) + 60, ML::kTabTop + 128, 600, 270},
+            {{RowKind::Caption, QStringLiteral("Label1"), 219 + input, {0, 0, 600, 270}, nullptr,
+              QStringLiteral("MUTE")}},
+            false};
+}
+
 void BuildStrip(QWidget& window, RowServices& services) {
+    for (int input = 0; input < 3; ++input) {
+        BuildBlock(window, TabMuteBlock(input), services);
+        BuildBlock(window, TabMuteLabelBlock(input), services);
+    }
     BuildBlock(window, SourceInBlock(), services);
     BuildBlock(window, micCaptions(), services);
     BuildBlock(window, MicVolumeBlock(), services);

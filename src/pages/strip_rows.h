@@ -10,6 +10,11 @@ PageBlock SourceInBlock();
 PageBlock MicVolumeBlock();
 PageBlock FeedbackBlock();
 
+// The mute switch ImgCHPEQbypass(18 + i) on the tab of the Microphone, Effects and Music
+// pages (i = 0..2), and its "MUTE" label Label1(219 + i) on the tab's left.
+PageBlock TabMuteBlock(int input);
+PageBlock TabMuteLabelBlock(int input);
+
 void BuildStrip(QWidget& window, RowServices& services);
 
 }  // namespace kp

@@ -150,7 +150,7 @@ QPixmap paintLamp(LampState state) {
 }
 
 QPixmap paintPhaseButton(bool inverted, bool chosen) {
-    return paintFace(sizeToPixels(480, 225), inverted ? QStringLiteral("180\u00B0") : QStringLiteral("0\u00B0"),
+    return paintFace(sizeToPixels(660, 225), inverted ? QStringLiteral("180\u00B0") : QStringLiteral("0\u00B0"),
                      chosen, QColor(255, 140, 0));
 }
 

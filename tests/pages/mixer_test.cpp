@@ -129,5 +129,42 @@ TEST_F(MixerTest, AuxMutesStoreSendAndShowTheirMuteLabel) {
     }
 }
 
+// The strip and the tab mutes share the window with the Mixer page.
+TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
+    MainWindow& w = linkedEditor();
+    struct Case { int sw, label, byte, section; };
+    for (const Case c : {Case{18, 219, 95, SectionMic}, Case{19, 220, 191, SectionEffect},
+                         Case{20, 221, 207, SectionMusic}}) {
+        SCOPED_TRACE(c.sw);
+        log->writes.clear();
+        QTest::mouseClick(&w.ImgCHPEQbypass.at(c.sw), Qt::LeftButton);
+        EXPECT_EQ(app->image().GetImageByte(c.byte), 1);
+        EXPECT_EQ(w.ImgCHPEQbypass.at(c.sw).state(), OnOffState::SwitchOff);
+        EXPECT_FALSE(w.Label1.at(c.label).isHidden());
+        const auto sent = frames(*log);
+        ASSERT_EQ(sent.size(), 1u);  // one frame, however many pictures show the mute
+        EXPECT_EQ(sent[0][2], CmdMute);
+        EXPECT_EQ(sent[0][3], c.section);
+        EXPECT_EQ(sent[0][9], 1);
+    }
+
+    // The music source: "Optical" lights its lamp alone and stores 2 in byte 192.
+    log->writes.clear();
+    QTest::mouseClick(w.control("LblSourceIN", 2), Qt::LeftButton);
+    EXPECT_EQ(app->image().GetImageByte(192), 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<SelectorLamp*>(w.control("ImgSourceIN", i))->state(),
+                  i == 2 ? LampState::LampLit : LampState::LampUnlit);
+    EXPECT_EQ(frames(*log).size(), 1u);
+
+    // MIC-2 at the left end of its track: 0 in its box and in byte 1.
+    SliderThumb& mic2 = w.Image7.at(14);
+    mic2.MouseDown(0, 0);
+    mic2.MouseMove(Qt::LeftButton, -5000, 0);
+    mic2.MouseUp();
+    EXPECT_EQ(app->image().GetImageByte(1), 0);
+    EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtMICVolume", 1))->text(), "0");
+}
+
 }  // namespace
 }  // namespace kp::test
