@@ -154,6 +154,10 @@ QPixmap paintPhaseButton(bool inverted, bool chosen) {
                      chosen, QColor(255, 140, 0));
 }
 
+QPixmap paintMuteAllFace(bool muted) {
+    return paintFace(sizeToPixels(1080, 255), QStringLiteral("MUTE ALL"), muted, QColor(255, 40, 40));
+}
+
 QPixmap paintLed(LedLook look) {
     return paintBall(sizeToPixels(180, 180), QColor(40, 230, 120), look == LedLook::Lit);
 }

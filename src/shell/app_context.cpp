@@ -26,6 +26,7 @@
 #include "pages/switch_view.h"
 #include "pages/mixer_rows.h"
 #include "pages/slice_rows.h"
+#include "pages/strip_mutes.h"
 #include "pages/strip_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
@@ -345,6 +346,8 @@ void AppContext::wireEditing(MainWindow& w) {
     core_.road.addView(curveView_.get());
     switchView_ = std::make_unique<SwitchView>(w, core_.controls);
     core_.road.addView(switchView_.get());
+    stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
+    core_.road.addView(stripMutes_.get());
 }
 
 void AppContext::setDemoState() {

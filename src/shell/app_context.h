@@ -34,6 +34,7 @@ class PictureSet;
 class CurveView;
 class SwitchClicks;
 class SwitchView;
+class StripMutes;
 class ScreenView;
 class SplashWindow;
 struct ValueBoxServices;
@@ -170,6 +171,7 @@ private:
     std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<CurveView> curveView_;
     std::unique_ptr<SwitchView> switchView_;
+    std::unique_ptr<StripMutes> stripMutes_;
     std::unique_ptr<SwitchClicks> switchClicks_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;

@@ -166,5 +166,51 @@ TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
     EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtMICVolume", 1))->text(), "0");
 }
 
+TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
+    MainWindow& w = linkedEditor();
+    auto lamp = [&](int k) { return static_cast<SelectorLamp*>(w.control("Image2", 4 + k))->state(); };
+    auto label = [&](int index) { return static_cast<CaptionLabel*>(w.control("Label1", index)); };
+    QTest::mouseClick(w.control("Label3", 5), Qt::LeftButton);  // CH2 muted
+    EXPECT_EQ(app->image().GetImageByte(431), 1);
+    EXPECT_EQ(lamp(1), LampState::LampUnlit);
+    EXPECT_FALSE(label(321)->isHidden());
+    EXPECT_FALSE(label(344)->isHidden());  // in "CH2 - Mixer"
+
+    log->writes.clear();
+    QTest::mouseClick(w.control("ImgMuteAll", -1), Qt::LeftButton);
+    EXPECT_EQ(app->image().GetImageByte(735), 1);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(lamp(k), LampState::LampUnlit);
+        EXPECT_FALSE(label(343 + k)->isHidden());
+        EXPECT_FALSE(w.control("Label3", 4 + k)->isEnabled());
+    }
+    EXPECT_EQ(app->image().GetImageByte(367), 0);  // the channels' own bytes stay
+    EXPECT_EQ(frames(*log).size(), 1u);
+
+    log->writes.clear();
+    QTest::mouseClick(w.control("ImgMuteAll", -1), Qt::LeftButton);
+    EXPECT_EQ(app->image().GetImageByte(735), 0);
+    EXPECT_EQ(app->image().GetImageByte(431), 1);
+    EXPECT_EQ(lamp(1), LampState::LampUnlit);  // CH2 still muted
+    EXPECT_EQ(lamp(0), LampState::LampLit);
+    EXPECT_FALSE(label(321)->isHidden());
+    EXPECT_TRUE(label(320)->isHidden());
+    EXPECT_TRUE(w.control("Label3", 5)->isEnabled());
+    EXPECT_EQ(frames(*log).size(), 6u);  // mute all off, then each channel's own mute
+
+    // The blink: one tick black, three red.
+    std::vector<QColor> seen;
+    for (int tick = 0; tick < 5; ++tick) {
+        w.MuteTimer.timeout({});
+        seen.push_back(label(321)->foreColor());
+    }
+    EXPECT_EQ(seen[0], QColor(Qt::black));
+    EXPECT_EQ(seen[1].red(), 255);
+    EXPECT_LT(seen[1].green(), 100);
+    EXPECT_EQ(seen[2], seen[1]);
+    EXPECT_EQ(seen[3], seen[1]);
+    EXPECT_EQ(seen[4], QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace kp::test
