@@ -21,7 +21,7 @@ const char* const kPageNotes[6] = {
     "",
     "Music input: gain, noise gate, exciter, compressor",
     "",
-    "KeyShift, section presets, pink noise and options",
+    "",
     "",
 };
 

@@ -28,6 +28,7 @@
 #include "pages/slice_rows.h"
 #include "pages/strip_mutes.h"
 #include "pages/strip_rows.h"
+#include "pages/system_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
@@ -338,6 +339,7 @@ void AppContext::wireEditing(MainWindow& w) {
     BuildMasterAndDelays(w, rows);
     BuildMixerPage(rows);
     BuildStrip(w, rows);
+    BuildSystemPage(rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());

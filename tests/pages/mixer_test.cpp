@@ -212,5 +212,29 @@ TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
     EXPECT_EQ(seen[4], QColor(Qt::black));
 }
 
+TEST_F(MixerTest, PinkNoiseSwitchSendsItselfThenItsLevel) {
+    MainWindow& w = linkedEditor();
+    SliderThumb& level = w.Image6.at(44);
+    level.MouseDown(0, 0);
+    level.MouseMove(Qt::LeftButton, 0, 1685.0f / 4 * 3 - level.position());  // level 25
+    level.MouseUp();
+    EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtGEQ", 47))->text(), "25");
+    auto sent = frames(*log);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][2], CmdMusicSetting);
+    EXPECT_EQ(sent[0][3], 0x11);
+    EXPECT_EQ(sent[0][9], 25);
+
+    log->writes.clear();
+    QTest::mouseClick(&w.ImgCHPEQbypass.at(46), Qt::LeftButton);
+    EXPECT_EQ(w.ImgCHPEQbypass.at(46).state(), OnOffState::SwitchOn);
+    sent = frames(*log);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][3], 0x10);
+    EXPECT_EQ(sent[0][9], 1);
+    EXPECT_EQ(sent[1][3], 0x11);
+    EXPECT_EQ(sent[1][9], 25);
+}
+
 }  // namespace
 }  // namespace kp::test
