@@ -25,6 +25,8 @@ void BuildSystemPage(RowServices& s) {
     auto* frame = new FramePanel(QStringLiteral("Pink Noise"), &s.controls.PicTap.at(kSystemPage));
     Place(*frame, kPinkFrame);
     BuildBlock(*frame, PinkNoiseBlock(), s);
+    // The noise is off when the window opens; it stores nothing, so no refresh shows it.
+    s.controls.ImgCHPEQbypass.at(46).setState(OnOffState::SwitchOff);
 }
 
 }  // namespace kp
