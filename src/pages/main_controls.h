@@ -59,6 +59,9 @@ struct MainControls {
     ControlArray<SliderThumb> ImgMicrophone{"ImgMicrophone"};  // Microphone page faders
     ControlArray<SliderThumb> ImgMusic{"ImgMusic"};            // Music page band and exciter faders
     ControlArray<ValueBox> TxtGEQ{"TxtGEQ"};          // Music page gate, gains, compressor
+    ControlArray<SliderThumb> ImgMixer{"ImgMixer"};    // mixer levels 0..37
+    ControlArray<SelectorLamp> ImgPhase{"ImgPhase"};   // polarity pairs: even 0, odd 180 degrees
+    ControlArray<ValueBox> TxtMixer{"TxtMixer"};       // mixer level texts 0..37
     ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};
     ControlArray<SliderThumb> ImgLimiter{"ImgLimiter"};  // output limiter faders 198..212
     ControlArray<ValueBox> TxtOutput{"TxtOutput"};      // output crossover and filter boxes

@@ -20,8 +20,8 @@ const char* const kPageNotes[6] = {
     "Microphone channel: gain, filters, noise gate, exciter, compressor",
     "",
     "Music input: gain, noise gate, exciter, compressor",
-    "Routing mixers of the outputs and the AUX buses",
-    "KeyShift, section presets, pink noise and options",
+    "",
+    "",
     "",
 };
 

@@ -24,6 +24,7 @@ ControlArray<SliderThumb>& thumbArray(MainControls& c, const QString& array) {
     if (array == QLatin1String("ImgLimiter")) return c.ImgLimiter;
     if (array == QLatin1String("ImgMicrophone")) return c.ImgMicrophone;
     if (array == QLatin1String("ImgMusic")) return c.ImgMusic;
+    if (array == QLatin1String("ImgMixer")) return c.ImgMixer;
     return array == QLatin1String("Image7") ? c.Image7 : c.Image6;
 }
 
@@ -34,6 +35,7 @@ void addBox(MainControls& c, const PageRow& row, ValueBox* box) {
     if (row.array == QLatin1String("TxtPEQMus")) c.TxtPEQMus.add(row.index, box);
     if (row.array == QLatin1String("TxtMasterVoume")) c.TxtMasterVoume = box;
     if (row.array == QLatin1String("TxtOutput")) c.TxtOutput.add(row.index, box);
+    if (row.array == QLatin1String("TxtMixer")) c.TxtMixer.add(row.index, box);
 }
 
 // Drags of a bound thumb run the whole edit of its parameter through the road.
@@ -116,10 +118,17 @@ void makeSwitch(QWidget& parent, const PageRow& row, RowServices& s) {
 
 void makeLamp(QWidget& parent, const PageRow& row, RowServices& s) {
     const PictureSet& pictures = s.pictures;
-    auto* lamp = new SelectorLamp([&pictures](LampState st) { return pictures.lamp(st); },
-                                  LampState::LampUnlit, &parent);
+    // A polarity pair's odd member is its 180-degree button.
+    const bool phase = row.array == QLatin1String("ImgPhase");
+    const bool inverted = row.index % 2 == 1;
+    auto* lamp = new SelectorLamp(
+        [&pictures, phase, inverted](LampState st) {
+            return phase ? pictures.phase(inverted, st) : pictures.lamp(st);
+        },
+        LampState::LampUnlit, &parent);
     Place(*lamp, row.place);
     if (row.array == QLatin1String("ImgOutputHp")) s.controls.ImgOutputHp.add(row.index, lamp);
+    else if (phase) s.controls.ImgPhase.add(row.index, lamp);
     else lamp->setObjectName(ObjectName(row.array, row.index));
     SwitchClicks* clicks = s.clicks;
     const QString array = row.array;
@@ -145,17 +154,19 @@ void makeOption(QWidget& parent, const PageRow& row, RowServices& s) {
     });
 }
 
-// A caption row names its text in `array`; one with an index is the control Label1(index)
-// with the text `text` (the "MUTE" captions, shown while their mute is on).
-void makeCaption(QWidget& parent, const PageRow& row, MainControls& c) {
-    const bool control = row.index >= 0;
-    auto* caption = new CaptionLabel(control ? row.text : row.array, &parent);
+// A caption reads `array`; with an index it is the element `index` of its array (Label1 for the
+// "MUTE" labels) reading `text`, which the switch view shows and hides.
+void makeCaption(QWidget& parent, const PageRow& row, MainControls& controls) {
+    const bool element = row.index >= 0;
+    auto* caption = new CaptionLabel(element ? row.text : row.array, &parent);
     caption->setFont(look::uiFont(11, true));
-    caption->setForeColor(control ? QColor(255, 60, 60) : look::kCaption);
+    caption->setForeColor(element ? look::kMuteRed : look::kCaption);
     caption->setAlignment(Qt::AlignCenter);
     Place(*caption, row.place);
-    if (control && row.array == QLatin1String("Label1")) c.Label1.add(row.index, caption);
-    else if (control) caption->setObjectName(ObjectName(row.array, row.index));
+    if (!element) return;
+    if (row.array == QLatin1String("Label1")) controls.Label1.add(row.index, caption);
+    else caption->setObjectName(ObjectName(row.array, row.index));
+    caption->hide();
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ void SwitchView::showParam(ParamId id, int code, Origin) {
                 block->setState(code ? BlockState::BlockBypassed : BlockState::BlockActive);
             else if (auto* onOff = dynamic_cast<OnOffSwitch*>(w))
                 onOff->setState(code ? OnOffState::SwitchOff : OnOffState::SwitchOn);
-            else if (auto* lamp = dynamic_cast<SelectorLamp*>(w))
-                lamp->setState(code ? LampState::LampLit : LampState::LampUnlit);
+            else if (auto* lamp = dynamic_cast<SelectorLamp*>(w))  // a channel toggle: lit = audible
+                lamp->setState(code ? LampState::LampUnlit : LampState::LampLit);
             break;
         case Role::MuteLabel:
             if (code == 0 || code == 1) w->setVisible(code == 1);

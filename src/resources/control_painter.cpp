@@ -149,6 +149,15 @@ QPixmap paintLamp(LampState state) {
     return paintBall(sizeToPixels(220, 220), QColor(255, 140, 0), state == LampState::LampLit);
 }
 
+QPixmap paintPhaseButton(bool inverted, bool chosen) {
+    return paintFace(sizeToPixels(660, 225), inverted ? QStringLiteral("180\u00B0") : QStringLiteral("0\u00B0"),
+                     chosen, QColor(255, 140, 0));
+}
+
+QPixmap paintMuteAllFace(bool muted) {
+    return paintFace(sizeToPixels(1080, 255), QStringLiteral("MUTE ALL"), muted, QColor(255, 40, 40));
+}
+
 QPixmap paintLed(LedLook look) {
     return paintBall(sizeToPixels(180, 180), QColor(40, 230, 120), look == LedLook::Lit);
 }

@@ -16,6 +16,10 @@ QPixmap paintMasterThumb();                    // 300 x 315 twips
 QPixmap paintBlockSwitch(BlockState state);
 QPixmap paintOnOffSwitch(OnOffState state);
 QPixmap paintLamp(LampState state);
+// A polarity button: "0°" or "180°", lit while chosen.
+QPixmap paintPhaseButton(bool inverted, bool chosen);
+// The mute-all toggle: lit red while every output is muted.
+QPixmap paintMuteAllFace(bool muted);
 QPixmap paintLed(LedLook look);
 QPixmap paintMessageIcon(MessageIcon icon);   // 750 x 735 twips
 QPixmap paintCommandButton(QSize size);       // face of an ImgMenu button

@@ -17,6 +17,7 @@ inline const QColor kCaption{150, 196, 236};      // section captions on dark pa
 inline const QColor kText{222, 228, 236};         // ordinary text on dark panels
 inline const QColor kDimText{124, 136, 150};
 inline const QColor kAccent{255, 150, 40};        // pressed thumbs, selected output tab rim
+inline const QColor kMuteRed{255, 40, 40};        // "MUTE" labels
 inline const QColor kValueBoxFill{3, 28, 46};
 inline const QColor kLinkBoxClear{125, 169, 234};  // "Output Linked" box, not ticked
 inline const QColor kLinkBoxTicked{0, 192, 0};     // "Output Linked" box, ticked

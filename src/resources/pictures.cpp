@@ -26,6 +26,10 @@ PictureSet::PictureSet() {
         onOffs_[static_cast<std::size_t>(s)] = paintOnOffSwitch(s);
     for (LampState s : {LampState::LampLit, LampState::LampUnlit})
         lamps_[static_cast<std::size_t>(s)] = paintLamp(s);
+    for (bool inverted : {false, true})
+        for (LampState s : {LampState::LampLit, LampState::LampUnlit})
+            phases_[(inverted ? 2u : 0u) + static_cast<std::size_t>(s)] =
+                paintPhaseButton(inverted, s == LampState::LampLit);
     for (LedLook l : {LedLook::Dark, LedLook::Lit}) leds_[static_cast<std::size_t>(l)] = paintLed(l);
     for (int i = 1; i <= 4; ++i)
         icons_[static_cast<std::size_t>(i - 1)] = paintMessageIcon(static_cast<MessageIcon>(i));

@@ -32,6 +32,10 @@ public:
     const QPixmap& blockSwitch(BlockState s) const { return blocks_[static_cast<std::size_t>(s)]; }
     const QPixmap& onOffSwitch(OnOffState s) const { return onOffs_[static_cast<std::size_t>(s)]; }
     const QPixmap& lamp(LampState s) const { return lamps_[static_cast<std::size_t>(s)]; }
+    // ImgPhase0 / ImgPhase180: a polarity button, lit while its choice is made.
+    const QPixmap& phase(bool inverted, LampState s) const {
+        return phases_[(inverted ? 2u : 0u) + static_cast<std::size_t>(s)];
+    }
     const QPixmap& led(LedLook l) const { return leds_[static_cast<std::size_t>(l)]; }
     // ImgMsgIcon(1..4).
     const QPixmap& ImgMsgIcon(MessageIcon icon) const;
@@ -50,6 +54,7 @@ private:
     QPixmap masterThumb_;
     std::array<QPixmap, 3> blocks_, onOffs_;
     std::array<QPixmap, 2> lamps_, leds_;
+    std::array<QPixmap, 4> phases_;
     std::array<QPixmap, 4> icons_;
     QPixmap commandButton_, fillBar_, graphGrid_, messageBox_, inputBox_;
 };

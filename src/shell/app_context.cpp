@@ -31,7 +31,11 @@
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
+#include "pages/mixer_rows.h"
 #include "pages/slice_rows.h"
+#include "pages/strip_mutes.h"
+#include "pages/strip_rows.h"
+#include "pages/system_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
@@ -401,6 +405,9 @@ void AppContext::wireEditing(MainWindow& w) {
     outputsPage_->build(rows);
     BuildMicrophonePage(w, rows);
     BuildMusicPage(w, rows);
+    BuildMixerPage(rows);
+    BuildStrip(w, rows);
+    BuildSystemPage(rows);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());
@@ -421,6 +428,8 @@ void AppContext::wireEditing(MainWindow& w) {
     // Linked output channels follow every edit of their source.
     linker_ = std::make_unique<OutputLinker>(core_.road);
     linkRoutines_ = std::make_unique<LinkRoutines>(*linker_);
+    stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
+    core_.road.addView(stripMutes_.get());
 }
 
 void AppContext::setDemoState() {

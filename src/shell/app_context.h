@@ -43,6 +43,7 @@ class LinkRoutines;
 class NodeEditor;
 class OutputLinker;
 class NodeView;
+class StripMutes;
 class ScreenView;
 class SplashWindow;
 struct ValueBoxServices;
@@ -198,6 +199,7 @@ private:
     std::unique_ptr<ScreenView> screenView_;
     std::unique_ptr<CurveView> curveView_;
     std::unique_ptr<SwitchView> switchView_;
+    std::unique_ptr<StripMutes> stripMutes_;
     std::unique_ptr<SwitchClicks> switchClicks_;
     std::unique_ptr<EditingInput> editingInput_;
     std::unique_ptr<NodeEditor> nodeEditor_;

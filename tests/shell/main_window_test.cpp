@@ -285,10 +285,10 @@ TEST_F(MainWindowTest, LockTableReachesControlsAddedLater) {
     ControlArray<QWidget> sources{"LblSourceIN"};
     auto* a = new QWidget(&w);
     auto* b = new QWidget(&w);
-    auto* c = new QWidget(&w);
     sources.add(2, a);
     sources.add(4, b);  // outside the table's 0..3
-    c->setObjectName(QStringLiteral("ImgMuteAll"));
+    QWidget* c = w.control(QStringLiteral("ImgMuteAll"), -1);  // the strip's own toggle
+    ASSERT_NE(c, nullptr);
     w.ApplySystemLock(false);
     EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(b->isEnabled());

@@ -1,0 +1,32 @@
+#include "pages/system_rows.h"
+
+#include "pages/main_controls.h"
+#include "sliders/slider_track.h"
+
+namespace kp {
+
+namespace {
+constexpr int kSystemPage = 4;
+constexpr TwipsRect kPinkFrame{240, 240, 2400, 2760};
+}  // namespace
+
+PageBlock PinkNoiseBlock() {
+    const QString thumb = QStringLiteral("Image6");
+    return {{150, 420, 2100, 2160},
+            {
+                {RowKind::Thumb, thumb, 44, {240, 0, 0, 0}, &ThumbTrack(thumb, 44)},
+                {RowKind::Caption, QStringLiteral("Level"), -1, {840, 0, 1000, 240}},
+                {RowKind::Box, QStringLiteral("TxtGEQ"), 47, {840, 300, 1000, 285}},
+                {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 46, {1070, 900, 540, 255}},
+            }};
+}
+
+void BuildSystemPage(RowServices& s) {
+    auto* frame = new FramePanel(QStringLiteral("Pink Noise"), &s.controls.PicTap.at(kSystemPage));
+    Place(*frame, kPinkFrame);
+    BuildBlock(*frame, PinkNoiseBlock(), s);
+    // The noise is off when the window opens; it stores nothing, so no refresh shows it.
+    s.controls.ImgCHPEQbypass.at(46).setState(OnOffState::SwitchOff);
+}
+
+}  // namespace kp
