@@ -30,7 +30,7 @@ public:
     struct Hooks {
         std::function<bool()> demo;           // LinkDown: the editor runs without a device
         std::function<void()> refuseInDemo;   // "Demo mode, This function disabled!"
-        std::function<void()> openCopyDialog;  // none until the output copy exists
+        std::function<void()> openCopyDialog;  // "OutputCopy" outside the demo state
     };
 
     OutputsPage(MainControls& controls, EditRoad& road, const ControlMap& map,

@@ -399,7 +399,7 @@ void AppContext::wireEditing(MainWindow& w) {
             env_.dialogs.tell(PresetText(language_, PresetMessage::DemoRefused),
                               DialogIcon::Information);
         },
-        {}};  // no output copy dialog yet: outside the demo the button does nothing
+        [this] { openOutputCopy(); }};
     outputsPage_ = std::make_unique<OutputsPage>(w, core_.road, core_.controls, tables_,
                                                  std::move(outputHooks));
     outputsPage_->build(rows);
