@@ -44,7 +44,7 @@ struct EditorState {
     // by the output-link subsystem; empty until then.
     std::function<void(int fader, int gainBox, int step)> DispatchPeqGainFaderLink;
 
-    // CH1..CH5 audible (the spec's ChannelActive 4..8): the channel mute toggles on it, mute
+    // CH1..CH5 audible: the channel mute toggles on it, mute
     // all clears all five.
     std::array<bool, 5> ChannelActive{true, true, true, true, true};
 
