@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
 #include "input/box_codes.h"
 #include "link/command_codes.h"
+#include "outlink/out_link_boxes.h"
 #include "pages/node_highlights.h"
 #include "pages/port_frames.h"
 #include "pages/screen_view.h"
@@ -46,6 +48,27 @@ TEST_F(SliceTest, MasterVolumeDragStoresShowsAndSendsOneLevelFrame) {
     EXPECT_EQ(sent[0][9], 50);
     EXPECT_FLOAT_EQ(thumb.position(), 925);  // the thumb stays where the pointer put it
     thumb.MouseUp();
+}
+
+// In the running editor a ticked "Output Linked" box makes the other linked channel follow a
+// drag: its thumb, text, byte and frame, after the source's own frame.
+TEST_F(SliceTest, LinkedChannelFollowsAGainDragInTheRunningEditor) {
+    MainWindow& w = linkedEditor();
+    for (int box : {0, 2}) {
+        w.OutLink.at(box).setChecked(true);
+        app->outLinkBoxes().OutLink_Click(box);
+    }
+    DragThumbTo(w.Image6.at(192), w.Image6.at(192).position() + 600);
+    const int gain = app->image().GetImageByte(315);
+    EXPECT_LT(gain, 60);
+    EXPECT_EQ(app->image().GetImageByte(443), gain);  // CH3's gain
+    EXPECT_EQ(app->image().GetImageByte(379), 60);    // CH2 is not linked
+    EXPECT_EQ(w.TxtLimiter.at(54).text(), QString::number(gain));
+    const auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][3], 16);  // the source first
+    EXPECT_EQ(sent[1][3], 18);
+    w.Image6.at(192).MouseUp();
 }
 
 TEST_F(SliceTest, PastTheEndEveryFurtherMoveSendsTheEndCode) {
