@@ -1,6 +1,7 @@
 #include "resources/control_painter.h"
 
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -78,9 +79,14 @@ QPixmap paintFace(QSize size, const QString& word, bool on, const QColor& onColo
     p.setBrush(dg);
     p.setPen(Qt::NoPen);
     p.drawEllipse(dot);
-    p.setFont(look::uiFont(10, true));
+    // The word takes the largest face that fits beside the dot ("Bypass" is the widest).
+    const QRectF text = r.adjusted(d + 6, 0, -2, 0);
+    QFont font = look::uiFont(10, true);
+    while (font.pointSize() > 6 && QFontMetricsF(font).horizontalAdvance(word) > text.width())
+        font.setPointSize(font.pointSize() - 1);
+    p.setFont(font);
     p.setPen(on ? QColor(236, 240, 244) : QColor(130, 134, 140));
-    p.drawText(r.adjusted(d + 6, 0, -2, 0), Qt::AlignCenter, word);
+    p.drawText(text, Qt::AlignCenter, word);
     return pm;
 }
 
