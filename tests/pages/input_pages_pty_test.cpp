@@ -2,13 +2,9 @@
 // pseudo-terminal to the simulated device: what the device stores.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
-#include "platform/posix_serial_port.h"
-#include "shell/app_context.h"
 #include "shell/main_window.h"
-#include "support/scripted_dialogs.h"
-#include "tools/devicesim/pty_simulator.h"
+#include "support/pages/pty_editor.h"
 
 namespace kp {
 namespace {
@@ -19,27 +15,11 @@ void toTop(SliderThumb& thumb) {
     thumb.MouseUp();
 }
 
-TEST(InputPagesPtyTest, ThumbsSwitchesAndOptionsLandInTheDevicesImage) {
-    sim::PtySimulator simulator;
-    ASSERT_TRUE(simulator.start());
-    QTemporaryDir presets;
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    PosixPortOpener opener;
-    AppContext app(AppEnvironment{clock, pump, dialogs, opener,
-                                  PresetsFolder(presets.path() + "/Presets"),
-                                  [] { return QSize(1280, 1024); }, [] {}});
-    auto port = app.link().OpenPort(simulator.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    app.link().attachPort(std::move(port));
-    app.link().LinkDown = false;
+class InputPagesPtyTest : public test::PtyEditor {};
 
-    MainWindow& w = app.mainWindow();
-    app.link().SendsSuppressed = true;
-    w.hooks().LoadGuiFromImage();
-    app.link().SendsSuppressed = false;
+TEST_F(InputPagesPtyTest, ThumbsSwitchesAndOptionsLandInTheDevicesImage) {
+    MainWindow& w = linkedEditor();
+    ASSERT_FALSE(HasFailure());
 
     toTop(w.ImgMicrophone.at(79));   // band 1 gain: +12 dB
     toTop(w.ImgMicrophone.at(151));  // compressor ratio: byte 0
@@ -47,7 +27,7 @@ TEST(InputPagesPtyTest, ThumbsSwitchesAndOptionsLandInTheDevicesImage) {
     emit w.ImgPEQbypass.at(0).clicked();
     emit w.LblOutputHp.at(97).clicked();  // microphone high-pass -24dB/oct
 
-    EXPECT_FALSE(app.link().LinkDown) << dialogs.texts().join("; ").toStdString();
+    EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
     EXPECT_GE(simulator.framesReceived(), 5);
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[28], 48);
@@ -55,7 +35,7 @@ TEST(InputPagesPtyTest, ThumbsSwitchesAndOptionsLandInTheDevicesImage) {
     EXPECT_EQ(device[297], 27);
     EXPECT_EQ(device[24], 1);
     EXPECT_EQ(device[78], 5);
-    EXPECT_EQ(device, app.image().bytes());
+    EXPECT_EQ(device, app->image().bytes());
     EXPECT_EQ(w.TxtPEQMIC.at(2).text(), "12.0");
 }
 

@@ -2,40 +2,20 @@
 // a crossover drag stopped at its partner, a slope choice, a limiter fader and a filter gain.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/posix_serial_port.h"
-#include "shell/app_context.h"
 #include "shell/main_window.h"
-#include "support/scripted_dialogs.h"
+#include "support/pages/pty_editor.h"
 #include "support/pages/thumb_drags.h"
-#include "tools/devicesim/pty_simulator.h"
 
 namespace kp {
 namespace {
 
-TEST(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
-    sim::PtySimulator simulator;
-    ASSERT_TRUE(simulator.start());
-    QTemporaryDir presets;
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    PosixPortOpener opener;
-    AppContext app(AppEnvironment{clock, pump, dialogs, opener,
-                                  PresetsFolder(presets.path() + "/Presets"),
-                                  [] { return QSize(1280, 1024); }, [] {}});
-    auto port = app.link().OpenPort(simulator.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    app.link().attachPort(std::move(port));
-    app.link().LinkDown = false;
+class OutputsPtyTest : public test::PtyEditor {};
 
-    MainWindow& w = app.mainWindow();
-    app.link().SendsSuppressed = true;
-    w.hooks().LoadGuiFromImage();
-    app.link().SendsSuppressed = false;
+TEST_F(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
+    MainWindow& w = linkedEditor();
+    ASSERT_FALSE(HasFailure());
 
     test::DragAndRelease(w.Image7.at(6), 862.5);   // CH3 low-pass: FreqIndex 60
     test::DragAndRelease(w.Image7.at(5), 1725);    // CH3 high-pass: stops at the low-pass
@@ -43,7 +23,7 @@ TEST(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     test::DragAndRelease(w.ImgLimiter.at(201), 0);  // CH2 threshold: +15
     test::DragAndRelease(w.Image6.at(227), 0);      // CH2 Filter-1 gain: +12 dB
 
-    EXPECT_FALSE(app.link().LinkDown) << dialogs.texts().join("; ").toStdString();
+    EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
     EXPECT_EQ(simulator.framesReceived(), 5);
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[437], 60);  // 309 + 128
@@ -51,7 +31,7 @@ TEST(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     EXPECT_EQ(device[438], 6);
     EXPECT_EQ(device[383], 30);  // 319 + 64
     EXPECT_EQ(device[388], 48);  // 324 + 64
-    EXPECT_EQ(device, app.image().bytes());
+    EXPECT_EQ(device, app->image().bytes());
 }
 
 }  // namespace

@@ -2,38 +2,18 @@
 // simulated device: what the device stores. Real time, a few frames.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
-#include "platform/posix_serial_port.h"
-#include "shell/app_context.h"
 #include "shell/main_window.h"
-#include "support/scripted_dialogs.h"
-#include "tools/devicesim/pty_simulator.h"
+#include "support/pages/pty_editor.h"
 
 namespace kp {
 namespace {
 
-TEST(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
-    sim::PtySimulator simulator;
-    ASSERT_TRUE(simulator.start());
-    QTemporaryDir presets;
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    PosixPortOpener opener;
-    AppContext app(AppEnvironment{clock, pump, dialogs, opener,
-                                  PresetsFolder(presets.path() + "/Presets"),
-                                  [] { return QSize(1280, 1024); }, [] {}});
-    auto port = app.link().OpenPort(simulator.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    app.link().attachPort(std::move(port));
-    app.link().LinkDown = false;
+class SlicePtyTest : public test::PtyEditor {};
 
-    MainWindow& w = app.mainWindow();
-    app.link().SendsSuppressed = true;
-    w.hooks().LoadGuiFromImage();
-    app.link().SendsSuppressed = false;
+TEST_F(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
+    MainWindow& w = linkedEditor();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(simulator.framesReceived(), 0) << "the refresh sends nothing";
 
     SliderThumb& master = w.Image7.at(58);
@@ -49,13 +29,13 @@ TEST(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
     coarse.MouseMove(Qt::LeftButton, 0, 3045 - coarse.position());  // the bottom: 0 ms
     coarse.MouseUp();
 
-    EXPECT_FALSE(app.link().LinkDown) << dialogs.texts().join("; ").toStdString();
+    EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
     EXPECT_EQ(simulator.framesReceived(), 3);
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[731], 60);
     EXPECT_EQ(device[547], 0);   // 355 + 64 x 3
     EXPECT_EQ(device[548], 47);  // 356 + 64 x 3
-    EXPECT_EQ(device, app.image().bytes());
+    EXPECT_EQ(device, app->image().bytes());
     EXPECT_EQ(w.TxtLimiter.at(37).text(), "0.979");
 }
 

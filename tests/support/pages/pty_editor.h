@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "platform/posix_serial_port.h"
+#include "shell/app_context.h"
+#include "shell/main_window.h"
+#include "support/scripted_dialogs.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace kp::test {
+
+// The real editor linked over a pseudo-terminal to the simulated device, its screen refreshed
+// from its image with nothing sent, as after a port search. Real time.
+class PtyEditor : public ::testing::Test {
+protected:
+    // The main window, refreshed; fails the test when the device cannot be reached.
+    MainWindow& linkedEditor() {
+        EXPECT_TRUE(simulator.start());
+        app = std::make_unique<AppContext>(AppEnvironment{
+            clock, pump, dialogs, opener, PresetsFolder(presets.path() + "/Presets"),
+            [] { return QSize(1280, 1024); }, [] {}});
+        auto port = app->link().OpenPort(simulator.path());
+        EXPECT_TRUE(port && ApplyPortSettings(*port));
+        if (port) app->link().attachPort(std::move(port));
+        app->link().LinkDown = false;
+        MainWindow& w = app->mainWindow();
+        app->link().SendsSuppressed = true;
+        w.hooks().LoadGuiFromImage();
+        app->link().SendsSuppressed = false;
+        return w;
+    }
+
+    sim::PtySimulator simulator;
+    QTemporaryDir presets;
+    SteadyClock clock;
+    CallbackEventPump pump;
+    ScriptedDialogs dialogs;
+    PosixPortOpener opener;
+    std::unique_ptr<AppContext> app;
+};
+
+}  // namespace kp::test
