@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include "curves/eq_node.h"
@@ -90,7 +92,12 @@ struct MainControls {
     CaptionLabel* LblLock = nullptr;
 
 private:
+    QWidget* indexed(const QString& objectName) const;
+
     QWidget& root_;
+    // Object name -> control. A full search of the window per lookup made every refresh
+    // quadratic in the number of controls; the index is rebuilt when a name is not in it.
+    mutable QHash<QString, QPointer<QWidget>> byName_;
 };
 
 }  // namespace kp

@@ -10,7 +10,6 @@
 namespace kp {
 
 PictureSet::PictureSet() {
-    for (int i = 0; i < kSkinCount; ++i) skins_[static_cast<std::size_t>(i)] = paintSkin(i);
     for (int i = 0; i < kPostPictures; ++i) posts_[static_cast<std::size_t>(i)] = paintPostStrip(i);
     for (TabLook l : {TabLook::Bright, TabLook::Gray, TabLook::GrayBright, TabLook::Blue,
                       TabLook::MetalBright})
@@ -48,7 +47,10 @@ PictureSet::PictureSet() {
 }
 
 const QPixmap& PictureSet::Image1(int skin) const {
-    return skins_[static_cast<std::size_t>(std::clamp(skin, 0, kSkinCount - 1))];
+    const int i = std::clamp(skin, 0, kSkinCount - 1);
+    QPixmap& p = skins_[static_cast<std::size_t>(i)];
+    if (p.isNull()) p = paintSkin(i);
+    return p;
 }
 
 const QPixmap& PictureSet::ImgPost(int channel) const {

@@ -47,7 +47,8 @@ public:
     const QPixmap& inputBoxBackground() const { return inputBox_; }
 
 private:
-    std::array<QPixmap, kSkinCount> skins_;
+    // Painted when first asked for: a start-up shows one skin of the four.
+    mutable std::array<QPixmap, kSkinCount> skins_;
     std::array<QPixmap, kPostPictures> posts_;
     std::array<QPixmap, 5> tabs_;
     std::array<QPixmap, 2> vThumbs_, hThumbs_;

@@ -43,7 +43,7 @@ public:
     void setText(const QString& text);
     // The latest text set, shown now or within kRepaintMs.
     QString text() const { return text_; }
-    static constexpr int kRepaintMs = 20;
+    static constexpr int kRepaintMs = 100;
 
     // Click of ImgMenu(i) / LblMenu(i): 7 "Confirm", 8 "Cancel".
     void ImgMenu_Click(int index);

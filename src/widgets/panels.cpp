@@ -98,24 +98,39 @@ GraphCanvas::GraphCanvas(const QPixmap& grid, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage& GraphCanvas::layer() {
+    drawPending();
+    return layer_;
+}
+
 void GraphCanvas::clear() {
+    pending_.reset();
     layer_.fill(Qt::transparent);
     update();
 }
 
 void GraphCanvas::plotPath(const std::vector<QPoint>& path, const QColor& colour, int width) {
+    pending_ = Plot{path, colour, width};
+    update();
+}
+
+void GraphCanvas::drawPending() {
+    if (!pending_) return;
+    const Plot plot = std::move(*pending_);
+    pending_.reset();
+    const auto& path = plot.path;
     layer_.fill(Qt::transparent);
     QPainter p(&layer_);
     p.setRenderHint(QPainter::Antialiasing);
     // One line per step, as the pen walks; a step that stays on its pixel adds nothing. (A wide
     // polyline costs several times more to stroke.)
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(plot.colour, plot.width, Qt::SolidLine, Qt::SquareCap));
     for (std::size_t i = 1; i < path.size(); ++i)
         if (path[i] != path[i - 1]) p.drawLine(path[i - 1], path[i]);
-    update();
 }
 
 void GraphCanvas::paintEvent(QPaintEvent*) {
+    drawPending();
     QPainter p(this);
     p.drawPixmap(0, 0, grid_);
     p.drawImage(0, 0, layer_);

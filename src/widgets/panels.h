@@ -51,12 +51,14 @@ private:
 };
 
 // An EQ graph picture (PicEQ): 576 x 274 pixels over the grid picture, with a persistent layer
-// the curve code draws into; clearing empties the layer and leaves the grid.
+// the curve code draws into; clearing empties the layer and leaves the grid. A plotted curve is
+// drawn into the layer when it is next painted or asked for: a whole-screen refresh replots
+// every graph many times, most of them on hidden pages.
 class GraphCanvas : public QWidget {
     Q_OBJECT
 public:
     GraphCanvas(const QPixmap& grid, QWidget* parent = nullptr);
-    QImage& layer() { return layer_; }
+    QImage& layer();
     void clear();
     // Clears the layer and draws one curve: the pen moves to the first point and draws a line to
     // each later one; nothing is clipped to the picture.
@@ -67,8 +69,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void drawPending();
+
     QPixmap grid_;
     QImage layer_;
+    struct Plot {
+        std::vector<QPoint> path;
+        QColor colour;
+        int width = 1;
+    };
+    std::optional<Plot> pending_;
 };
 
 }  // namespace kp
