@@ -37,6 +37,8 @@ struct MainControls {
     // A control by array name and index (-1 for a single control); nullptr when the window has
     // no such control (yet).
     QWidget* control(const QString& name, int index) const;
+    // Lookups that were not in the name index; each searched the whole window again.
+    int misses() const { return misses_; }
 
     ControlArray<PagePanel> PicTap{"PicTap"};          // pages, by PageId
     ControlArray<TabImage> ImgTap{"ImgTap"};           // page tabs, by PageId
@@ -98,6 +100,7 @@ private:
     // Object name -> control. A full search of the window per lookup made every refresh
     // quadratic in the number of controls; the index is rebuilt when a name is not in it.
     mutable QHash<QString, QPointer<QWidget>> byName_;
+    mutable int misses_ = 0;
 };
 
 }  // namespace kp
