@@ -163,6 +163,9 @@ PageBlock gainBlock(int c) {
                 {RowKind::Caption, QStringLiteral("Gain"), -1, {0, 900, 1380, kRowHeight}},
                 {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
                 {RowKind::Box, kLimiterBox, 52 + c, {1300, 2000, 850, 285}},
+                // Shown while the channel is muted, over its gain box.
+                {RowKind::Caption, QStringLiteral("Label1"), 331 + c, {1300, 1650, 850, 270},
+                 nullptr, QStringLiteral("MUTE")},
             }};
 }
 

@@ -43,6 +43,9 @@ PageBlock OutputDelayBlock(int c) {
                 {RowKind::Caption, QStringLiteral("ms"), -1, {1300, 2100, 850, 240}},
                 {RowKind::Box, box, 18 + c, {1300, 2500, 850, 285}},
                 {RowKind::Caption, QStringLiteral("m"), -1, {1300, 2800, 850, 240}},
+                // Shown while the channel is muted, under its delay boxes.
+                {RowKind::Caption, QStringLiteral("Label1"), 337 + c, {1300, 3100, 850, 270},
+                 nullptr, QStringLiteral("MUTE")},
             }};
 }
 

@@ -173,8 +173,12 @@ TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
     QTest::mouseClick(w.control("Label3", 5), Qt::LeftButton);  // CH2 muted
     EXPECT_EQ(app->image().GetImageByte(431), 1);
     EXPECT_EQ(lamp(1), LampState::LampUnlit);
-    EXPECT_FALSE(label(321)->isHidden());
-    EXPECT_FALSE(label(344)->isHidden());  // in "CH2 - Mixer"
+    // The strip, the two in the channel's delay and gain frame, and the one in "CH2 - Mixer".
+    for (int index : {321, 332, 338, 344}) {
+        ASSERT_NE(label(index), nullptr) << index;
+        EXPECT_FALSE(label(index)->isHidden()) << index;
+    }
+    EXPECT_TRUE(label(331)->isHidden());
 
     log->writes.clear();
     QTest::mouseClick(w.control("ImgMuteAll", -1), Qt::LeftButton);
