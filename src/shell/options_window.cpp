@@ -135,7 +135,6 @@ void OptionsWindow::build() {
         Image1[i] = new QLabel(styleBox);
         Place(*Image1[i], TwipsRect{240, top - 60, 1680, 420});
         Image1[i]->setScaledContents(true);
-        if (hooks_.stylePreview) Image1[i]->setPixmap(hooks_.stylePreview(i));
         Option1[i] = new QRadioButton(QStringLiteral("Style - %1").arg(i + 1), styleBox);
         Place(*Option1[i], TwipsRect{2160, top, 1400, 300});
         setColours(Option1[i], kOptionColour);
@@ -224,6 +223,16 @@ void OptionsWindow::setLogoLines(const QString& line1, const QString& line2) {
         Text3[i]->setText(text);
         Label1[i]->setText(text);
     }
+}
+
+// The style previews take all four skins; painted on the first show, not at every start-up.
+void OptionsWindow::showEvent(QShowEvent* event) {
+    if (!previewsPainted_ && hooks_.stylePreview) {
+        for (std::size_t i = 0; i < Image1.size(); ++i)
+            Image1[i]->setPixmap(hooks_.stylePreview(static_cast<int>(i)));
+        previewsPainted_ = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void OptionsWindow::paintEvent(QPaintEvent*) {

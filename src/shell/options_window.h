@@ -71,6 +71,7 @@ public:
     ControlArray<ImageControl> ImgClose;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +88,7 @@ private:
     QPixmap background_;
     QWidget* container_ = nullptr;
     std::vector<QWidget*> dragAreas_;
+    bool previewsPainted_ = false;
     double thumbLeft_ = kFillLeft;
     double fillWidth_ = 555;
     int pressX_ = 0;
