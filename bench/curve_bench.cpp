@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         const int f0 = tables.FreqTable(i % 121);
         const auto t0 = std::chrono::steady_clock::now();
         graphs.UpdateOutputPeqCurve(OutputFilterIndex(c, 1), f0, 1.4, gain, g);
+        PicEQ.at(g).layer();  // the canvas draws a plotted curve when it is next shown
         const auto t1 = std::chrono::steady_clock::now();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
