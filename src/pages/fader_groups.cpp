@@ -8,6 +8,7 @@
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/param_table.h"
+#include "sliders/slider_math.h"
 #include "sliders/slider_track.h"
 
 namespace kp {
@@ -98,8 +99,13 @@ void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, const 
 void KeepCrossoverOrder(SliderThumb& highpass, SliderThumb& lowpass) {
     SliderThumb* hp = &highpass;
     SliderThumb* lp = &lowpass;
-    highpass.limit = [lp](float pos) { return std::min(pos, lp->position()); };
-    lowpass.limit = [hp](float pos) { return std::max(pos, hp->position()); };
+    // The track's clamp first, then the partner.
+    highpass.dragRule = [lp](float raw, float min, float max) {
+        return std::min(DragTo(raw, 0, min, max), lp->position());
+    };
+    lowpass.dragRule = [hp](float raw, float min, float max) {
+        return std::max(DragTo(raw, 0, min, max), hp->position());
+    };
 }
 
 }  // namespace kp
