@@ -200,6 +200,9 @@ void OutputsPage::build(RowServices& services) {
             BuildBlock(controls_.PicPost.at(c), block, services);
         wireCrossover(c);
         wireGainFaders(c);
+        // Filter-5 is set only by the output copy: its column (fader, switch and boxes) stays
+        // hidden, like its node.
+        if (QWidget* column = controls_.Image6.at(gainThumb(c, 4)).parentWidget()) column->hide();
         // The slope options of codes 7 and 8 are chosen only by a loaded image.
         for (int code = 7; code <= 8; ++code)
             for (int option : {highpassOption(c, code), lowpassOption(c, code)}) {
