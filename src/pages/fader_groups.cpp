@@ -4,6 +4,7 @@
 
 #include "input/value_box.h"
 #include "pages/main_controls.h"
+#include "resources/control_painter.h"
 #include "resources/look.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
@@ -19,7 +20,9 @@ constexpr double kSliderTop = 620;
 constexpr double kThumbWidth = 255, kBoxGap = 40;
 }  // namespace
 
-TwipsRect HeaderSwitchPlace(double frameWidth) { return {frameWidth - 800, 25, 720, 285}; }
+TwipsRect HeaderSwitchPlace(double frameWidth) {
+    return {frameWidth - kBlockSwitchWidth - 80, 25, kBlockSwitchWidth, kBlockSwitchHeight};
+}
 
 PageBlock HeaderSwitch(int index, double frameWidth) {
     return {{0, 0, frameWidth, kGroupHeader},

@@ -13,6 +13,7 @@
 #include "params/editor_state.h"
 #include "params/param_table.h"
 #include "params/saved_texts.h"
+#include "resources/control_painter.h"
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
@@ -69,7 +70,8 @@ PageBlock crossoverBlock(int c, bool low) {
     std::vector<PageRow> rows{
         {RowKind::Caption, low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), -1,
          {0, 30, 1500, kRowHeight}},
-        {RowKind::Switch, kBlockSwitch, (low ? 23 : 22) + 2 * c, {2040, 0, 720, 285}},
+        {RowKind::Switch, kBlockSwitch, (low ? 23 : 22) + 2 * c,
+         {2760 - kBlockSwitchWidth, 0, kBlockSwitchWidth, kBlockSwitchHeight}},
         {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
         {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},
         {RowKind::Caption, QStringLiteral("Hz"), -1, {1020, 850, 400, kRowHeight}},
@@ -119,9 +121,10 @@ PageBlock typesBlock(int c) {
                         QStringLiteral("Peaking EQ")});
     }
     // The PEQ block switch closes the row, under Filter-5.
-    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {4 * kFilterWidth, 160, 500, kRowHeight}});
+    const double switchLeft = 5 * kFilterWidth - kBlockSwitchWidth - 40;
+    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {switchLeft - 520, 160, 500, kRowHeight}});
     rows.push_back({RowKind::Switch, kBlockSwitch, kPeqSwitch[static_cast<std::size_t>(c)],
-                    {4 * kFilterWidth + 520, 140, 720, 285}});
+                    {switchLeft, 140, kBlockSwitchWidth, kBlockSwitchHeight}});
     return {kTypesBlock, std::move(rows), false};
 }
 
@@ -146,7 +149,8 @@ PageBlock limiterBlock(int c) {
                         {x - 40, 2380, 700, kRowHeight}});
     }
     rows.push_back({RowKind::Switch, kBlockSwitch, kLimiterSwitch[static_cast<std::size_t>(c)],
-                    {(kLimiterWidth - 720) / 2, 2620, 720, 285}});
+                    {(kLimiterWidth - kBlockSwitchWidth) / 2, 2620, kBlockSwitchWidth,
+                     kBlockSwitchHeight}});
     return {kLimiterBlock, std::move(rows)};
 }
 
