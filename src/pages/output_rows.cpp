@@ -11,6 +11,7 @@
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
+#include "params/output_index_maps.h"
 #include "params/param_table.h"
 #include "params/saved_texts.h"
 #include "resources/control_painter.h"
@@ -61,7 +62,7 @@ int lowpassOption(int c, int code) { return code <= 6 ? 95 - 16 * c - (code - 1)
 
 // The gain thumb and the first (frequency) box of filter f of channel c.
 int gainThumb(int c, int f) { return f < 3 ? 218 + 9 * c + 3 * f : (f == 3 ? 32 : 35) - 6 * c; }
-int freqBox(int c, int f) { return f < 3 ? 11 * c + 1 + 3 * f : (f == 3 ? 96 : 99) - 6 * c; }
+int freqBox(int c, int f) { return OutputFilterBoxIndex(c, f, 0); }
 int bandSwitch(int c, int f) { return f < 3 ? 3 * c + f : (f == 3 ? 44 : 45) - 2 * c; }
 
 PageBlock crossoverBlock(int c, bool low) {
