@@ -27,12 +27,16 @@ void addInputBands(std::vector<NodeRow>& rows) {
                         {"ImgMicrophone", 77 + 3 * b}, {"ImgMicrophone", 78 + 3 * b},
                         {"ImgMicrophone", 79 + 3 * b}, 82});
     }
-    for (int b = 0; b < kInputBands; ++b) {
-        rows.push_back({11 + b, EqGraphMusic, NodeRole::MusicBand, -1, b, 28 + b,
-                        kInputHandleWidth, kInputHandleDrop, {"MusEQNum_Label", 11 + b}, 1,
-                        {"TxtPEQMus", 3 * b}, {"TxtPEQMus", 3 * b + 1}, {"TxtPEQMus", 3 * b + 2},
-                        {"ImgMusic", 3 * b}, {"ImgMusic", 3 * b + 1}, {"ImgMusic", 3 * b + 2},
-                        204});
+    // The music graph's nodes 11..20 and handles 28..37 find their band and boxes by index.
+    for (int node = 11; node < 11 + kInputBands; ++node) {
+        const int b = MusicNodeBand(node);
+        const int handle = 28 + b;
+        const int gainBox = handle + MusicHandleTextOffset(handle) - 26;
+        rows.push_back({node, EqGraphMusic, NodeRole::MusicBand, -1, b, handle,
+                        kInputHandleWidth, kInputHandleDrop, {"MusEQNum_Label", node}, 1,
+                        {"TxtPEQMus", gainBox - 2}, {"TxtPEQMus", gainBox - 1},
+                        {"TxtPEQMus", gainBox}, {"ImgMusic", gainBox - 2},
+                        {"ImgMusic", gainBox - 1}, {"ImgMusic", gainBox}, 204});
     }
 }
 
@@ -91,6 +95,12 @@ const NodeRow* find(Pred pred) {
 }
 
 }  // namespace
+
+int MusicNodeBand(int node) { return node >= 12 && node <= 20 ? node - 11 : 0; }
+
+int MusicHandleTextOffset(int handle) {
+    return handle >= 29 && handle <= 37 ? 2 * (handle - 28) : 0;
+}
 
 const std::vector<NodeRow>& NodeTable() {
     static const std::vector<NodeRow> rows = buildTable();

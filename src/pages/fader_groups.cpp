@@ -4,10 +4,12 @@
 
 #include "input/value_box.h"
 #include "pages/main_controls.h"
+#include "resources/control_painter.h"
 #include "resources/look.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/param_table.h"
+#include "sliders/slider_math.h"
 #include "sliders/slider_track.h"
 
 namespace kp {
@@ -18,7 +20,9 @@ constexpr double kSliderTop = 620;
 constexpr double kThumbWidth = 255, kBoxGap = 40;
 }  // namespace
 
-TwipsRect HeaderSwitchPlace(double frameWidth) { return {frameWidth - 800, 25, 720, 285}; }
+TwipsRect HeaderSwitchPlace(double frameWidth) {
+    return {frameWidth - kBlockSwitchWidth - 80, 25, kBlockSwitchWidth, kBlockSwitchHeight};
+}
 
 PageBlock HeaderSwitch(int index, double frameWidth) {
     return {{0, 0, frameWidth, kGroupHeader},
@@ -98,8 +102,13 @@ void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, const 
 void KeepCrossoverOrder(SliderThumb& highpass, SliderThumb& lowpass) {
     SliderThumb* hp = &highpass;
     SliderThumb* lp = &lowpass;
-    highpass.limit = [lp](float pos) { return std::min(pos, lp->position()); };
-    lowpass.limit = [hp](float pos) { return std::max(pos, hp->position()); };
+    // The track's clamp first, then the partner.
+    highpass.dragRule = [lp](float raw, float min, float max) {
+        return std::min(DragTo(raw, 0, min, max), lp->position());
+    };
+    lowpass.dragRule = [hp](float raw, float min, float max) {
+        return std::max(DragTo(raw, 0, min, max), hp->position());
+    };
 }
 
 }  // namespace kp

@@ -15,7 +15,9 @@
 #include "pages/graph_nodes.h"
 #include "pages/main_controls.h"
 #include "pages/node_highlights.h"
+#include "pages/slope_labels.h"
 #include "pages/window_box_texts.h"
+#include "sliders/slider_thumb.h"
 #include "params/codec.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
@@ -29,11 +31,6 @@ namespace {
 constexpr double kDragRightMargin = 20;
 constexpr double kCornerLabelSplit = 5000;
 constexpr int kMicLowpassNode = 64;
-
-// The second line of a corner's value label, by SlopeCode 1..8.
-const std::array<const char*, 9> kSlopeTexts = {
-    nullptr,           "Slope: -12dB Bw", "Slope: -12dB Lz", "Slope: -12dB Bs", "Slope: -18dB Bw",
-    "Slope: -24dB Bw", "Slope: -24dB Lz", "Slope: -36dB Lz", "Slope: -48dB Lz"};
 
 // The left button alone.
 bool leftAlone(Qt::MouseButtons buttons) { return buttons == Qt::MouseButtons(Qt::LeftButton); }
@@ -70,6 +67,37 @@ NodeEditor::NodeEditor(MainControls& controls, EditRoad& road, const ControlMap&
         }
     }
     connect(&timer_, &QTimer::timeout, this, [this] { AnimationTimer_Timer(); });
+    followBandGainThumbs();
+}
+
+void NodeEditor::followBandGainThumbs() {
+    for (const NodeRow& row : NodeTable()) {
+        if (!isBand(row)) continue;
+        auto* thumb = qobject_cast<SliderThumb*>(
+            w_.control(QString::fromLatin1(row.gainFader.array), row.gainFader.index));
+        if (!thumb) continue;
+        const int node = row.node, graph = row.graph;
+        thumb->onPress = [this, node, before = std::move(thumb->onPress)] {
+            AnimateBandNode(node);
+            if (before) before();
+        };
+        thumb->onRelease = [this, graph, before = std::move(thumb->onRelease)] {
+            if (before) before();
+            RestBandNodes(graph);
+        };
+    }
+}
+
+void NodeEditor::AnimateBandNode(int node) {
+    AnimatedNode = node;
+    timer_.start();
+}
+
+void NodeEditor::RestBandNodes(int graph) {
+    timer_.stop();
+    for (const NodeRow& row : NodeTable())
+        if (isBand(row) && row.graph == graph)
+            if (EqNode* node = w_.Image3[row.node]) node->setLook({NodeLook::Drag, 0});
 }
 
 NodeEditor::~NodeEditor() = default;
@@ -353,10 +381,15 @@ void NodeEditor::showCornerLabel(const NodeRow& row, const EqNode& node) {
     const QString freq = textOf(row.freqBox, p.freq);
     const int slope = p.slope == kNoParam ? 0 : road_.code(p.slope);
     label->show();
-    // A slope the corner cannot show leaves the caption as it was.
-    if (slopeShown(row, slope))
-        label->setCaption(QStringLiteral("Fc:") + freq + QStringLiteral("Hz\r\n") +
-                          QString::fromLatin1(kSlopeTexts[static_cast<std::size_t>(slope)]));
+    // A slope the corner cannot show leaves the caption as it was; the two hidden slopes of
+    // the output corners have their own writers.
+    const bool hidden = row.channel >= 0 && (slope == 7 || slope == 8);
+    if (hidden && row.item == CrossoverHighPass && row.channel > 0)
+        ShowHighpassSlopeLabel(w_, slope, row.node);
+    else if (hidden && row.item == CrossoverLowPass)
+        ShowLowpassSlopeLabel(w_, slope, row.node);
+    else if (slopeShown(row, slope))
+        label->setCaption(QStringLiteral("Fc:") + freq + QStringLiteral("Hz\r\n") + SlopeLabelText(slope));
     const double left = ValueOfText(freq) < kCornerLabelSplit ? node.left() + kValueLabelRightOfNode
                                                               : node.left() - label->widthTwips();
     label->setPlace(left, node.top() + kNodeSize);

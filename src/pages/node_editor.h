@@ -36,6 +36,10 @@ public:
     void Image3_MouseMove(int index, Qt::MouseButtons buttons, float x, float y);
     void Image3_MouseUp(int index, Qt::MouseButton button);
     void AnimationTimer_Timer();
+    // A microphone or music band gain thumb held: its node cycles the drag frames; let go, the
+    // animation stops and every band node of that graph rests on the first frame.
+    void AnimateBandNode(int node);
+    void RestBandNodes(int graph);
     // The pointer over the empty part of a graph: the band frames of that graph go normal.
     void PicEQ_MouseMove(int graph);
 
@@ -54,6 +58,7 @@ private:
     Params paramsOf(const NodeRow& row) const;
     QString textOf(const ControlRef& box, ParamId id) const;
 
+    void followBandGainThumbs();
     void press(const NodeRow& row, bool left);
     void restoreBandTexts(const NodeRow& row);
     void restoreCornerText(const NodeRow& row);

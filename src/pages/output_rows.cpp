@@ -11,8 +11,10 @@
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
+#include "params/output_index_maps.h"
 #include "params/param_table.h"
 #include "params/saved_texts.h"
+#include "resources/control_painter.h"
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
@@ -60,7 +62,7 @@ int lowpassOption(int c, int code) { return code <= 6 ? 95 - 16 * c - (code - 1)
 
 // The gain thumb and the first (frequency) box of filter f of channel c.
 int gainThumb(int c, int f) { return f < 3 ? 218 + 9 * c + 3 * f : (f == 3 ? 32 : 35) - 6 * c; }
-int freqBox(int c, int f) { return f < 3 ? 11 * c + 1 + 3 * f : (f == 3 ? 96 : 99) - 6 * c; }
+int freqBox(int c, int f) { return OutputFilterBoxIndex(c, f, 0); }
 int bandSwitch(int c, int f) { return f < 3 ? 3 * c + f : (f == 3 ? 44 : 45) - 2 * c; }
 
 PageBlock crossoverBlock(int c, bool low) {
@@ -69,7 +71,8 @@ PageBlock crossoverBlock(int c, bool low) {
     std::vector<PageRow> rows{
         {RowKind::Caption, low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), -1,
          {0, 30, 1500, kRowHeight}},
-        {RowKind::Switch, kBlockSwitch, (low ? 23 : 22) + 2 * c, {2040, 0, 720, 285}},
+        {RowKind::Switch, kBlockSwitch, (low ? 23 : 22) + 2 * c,
+         {2760 - kBlockSwitchWidth, 0, kBlockSwitchWidth, kBlockSwitchHeight}},
         {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
         {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},
         {RowKind::Caption, QStringLiteral("Hz"), -1, {1020, 850, 400, kRowHeight}},
@@ -119,9 +122,10 @@ PageBlock typesBlock(int c) {
                         QStringLiteral("Peaking EQ")});
     }
     // The PEQ block switch closes the row, under Filter-5.
-    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {4 * kFilterWidth, 160, 500, kRowHeight}});
+    const double switchLeft = 5 * kFilterWidth - kBlockSwitchWidth - 40;
+    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {switchLeft - 520, 160, 500, kRowHeight}});
     rows.push_back({RowKind::Switch, kBlockSwitch, kPeqSwitch[static_cast<std::size_t>(c)],
-                    {4 * kFilterWidth + 520, 140, 720, 285}});
+                    {switchLeft, 140, kBlockSwitchWidth, kBlockSwitchHeight}});
     return {kTypesBlock, std::move(rows), false};
 }
 
@@ -146,7 +150,8 @@ PageBlock limiterBlock(int c) {
                         {x - 40, 2380, 700, kRowHeight}});
     }
     rows.push_back({RowKind::Switch, kBlockSwitch, kLimiterSwitch[static_cast<std::size_t>(c)],
-                    {(kLimiterWidth - 720) / 2, 2620, 720, 285}});
+                    {(kLimiterWidth - kBlockSwitchWidth) / 2, 2620, kBlockSwitchWidth,
+                     kBlockSwitchHeight}});
     return {kLimiterBlock, std::move(rows)};
 }
 
@@ -203,6 +208,9 @@ void OutputsPage::build(RowServices& services) {
             BuildBlock(controls_.PicPost.at(c), block, services);
         wireCrossover(c);
         wireGainFaders(c);
+        // Filter-5 is set only by the output copy: its column (fader, switch and boxes) stays
+        // hidden, like its node.
+        if (QWidget* column = controls_.Image6.at(gainThumb(c, 4)).parentWidget()) column->hide();
         // The slope options of codes 7 and 8 are chosen only by a loaded image.
         for (int code = 7; code <= 8; ++code)
             for (int option : {highpassOption(c, code), lowpassOption(c, code)}) {

@@ -59,6 +59,24 @@ QPixmap paintThumb(QSize size, bool vertical, ThumbLook look) {
     return pm;
 }
 
+}  // namespace
+
+double FaceWordWidth(QSize size) {
+    // As paintFace lays it out: the outline inset by half a pixel, the dot, gaps of 4 + 2 and 2.
+    const double height = size.height() - 1.0;
+    return size.width() - 1.0 - (height - 9) - 6 - 2;
+}
+
+QFont FaceWordFont(const QString& word, double width) {
+    // The fonts are sized in pixels, so the shrinking must be too.
+    QFont font = look::uiFont(10, true);
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(word) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+namespace {
+
 // A small rounded push face with a status dot and a word.
 QPixmap paintFace(QSize size, const QString& word, bool on, const QColor& onColour) {
     QPixmap pm = blank(size);
@@ -79,12 +97,8 @@ QPixmap paintFace(QSize size, const QString& word, bool on, const QColor& onColo
     p.setBrush(dg);
     p.setPen(Qt::NoPen);
     p.drawEllipse(dot);
-    // The word takes the largest face that fits beside the dot ("Bypass" is the widest).
     const QRectF text = r.adjusted(d + 6, 0, -2, 0);
-    QFont font = look::uiFont(10, true);
-    while (font.pointSize() > 6 && QFontMetricsF(font).horizontalAdvance(word) > text.width())
-        font.setPointSize(font.pointSize() - 1);
-    p.setFont(font);
+    p.setFont(FaceWordFont(word, text.width()));
     p.setPen(on ? QColor(236, 240, 244) : QColor(130, 134, 140));
     p.drawText(text, Qt::AlignCenter, word);
     return pm;
@@ -130,7 +144,7 @@ QPixmap paintMasterThumb() {
 }
 
 QPixmap paintBlockSwitch(BlockState state) {
-    const QSize size = sizeToPixels(720, 285);
+    const QSize size = sizeToPixels(kBlockSwitchWidth, kBlockSwitchHeight);
     switch (state) {
         case BlockState::BlockActive:
             return paintFace(size, QStringLiteral("Active"), true, QColor(60, 210, 90));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 
@@ -13,8 +14,15 @@ namespace kp {
 QPixmap paintVerticalThumb(ThumbLook look);    // 255 x 315 twips
 QPixmap paintHorizontalThumb(ThumbLook look);  // 315 x 255 twips
 QPixmap paintMasterThumb();                    // 300 x 315 twips
+// A block switch face: wide enough for "Bypass" beside the dot in a readable face.
+inline constexpr double kBlockSwitchWidth = 900, kBlockSwitchHeight = 285;
 QPixmap paintBlockSwitch(BlockState state);
 QPixmap paintOnOffSwitch(OnOffState state);
+// The face a switch word is written in: the largest pixel size from 10 down to 8 at which it
+// fits `width` pixels beside the dot.
+QFont FaceWordFont(const QString& word, double width);
+// The room a face of `size` pixels leaves for its word beside the dot.
+double FaceWordWidth(QSize size);
 QPixmap paintLamp(LampState state);
 // A polarity button: "0°" or "180°", lit while chosen.
 QPixmap paintPhaseButton(bool inverted, bool chosen);

@@ -1,5 +1,7 @@
 #include "sliders/node_thumbs.h"
 
+#include "curves/node_index.h"
+
 namespace kp {
 
 namespace {
@@ -25,7 +27,7 @@ std::optional<ThumbRef> MicGainThumbOfNode(int node) {
 
 std::optional<ThumbRef> MusicGainThumbOfNode(int node) {
     if (node < 11 || node > 20) return std::nullopt;
-    return ThumbRef{QStringLiteral("ImgMusic"), 3 * (node - 11) + 2};
+    return ThumbRef{QStringLiteral("ImgMusic"), 3 * MusicNodeBand(node) + 2};
 }
 
 std::optional<ThumbRef> OutputPeqThumbOfNode(int node) {

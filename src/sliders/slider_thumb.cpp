@@ -71,7 +71,6 @@ void SliderThumb::MouseMove(Qt::MouseButtons buttons, float x, float y) {
         delta = x - static_cast<float>(drag_.PressX);
     }
     pos_ = dragRule ? dragRule(pos_ + delta, min, max) : DragTo(pos_, delta, min, max);
-    if (limit) pos_ = limit(pos_);
     moveWidget();
     // Every move is a whole edit, also when the step is the one before or the thumb is pinned.
     if (onStep) onStep(SliderStep(pos_, min, max, steps));
@@ -80,6 +79,7 @@ void SliderThumb::MouseMove(Qt::MouseButtons buttons, float x, float y) {
 void SliderThumb::MouseUp() {
     if (!fixedLook_) setLook(ThumbLook::Normal);
     if (drag_.held == this) drag_.held = nullptr;
+    if (onRelease) onRelease();
 }
 
 QPointF SliderThumb::pointerInThumb(const QPointF& pixels) const {

@@ -43,11 +43,10 @@ public:
     // unclamped place and the track's ends, returns the place.
     std::function<float(float raw, float min, float max)> dragRule;
     // Runs after a press has set the look, range and press point (the rows that put box texts
-    // back).
+    // back, the band thumbs that animate their graph node).
     std::function<void()> onPress;
-    // Runs after the drag rule on every move and may hold the thumb back further (a crossover
-    // thumb against its partner).
-    std::function<float(float pos)> limit;
+    // Runs after a release has put the normal look back.
+    std::function<void()> onRelease;
 
     ThumbLook look() const { return look_; }
     void setLook(ThumbLook look);

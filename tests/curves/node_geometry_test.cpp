@@ -188,6 +188,28 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
     EXPECT_EQ(NodeByIndex(27), nullptr);
 }
 
+TEST(NodeTableTest, MusicNodesAndHandlesFindTheirBand) {
+    struct Case { int node; int band; };
+    for (const Case& c : {Case{11, 0}, Case{5, 0}, Case{12, 1}, Case{20, 9}, Case{21, 0},
+                          Case{-1, 0}})
+        EXPECT_EQ(MusicNodeBand(c.node), c.band) << "node " << c.node;
+    // The gain box is handle + offset - 26.
+    struct Offset { int handle; int offset; int gainBox; };
+    for (const Offset& c : {Offset{37, 18, 29}, Offset{29, 2, 5}, Offset{28, 0, 2}})
+    {
+        EXPECT_EQ(MusicHandleTextOffset(c.handle), c.offset) << "handle " << c.handle;
+        EXPECT_EQ(c.handle + MusicHandleTextOffset(c.handle) - 26, c.gainBox);
+    }
+    for (int handle : {27, 38, 0, 55}) EXPECT_EQ(MusicHandleTextOffset(handle), 0) << handle;
+    for (int b = 0; b < 10; ++b) {
+        const NodeRow* r = NodeByIndex(11 + b);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->item, b);
+        EXPECT_EQ(r->gainBox.index, 3 * b + 2);
+        EXPECT_EQ(r->gainFader.index, 3 * b + 2);
+    }
+}
+
 TEST(TextValueTest, TheNumberATextBeginsWith) {
     struct Case { const char* text; double value; };
     for (const Case& c : {Case{"1000", 1000}, Case{"-3.5", -3.5}, Case{"12.0dB", 12},

@@ -7,9 +7,11 @@
 #include "link/command_codes.h"
 #include "outlink/output_linker.h"
 #include "pages/node_editor.h"
+#include "pages/slope_labels.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
+#include "sliders/slider_thumb.h"
 
 namespace kp::test {
 namespace {
@@ -257,6 +259,82 @@ TEST_F(NodeEditorTest, NodeDragAndRoadEditAgree) {
     editor->Image3_MouseUp(7, Qt::RightButton);
     // Placed from the codes, band 7 stands at the height of the gain; the dragged node stays.
     EXPECT_DOUBLE_EQ(node(7).top(), 1920 - 58.0 * (gain - 24));
+}
+
+// Holding a band gain thumb animates that band's node; letting go rests every band node of the
+// graph. Ticks are driven by hand.
+TEST_F(NodeEditorTest, ABandGainThumbAnimatesItsNodeUntilReleased) {
+    struct Case { ControlArray<SliderThumb>* thumbs; int thumb; int node; int firstNode; };
+    const Case cases[] = {{&w->ImgMusic, 3 * 2 + 2, 13, 11}, {&w->ImgMicrophone, 79 + 3 * 4, 4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        // Another node of the same graph left on a later frame must come back to rest too.
+        const int other = c.firstNode + 9;
+        node(other).setLook({NodeLook::Drag, 2});
+        editor->AnimationFrame = 0;
+        c.thumbs->at(c.thumb).MouseDown(0, 0);
+        EXPECT_TRUE(w->AnimationTimer.isActive());
+        EXPECT_EQ(editor->AnimatedNode, c.node);
+        for (int k : {0, 1, 2, 3, 0}) {
+            editor->AnimationTimer_Timer();
+            EXPECT_EQ(node(c.node).look(), (NodeLook{NodeLook::Drag, k}));
+        }
+        editor->AnimationTimer_Timer();
+        c.thumbs->at(c.thumb).MouseUp();
+        EXPECT_FALSE(w->AnimationTimer.isActive());
+        for (int n = c.firstNode; n < c.firstNode + 10; ++n)
+            EXPECT_EQ(node(n).look(), (NodeLook{NodeLook::Drag, 0})) << n;
+    }
+}
+
+TEST_F(NodeEditorTest, ExciterThumbsStartNoAnimation) {
+    for (int thumb = 30; thumb <= 35; ++thumb) {
+        editor->AnimatedNode = -1;
+        w->ImgMusic.at(thumb).MouseDown(0, 0);
+        EXPECT_FALSE(w->AnimationTimer.isActive()) << thumb;
+        EXPECT_EQ(editor->AnimatedNode, -1);
+        w->ImgMusic.at(thumb).MouseUp();
+    }
+}
+
+// The hidden slopes 7 and 8 write an output corner's value label; every other code, and the
+// CH1 high-pass corner, leave it as it is.
+TEST_F(NodeEditorTest, HiddenSlopesWriteTheCornerLabel) {
+    using Show = void (*)(MainControls&, int, int);
+    struct Case { Show show; int slope; int node; int box; int label; const char* caption; };
+    const Case cases[] = {
+        {ShowHighpassSlopeLabel, 6, 30, 11, 3, nullptr},
+        {ShowHighpassSlopeLabel, 7, 30, 11, 3, "Fc:150Hz\r\nSlope: -36dB Lz"},
+        {ShowHighpassSlopeLabel, 8, 60, 44, 6, "Fc:150Hz\r\nSlope: -48dB Lz"},
+        {ShowHighpassSlopeLabel, 7, 24, 0, 2, nullptr},
+        {ShowLowpassSlopeLabel, 7, 25, 10, 2, "Fc:150Hz\r\nSlope: -36dB Lz"},
+        {ShowLowpassSlopeLabel, 8, 65, 54, 6, "Fc:150Hz\r\nSlope: -48dB Lz"},
+        {ShowLowpassSlopeLabel, 1, 45, 32, 4, nullptr},
+        {ShowLowpassSlopeLabel, 8, 30, 11, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.node << " slope " << c.slope);
+        w->TxtOutput.at(c.box).setText(QStringLiteral("150"));
+        w->LblPEQ.at(c.label).setCaption(QStringLiteral("before"));
+        c.show(*w, c.slope, c.node);
+        EXPECT_EQ(w->LblPEQ.at(c.label).caption(),
+                  c.caption ? QString::fromLatin1(c.caption) : QStringLiteral("before"));
+    }
+}
+
+// A CH3 low-pass corner dragged with slope 8 shows it; the CH1 high-pass corner, which the
+// writers above do not serve, still shows its own.
+TEST_F(NodeEditorTest, DraggedCornersShowTheHiddenSlopes) {
+    edit(table().InGroup(Group::OutputLowpass, 2, CacheSlot::kPassSlope), 8);
+    drag(45, -300, 0);
+    EXPECT_TRUE(w->LblPEQ.at(4).caption().endsWith("Hz\r\nSlope: -48dB Lz"));
+    EXPECT_EQ(w->LblPEQ.at(4).caption(),
+              QStringLiteral("Fc:") + w->TxtOutput.at(32).text() +
+                  QStringLiteral("Hz\r\nSlope: -48dB Lz"));
+    editor->Image3_MouseUp(45, Qt::LeftButton);
+    edit(table().InGroup(Group::OutputHighpass, 0, CacheSlot::kPassSlope), 7);
+    drag(24, 300, 0);
+    EXPECT_TRUE(w->LblPEQ.at(2).caption().endsWith("Hz\r\nSlope: -36dB Lz"));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // OutputCopy button, as the image, the link and the screen see them.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 
 #include "curves/curve_set.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
+#include "outlink/out_link_boxes.h"
 #include "pages/output_rows.h"
 #include "pages/switch_view.h"
 #include "params/param_table.h"
@@ -44,6 +46,49 @@ TEST_F(OutputsTest, FilterGainToTheTopWithThePeqBypassedStoresAndSendsButDrawsNo
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][3], 17);
     EXPECT_EQ(w.graphs().curves().graph(EqGraphCh2).total(), before);
+}
+
+// A filter gain drag on a linked channel reaches each other linked channel once per move: one
+// frame for the source, one for each partner, none twice.
+TEST_F(OutputsTest, LinkedFilterGainDragSendsOneFramePerChannelPerMove) {
+    MainWindow& w = linkedEditor();
+    for (int box : {0, 3}) {  // CH1 and CH4
+        w.OutLink.at(box).setChecked(true);
+        app->outLinkBoxes().OutLink_Click(box);
+    }
+    log->writes.clear();
+    SliderThumb& thumb = w.Image6.at(221);  // CH1 Filter-2 gain
+    DragThumbTo(thumb, 0);                  // +12 dB
+    thumb.MouseMove(Qt::LeftButton, 0, 0);  // a second move at the same place
+    thumb.MouseUp();
+    const auto sent = SentFrames(*log);
+    ASSERT_EQ(sent.size(), 4u);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i][2], CmdPeqBand);
+        EXPECT_EQ(sent[i][3], i % 2 == 0 ? 16 : 19) << i;  // the source, then CH4
+        EXPECT_EQ(sent[i][4], 1);
+        EXPECT_EQ(sent[i][9], 48);
+    }
+    EXPECT_EQ(byte(329), 48);  // CH1 Filter-2
+    EXPECT_EQ(byte(521), 48);  // CH4 Filter-2
+    EXPECT_EQ(w.TxtOutput.at(39).text(), "12.0");
+}
+
+TEST_F(OutputsTest, OnlyTheFilter5ColumnsAreHidden) {
+    MainWindow& w = linkedEditor();
+    for (int c = 0; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        QWidget& page = w.PicPost.at(c);
+        const int filter4Box = 96 - 6 * c, filter5Box = 99 - 6 * c;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(w.TxtOutput.at(filter4Box + k).isVisibleTo(&page));
+            EXPECT_FALSE(w.TxtOutput.at(filter5Box + k).isVisibleTo(&page));
+        }
+        EXPECT_TRUE(w.Image6.at(32 - 6 * c).isVisibleTo(&page));
+        EXPECT_FALSE(w.Image6.at(35 - 6 * c).isVisibleTo(&page));
+        EXPECT_FALSE(w.ImgCHPEQbypass.at(45 - 2 * c).isVisibleTo(&page));
+        EXPECT_TRUE(w.Image6.at(218 + 9 * c).isVisibleTo(&page));
+    }
 }
 
 TEST_F(OutputsTest, ACrossoverThumbStopsAtItsPartnerAndSendsThePartnersFrequency) {
