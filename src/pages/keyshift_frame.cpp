@@ -16,7 +16,7 @@ namespace kp {
 
 namespace {
 
-constexpr double kCaptionLeft = 240, kFieldLeft = 2040, kRowHeight = 300;
+constexpr double kCaptionLeft = 240, kFieldLeft = 2280, kRowHeight = 300;
 constexpr double kKeyTop = 420, kAutoTop = 1140, kTimeTop = 1620, kThrTop = 2100;
 constexpr double kListWidth = 1140, kUnitGap = 90;
 
@@ -96,14 +96,20 @@ KeyShiftFrame::KeyShiftFrame(QWidget& page, double left, double top) {
         option->setFont(look::uiFont(12, true));
         option->setFocusPolicy(Qt::NoFocus);
         colour(option, look::kText);
-        Place(*option, {kFieldLeft + 900.0 * i, kAutoTop, 840, kRowHeight});
+        // The chosen option lit like the selector lamps of the strip.
+        option->setStyleSheet(QStringLiteral(
+            "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px;"
+            " border: 1px solid #8a96a6; background: #1b1d22; }"
+            "QRadioButton::indicator:checked { background: #ff9628; border-color: #ffc080; }"
+            "QRadioButton:checked { color: #ff9628; }"));
+        Place(*option, {kFieldLeft + 960.0 * i, kAutoTop, 900, kRowHeight});
         Option1[static_cast<std::size_t>(i)] = option;
     }
     Option1[0]->setChecked(true);
 
-    caption(*frame, QStringLiteral("Time Silence"), {kCaptionLeft, kTimeTop, 1700, kRowHeight});
+    caption(*frame, QStringLiteral("Time Silence"), {kCaptionLeft, kTimeTop, 1950, kRowHeight});
     TimeCombo = list(*frame, QStringLiteral("TimeCombo"), kTimes, 1, kTimeTop, QStringLiteral("s"));
-    caption(*frame, QStringLiteral("Threshold Silence"), {kCaptionLeft, kThrTop, 1750, kRowHeight});
+    caption(*frame, QStringLiteral("Threshold Silence"), {kCaptionLeft, kThrTop, 1950, kRowHeight});
     ThrCombo = list(*frame, QStringLiteral("ThrCombo"), thresholds(), 1, kThrTop,
                     QStringLiteral("dB"));
     frame->show();
