@@ -171,6 +171,19 @@ TEST_F(SystemPageTest, EqFlatAsksAndYesSendsTenBandFramesOfItsSection) {
         EXPECT_TRUE(w.isEnabled());
     }
     EXPECT_EQ(w.TxtPEQMus.at(2).text(), "0.0");
+    EXPECT_EQ(app->editorState().savedTexts.SavedMusicGainTexts[0], "0.0");
+}
+
+// A frequency typed and not committed gives way to the committed text.
+TEST_F(SystemPageTest, EqFlatPutsTheCommittedFrequencyBack) {
+    MainWindow& w = linkedEditor();
+    w.hooks().saveTexts();
+    const QString committed = w.TxtPEQMIC.at(0).text();
+    w.TxtPEQMIC.at(0).setText("999");
+    dialogs.answers = {DialogAnswer::Yes};
+    QTest::mouseClick(qobject_cast<QWidget*>(w.control("EQ_FlatImage", 0)), Qt::LeftButton);
+    EXPECT_EQ(w.TxtPEQMIC.at(0).text(), committed);
+    EXPECT_EQ(w.TxtPEQMIC.at(2).text(), "0.0");
 }
 
 }  // namespace
