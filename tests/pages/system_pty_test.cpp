@@ -21,14 +21,14 @@ TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
     ASSERT_FALSE(HasFailure());
     KeyShiftFrame& f = *app->keyShiftFrame();
     KeyShiftPoll& poll = *app->keyShiftPoll();
+    // The box clears its key by itself at the first query after it was set.
+    simulator.withDevice([](sim::SimDevice& d) { d.keyClearAfterQueries = 1; });
     QTest::mouseClick(f.Option1[1], Qt::LeftButton);
     f.HScroll2->setValue(15);
     ASSERT_EQ(simulator.image()[624], 15);
     ASSERT_EQ(simulator.image()[625], 1);
     poll.TimerKey_Timer();  // skipped after the user's key
 
-    // The box clears its key by itself after a silence.
-    simulator.withDevice([](sim::SimDevice& d) { d.keyShiftKey = 12; });
     const int before = simulator.framesReceived();
     poll.TimerKey_Timer();
     EXPECT_EQ(simulator.framesReceived(), before + 1) << "one query";
