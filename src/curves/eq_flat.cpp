@@ -8,16 +8,21 @@
 
 #include "curves/eq_graphs.h"
 #include "curves/node_geometry.h"
+#include "base/ui_language.h"
 #include "platform/dialogs.h"
 
 namespace kp {
 
-EqFlat::EqFlat(QWidget& window, Dialogs& dialogs, EqGraphs& graphs, FlattenPeqHooks hooks)
-    : window_(window), dialogs_(dialogs), graphs_(graphs), hooks_(std::move(hooks)) {}
+EqFlat::EqFlat(QWidget& window, Dialogs& dialogs, const UiLanguage& language, EqGraphs& graphs,
+               FlattenPeqHooks hooks)
+    : window_(window), dialogs_(dialogs), language_(language), graphs_(graphs),
+      hooks_(std::move(hooks)) {}
 
 void EqFlat::EQ_FlatImage_Click(int index) {
+    const bool chinese = language_.ChineseUi;
     const DialogAnswer answer =
-        dialogs_.show({kQuestion, kTitle, DialogButtons::YesNo, DialogIcon::Information});
+        dialogs_.show({chinese ? kQuestionChinese : kQuestion, chinese ? kTitleChinese : kTitle,
+                       DialogButtons::YesNo, DialogIcon::Information});
     if (answer != DialogAnswer::Yes) return;
     window_.setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);

@@ -10,6 +10,7 @@ namespace kp {
 
 class Dialogs;
 class EqGraphs;
+struct UiLanguage;
 
 // What the EQ flat needs from the pages and the edit road, per band b of section 0 (microphone)
 // or 1 (music).
@@ -29,7 +30,8 @@ struct FlattenPeqHooks {
 // The EQ flat buttons (EQ_FlatImage 0 microphone, 1 music).
 class EqFlat {
 public:
-    EqFlat(QWidget& window, Dialogs& dialogs, EqGraphs& graphs, FlattenPeqHooks hooks);
+    EqFlat(QWidget& window, Dialogs& dialogs, const UiLanguage& language, EqGraphs& graphs,
+           FlattenPeqHooks hooks);
 
     // Asks first; on Yes flattens with the window disabled and the busy pointer up.
     void EQ_FlatImage_Click(int index);
@@ -38,10 +40,14 @@ public:
 
     static inline const QString kQuestion = QStringLiteral("Reset All EQs to Flat, are you sure?");
     static inline const QString kTitle = QStringLiteral("Message");
+    static inline const QString kQuestionChinese =
+        QStringLiteral("复位所有均衡到平直状态,您确定吗?");
+    static inline const QString kTitleChinese = QStringLiteral("信息");
 
 private:
     QWidget& window_;
     Dialogs& dialogs_;
+    const UiLanguage& language_;
     EqGraphs& graphs_;
     FlattenPeqHooks hooks_;
 };

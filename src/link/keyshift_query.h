@@ -1,16 +1,21 @@
 #pragma once
 
+#include <optional>
+
 namespace kp {
 
 class DeviceLink;
 
-// Asks the device for its KeyShift key (0..24): up to three tries of the query frame, each
-// answered by the request with the key in byte 9. 12 (no shift) without a link, or when no try
-// gets a matching answer.
-int QueryDeviceKeyShift(DeviceLink& link);
+// Asks the device for its KeyShift key: up to three tries of the query frame, each answered by
+// the request itself with the key in byte 9. The key as the device sent it (0..255, the caller
+// checks the range), or nothing when no try got an answer of exactly 11 bytes matching the
+// request in bytes 0..8 and 10, when the link is down, or when an exchange holds the port.
+// "No answer" is never turned into a key here: a poll must not take silence for "no shift".
+std::optional<int> QueryDeviceKeyShift(DeviceLink& link);
 
 // The key the device reports at start-up and after a preset recall: up to three queries, the
-// first answer within 0..24 counts, else 12. Nothing is stored or sent.
-int SyncKeyShiftFromDevice(DeviceLink& link);
+// first answer within 0..24 counts; 12 (no shift) when a query gets no answer or none is in
+// range. Nothing is stored or sent.
+int ReadDeviceKeyShift(DeviceLink& link);
 
 }  // namespace kp

@@ -8,6 +8,7 @@ namespace kp {
 namespace {
 constexpr int kSystemPage = 4;
 constexpr TwipsRect kPinkFrame{240, 240, 2400, 2760};
+constexpr double kKeyShiftLeft = kPinkFrame.left + kPinkFrame.width + 240;
 }  // namespace
 
 PageBlock PinkNoiseBlock() {
@@ -27,6 +28,11 @@ void BuildSystemPage(RowServices& s) {
     BuildBlock(*frame, PinkNoiseBlock(), s);
     // The noise is off when the window opens; it stores nothing, so no refresh shows it.
     s.controls.ImgCHPEQbypass.at(46).setState(OnOffState::SwitchOff);
+}
+
+std::unique_ptr<KeyShiftFrame> BuildKeyShiftFrame(MainControls& controls) {
+    return std::make_unique<KeyShiftFrame>(controls.PicTap.at(kSystemPage), kKeyShiftLeft,
+                                           kPinkFrame.top);
 }
 
 }  // namespace kp

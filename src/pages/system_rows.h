@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "pages/keyshift_frame.h"
 #include "pages/page_rows.h"
 
 namespace kp {
@@ -9,5 +12,8 @@ namespace kp {
 PageBlock PinkNoiseBlock();
 
 void BuildSystemPage(RowServices& services);
+
+// The "KeyShift" frame beside "Pink Noise"; its handlers are connected by the caller.
+std::unique_ptr<KeyShiftFrame> BuildKeyShiftFrame(MainControls& controls);
 
 }  // namespace kp

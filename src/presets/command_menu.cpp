@@ -5,6 +5,7 @@
 
 #include "base/settings_file.h"
 #include "link/device_link.h"
+#include "link/keyshift_settings.h"
 #include "link/param_image.h"
 #include "link/senders.h"
 #include "link/transfers.h"
@@ -206,13 +207,14 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
 }
 
 // AutoClear, key, silence time, threshold, in the order the device takes them.
+// A byte outside its item's range is not sent.
 void CommandMenu::sendKeyShiftFromImage() {
-    s_.senders.SendKeyShiftAutoClear(s_.image.GetImageByte(ImageMap::kKeyShiftAutoClear));
+    const auto byte = [this](int item) { return s_.image.GetImageByte(ImageMap::kKeyShiftKey + item); };
+    if (KeyShiftSettings::inRange(1, byte(1))) s_.senders.SendKeyShiftAutoClear(byte(1));
     ImageKeyPosition key(s_.image);
     s_.senders.SendKeyShiftKey(key, s_.image);
-    s_.senders.SendKeyShiftSilenceTime(s_.image.GetImageByte(ImageMap::kKeyShiftSilenceTime));
-    s_.senders.SendKeyShiftSilenceThreshold(
-        s_.image.GetImageByte(ImageMap::kKeyShiftSilenceThreshold));
+    if (KeyShiftSettings::inRange(2, byte(2))) s_.senders.SendKeyShiftSilenceTime(byte(2));
+    if (KeyShiftSettings::inRange(3, byte(3))) s_.senders.SendKeyShiftSilenceThreshold(byte(3));
 }
 
 // "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".

@@ -19,7 +19,11 @@
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
 #include "input/value_box.h"
-#include "link/keyshift_query.h"
+#include "curves/eq_flat.h"
+#include "link/keyshift_poll.h"
+#include "link/keyshift_settings.h"
+#include "pages/eq_flat_buttons.h"
+#include "pages/keyshift_frame.h"
 #include "outlink/link_routines.h"
 #include "outlink/output_linker.h"
 #include "pages/curve_view.h"
@@ -63,6 +67,7 @@ namespace kp {
 namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
+constexpr int kFlatGainCode = 24;  // 0.0 dB
 
 // The texts of the main window's value boxes, for the saved-text snapshots; "" while the
 // window or the box does not exist.
@@ -173,7 +178,14 @@ void AppContext::wireCommandMenu() {
     h.DisableOutputLinks = [this] { outLinkBoxes().DisableOutputLinks(); };
     h.EnableOutputLinks = [this] { outLinkBoxes().EnableOutputLinks(); };
     h.RefreshScreenFromImage = [this] { refresh_.RefreshScreenFromImage(); };
-    h.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
+    h.SyncKeyShiftFromDevice = [this] {
+        mainWindow();
+        keyShiftSettings_->SyncKeyShiftFromDevice();
+    };
+    h.ApplyKeyShiftFromImage = [this] {
+        mainWindow();
+        keyShiftSettings_->ApplyKeyShiftFromImage();
+    };
     h.sectionPreset = [this](int index) { sectionPresetEntry(index); };
 }
 
@@ -343,7 +355,9 @@ void AppContext::buildMainWindow() {
         hooks.LoadOutputPagesFromImage = [this] { refresh_.LoadOutputPagesFromImage(); };
         hooks.saveTexts = [this] { refresh_.SaveAllTexts(); };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
-        hooks.SyncKeyShiftFromDevice = [this] { deviceKeyShift_ = SyncKeyShiftFromDevice(link_); };
+        hooks.SyncKeyShiftFromDevice = [this] {
+            if (keyShiftSettings_) keyShiftSettings_->SyncKeyShiftFromDevice();
+        };
         hooks.ApplySystemLock = [this] {
             mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
         };
@@ -408,6 +422,8 @@ void AppContext::wireEditing(MainWindow& w) {
     BuildMixerPage(rows);
     BuildStrip(w, rows);
     BuildSystemPage(rows);
+    wireKeyShift(w);
+    wireEqFlat(w);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
     screenView_->setBarStart(MasterBarStart());
     core_.road.addView(screenView_.get());
@@ -430,6 +446,44 @@ void AppContext::wireEditing(MainWindow& w) {
     linkRoutines_ = std::make_unique<LinkRoutines>(*linker_);
     stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
     core_.road.addView(stripMutes_.get());
+}
+
+int AppContext::deviceKeyShift() const {
+    return keyShiftFrame_ ? keyShiftFrame_->HScroll2Value() : 12;
+}
+
+void AppContext::wireKeyShift(MainWindow& w) {
+    keyShiftFrame_ = BuildKeyShiftFrame(w);
+    keyShiftSettings_ = std::make_unique<KeyShiftSettings>(
+        link_, image_, senders_, *keyShiftFrame_, keyShiftFlags_, w.KeyShiftEdited);
+    keyShiftFrame_->connectTo(*keyShiftSettings_);
+    keyShiftPoll_ = std::make_unique<KeyShiftPoll>(link_, image_, *keyShiftFrame_, keyShiftFlags_,
+                                                   w.KeyShiftEdited);
+    QObject::connect(&w.TimerKey, &QTimer::timeout, &w,
+                     [this] { keyShiftPoll_->TimerKey_Timer(); });
+}
+
+// Each band's frequency and Q boxes take their committed texts back and its gain goes to 0 dB
+// over the road, which shows, stores and sends it whatever the band's switch shows.
+void AppContext::wireEqFlat(MainWindow& w) {
+    FlattenPeqHooks hooks;
+    hooks.restoreFreqQTexts = [this](int section, int band) {
+        const int first = 3 * band;
+        const QString box = section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus");
+        if (section == 0)
+            editorState_.savedTexts.RestoreMicPeqBandTexts(*boxTexts_, first);
+        else
+            editorState_.savedTexts.RestoreMusicPeqBandTexts(*boxTexts_, first);
+        return FlattenPeqHooks::BandTexts{boxTexts_->boxText(box, first),
+                                          boxTexts_->boxText(box, first + 1)};
+    };
+    hooks.setBandGainFlat = [this](int section, int band) {
+        const ParamId gain = section == 0 ? core_.table.MicPeq(band, OutKind::FilterGain)
+                                          : core_.table.MusicPeq(band, OutKind::FilterGain);
+        core_.road.edit(gain, kFlatGainCode, Origin::Apply);
+    };
+    eqFlat_ = std::make_unique<EqFlat>(w, env_.dialogs, language_, w.graphs(), std::move(hooks));
+    BuildEqFlatButtons(w, pictures(), [this](int index) { eqFlat_->EQ_FlatImage_Click(index); });
 }
 
 void AppContext::setDemoState() {

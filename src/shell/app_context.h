@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "link/device_link.h"
+#include "link/keyshift_screen.h"
 #include "link/param_image.h"
 #include "link/port_search.h"
 #include "link/preset_names.h"
@@ -26,6 +27,10 @@
 namespace kp {
 
 class EditingInput;
+class EqFlat;
+class KeyShiftFrame;
+class KeyShiftPoll;
+class KeyShiftSettings;
 class EffectTypeLists;
 class FrmCopyOut;
 class MainWindow;
@@ -132,8 +137,14 @@ public:
     OptionsWindow& optionsWindow();
     bool hasOptionsWindow() const { return !options_.isNull(); }
 
-    // The KeyShift key the device reported on the last start-up sync (12 = no shift).
-    int deviceKeyShift() const { return deviceKeyShift_; }
+    // The KeyShift key the System page shows (12 = no shift; 12 before the main window exists).
+    int deviceKeyShift() const;
+    // The System page's KeyShift frame, its settings and poll, and the EQ flat buttons'
+    // handler; exist with the main window.
+    KeyShiftFrame* keyShiftFrame() { return keyShiftFrame_.get(); }
+    KeyShiftSettings* keyShiftSettings() { return keyShiftSettings_.get(); }
+    KeyShiftPoll* keyShiftPoll() { return keyShiftPoll_.get(); }
+    EqFlat* eqFlat() { return eqFlat_.get(); }
 
     // The command menu (ImgMenu_Click of the main window).
     CommandMenu& commandMenu() { return commandMenu_; }
@@ -170,6 +181,8 @@ private:
     // The open device preset dialog, or nullptr.
     PresetNameDialog* openDialog() const;
     void wireEditing(MainWindow& window);
+    void wireKeyShift(MainWindow& window);
+    void wireEqFlat(MainWindow& window);
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -212,7 +225,11 @@ private:
     QPointer<OptionsWindow> options_;  // deletes itself when closed
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
-    int deviceKeyShift_ = 12;
+    KeyShiftFlags keyShiftFlags_;
+    std::unique_ptr<KeyShiftFrame> keyShiftFrame_;
+    std::unique_ptr<KeyShiftSettings> keyShiftSettings_;
+    std::unique_ptr<KeyShiftPoll> keyShiftPoll_;
+    std::unique_ptr<EqFlat> eqFlat_;
     bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<SplashWindow> splash_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "curves/eq_flat.h"
+#include "base/ui_language.h"
 #include "curves/eq_graphs.h"
 #include "resources/control_painter.h"
 #include "support/scripted_dialogs.h"
@@ -32,7 +33,7 @@ protected:
         hooks.setBandGainFlat = [this](int section, int band) {
             calls.push_back({'g', section, band, window.isEnabled(), busy()});
         };
-        flat = std::make_unique<EqFlat>(window, dialogs, *graphs, std::move(hooks));
+        flat = std::make_unique<EqFlat>(window, dialogs, language, *graphs, std::move(hooks));
     }
     static bool busy() {
         return QApplication::overrideCursor() &&
@@ -52,6 +53,7 @@ protected:
     QWidget window;
     const LookupTables tables;
     test::ScriptedDialogs dialogs;
+    UiLanguage language;
     std::vector<std::unique_ptr<GraphCanvas>> canvases;
     ControlArray<GraphCanvas> PicEQ;
     std::unique_ptr<EqGraphs> graphs;

@@ -306,6 +306,27 @@ TEST(SimDeviceTest, FramingSurvivesGarbageAndIgnoresOtherDevices) {
     EXPECT_EQ(dev.garbageBytes, 3 + 11);
 }
 
+// The box's own clear of the key after a silence: only with AutoClear on, at the Nth query since
+// the key was set.
+TEST(SimDeviceTest, KeyClearsItselfAfterNQueriesWithAutoClearOn) {
+    const auto keyAnswered = [](SimDevice& d) {
+        const auto out = d.feed(bytesOf(frame(0x5F, {0xFF, 0, 0, 0, 0, 0, 0})));
+        return out.empty() ? -1 : out.back().bytes.at(9);
+    };
+    for (int autoClear : {0, 1}) {
+        SCOPED_TRACE(autoClear);
+        SimDevice d;
+        d.keyClearAfterQueries = 2;
+        d.feed(bytesOf(frame(0x5F, {1, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(autoClear)})));
+        d.feed(bytesOf(frame(0x5F, {0, 0, 0, 0, 0, 0, 15})));
+        EXPECT_EQ(keyAnswered(d), 15);
+        EXPECT_EQ(keyAnswered(d), autoClear ? 12 : 15);
+        EXPECT_EQ(d.image[624], autoClear ? 12 : 15);
+        d.feed(bytesOf(frame(0x5F, {0, 0, 0, 0, 0, 0, 17})));
+        EXPECT_EQ(keyAnswered(d), 17) << "a new key starts the count again";
+    }
+}
+
 TEST(SimDeviceTest, SilentAfterNFramesNeitherAnswersNorApplies) {
     SimDevice dev;
     dev.faults.silentAfterFrames = 2;

@@ -15,7 +15,7 @@ std::optional<SimOptions> parse(std::vector<std::string_view> args, std::string*
 TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     const auto o = parse({"--paced", "--silent-after", "7", "--change-echo", "3:5:0x40",
                           "--split-echo", "--split-gap", "20", "--delay", "12", "--short", "4",
-                          "--extra", "3", "--link", "/tmp/x/ttyUSB2"});
+                          "--extra", "3", "--link", "/tmp/x/ttyUSB2", "--key-clear-after", "5"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->paced);
     EXPECT_EQ(o->faults.silentAfterFrames, 7);
@@ -29,6 +29,7 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     EXPECT_EQ(o->faults.shortDataBy, 4);
     EXPECT_EQ(o->faults.extraAfterData, 3);
     EXPECT_EQ(o->link, "/tmp/x/ttyUSB2");
+    EXPECT_EQ(o->keyClearAfterQueries, 5);
 
     const auto plain = parse({});
     ASSERT_TRUE(plain);
@@ -44,6 +45,7 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithAMessage) {
         {"--delay", "-1"},     {"--silent-after", "1.5"}, {"--change-echo", "3"},
         {"--change-echo", "3:11"}, {"--change-echo", "1:3:0"}, {"--change-echo", "1:3:"},
         {"--short", ""},       {"--extra", "-2"},      {"--link", "ttyUSB2"},  {"--link", "/tmp/"},
+        {"--key-clear-after", "0"},
     };
     for (const auto& args : bad) {
         std::string error;

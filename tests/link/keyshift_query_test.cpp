@@ -32,7 +32,7 @@ TEST_F(KeyShiftQueryTest, AnswersAndTries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         useDevice(answering(c.answer));
-        EXPECT_EQ(SyncKeyShiftFromDevice(link), c.key);
+        EXPECT_EQ(ReadDeviceKeyShift(link), c.key);
         ASSERT_EQ(log->writes.size(), c.frames);
         for (const auto& w : log->writes) EXPECT_EQ(w, kQuery);
         EXPECT_FALSE(link.LinkDown) << "no answer is no link failure";
@@ -41,7 +41,7 @@ TEST_F(KeyShiftQueryTest, AnswersAndTries) {
 
 TEST_F(KeyShiftQueryTest, WithoutALinkTheKeyIsTwelveAtOnce) {
     link.LinkDown = true;
-    EXPECT_EQ(SyncKeyShiftFromDevice(link), 12);
+    EXPECT_EQ(ReadDeviceKeyShift(link), 12);
     EXPECT_TRUE(log->writes.empty());
     EXPECT_EQ(clock.nowMs(), 0);
 }

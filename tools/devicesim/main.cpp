@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     kp::sim::PtySimulator sim;
     sim.setFaults(options->faults);
     sim.setPaced(options->paced);
+    sim.withDevice([&](kp::sim::SimDevice& d) { d.keyClearAfterQueries = options->keyClearAfterQueries; });
     if (signalFd < 0 || !sim.start()) {
         std::cerr << "devicesim: cannot open a pseudo-terminal\n";
         return 1;

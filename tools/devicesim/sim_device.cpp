@@ -129,11 +129,19 @@ std::vector<Chunk> SimDevice::answerFrame(const Frame& f) {
             }
         case CmdKeyShift:
             if (f[3] == kKeyShiftQuery) {
+                if (keyClearAfterQueries > 0 && image[ImageMap::kKeyShiftAutoClear] == 1 &&
+                    ++keyQueries_ >= keyClearAfterQueries) {
+                    keyShiftKey = 12;
+                    image[ImageMap::kKeyShiftKey] = 12;
+                }
                 Bytes reply(f.begin(), f.end());
                 reply[9] = keyShiftKey;
                 return data(std::move(reply));
             }
-            if (f[3] == 0) keyShiftKey = f[9];
+            if (f[3] == 0) {
+                keyShiftKey = f[9];
+                keyQueries_ = 0;
+            }
             break;
         case CmdMusicSetting:
             if (f[3] == 0x10) pinkNoiseOn = f[9] != 0;

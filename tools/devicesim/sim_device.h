@@ -20,7 +20,9 @@
 //   unused records of 0xFF), 0x12 the lock block (16 bytes: lock byte, nine zeros, password).
 // - KeyShift query (CmdKeyShift b3 0xFF): the request with b9 = `keyShiftKey`. KeyShift
 //   sub-selector 0 sets image byte 624 and `keyShiftKey`; a test may change `keyShiftKey` alone
-//   to act as the box's own auto clear.
+//   to act as the box's own auto clear. With `keyClearAfterQueries` N > 0 and AutoClear on
+//   (byte 625 = 1), the box clears its key itself (key 12, byte 624 = 12) at the Nth query
+//   since the key was last set, as after a silence in the music.
 // - Upload: CmdImageData frames fill a staging copy of the image six bytes at a time in arrival
 //   order (byte 3 is not an address); the 129th starts over. CmdImageApply makes the staged
 //   image current. CmdPresetStore 0xFF p stores the staged image when an upload is pending (the
@@ -117,6 +119,7 @@ public:
     std::uint8_t lockByte = 0;
     std::array<std::uint8_t, 6> password{};
     std::uint8_t keyShiftKey = 0;
+    int keyClearAfterQueries = 0;  // 0: the key stays until it is set
     bool pinkNoiseOn = false;
     std::uint8_t pinkNoiseLevel = 0;
 
@@ -140,6 +143,7 @@ private:
     Bytes pending_;                  // bytes of a frame being received
     ParamImage::Bytes staged_{};     // the upload being received
     int uploadCount_ = 0;            // CmdImageData frames of it so far
+    int keyQueries_ = 0;             // key queries since the key was set
     std::optional<std::array<std::uint8_t, kNameSize>> pendingName_;
 };
 

@@ -18,6 +18,8 @@ constexpr std::string_view kUsage =
     "  --delay MS           hold back every answer this long\n"
     "  --short N            leave N bytes off every data answer\n"
     "  --extra N            send N bytes more after every data answer\n"
+    "  --key-clear-after N  with AutoClear on, clear the KeyShift key at the Nth query\n"
+    "                       after it was set (the box's own clear after a silence)\n"
     "  --link DIR/NAME      also make DIR/NAME a link to the pseudo-terminal\n"
     "  --help               this text\n";
 
@@ -108,6 +110,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string_view>& a
             const auto n = number(v, 0, 1'000'000);
             ok = n.has_value();
             if (ok) o.faults.extraAfterData = *n;
+        } else if (a == "--key-clear-after") {
+            const auto n = number(v, 1, 1'000'000);
+            ok = n.has_value();
+            if (ok) o.keyClearAfterQueries = *n;
         } else if (a == "--link") {
             ok = v.find('/') != std::string_view::npos && v.back() != '/';
             if (ok) o.link = std::string(v);

@@ -13,6 +13,7 @@ namespace kp::sim {
 struct SimOptions {
     Faults faults;
     bool paced = false;
+    int keyClearAfterQueries = 0;
     std::string link;  // DIR/NAME: a symbolic link to the pseudo-terminal
     bool help = false;
 };

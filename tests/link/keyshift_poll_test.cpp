@@ -1,0 +1,232 @@
+// The KeyShift poll and the KeyShift settings on a fake port and a virtual clock: when the device
+// is asked, what its answer changes, and what an apply sends.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "link/command_codes.h"
+#include "link/keyshift_poll.h"
+#include "link/keyshift_query.h"
+#include "link/keyshift_settings.h"
+#include "support/link_fixture.h"
+
+namespace kp {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+bool isQuery(const Bytes& f) { return f.size() == 11 && f[2] == CmdKeyShift && f[3] == 0xFF; }
+
+// The page's KeyShift controls without widgets.
+struct FakeScreen final : KeyShiftScreen {
+    int HScroll2Value() const override { return position; }
+    void setText14(const QString& text) override { text14_ = text; }
+    void setHScroll2(int p) override { position = p; }
+    QString text14() const override { return text14_; }
+    bool autoClearOn() const override { return option == 1; }
+    void selectOption1(int index) override { option = index; }
+    void setTimeComboIndex(int index) override { time = index; }
+    void setThrComboIndex(int index) override { threshold = index; }
+
+    int position = 15;
+    QString text14_ = "3";
+    int option = 1;
+    int time = 1, threshold = 1;
+};
+
+class KeyShiftPollTest : public test::LinkFixture {
+public:
+    using test::LinkFixture::link;
+    KeyShiftPollTest() {
+        // The device: the query answered with its key (changed as `answer` says), other frames
+        // echoed.
+        useDevice({[this](const Bytes& w) {
+            if (!isQuery(w)) return std::vector<Bytes>{w};
+            if (!answer) return std::vector<Bytes>{};
+            return std::vector<Bytes>{answer(w)};
+        }});
+        image.SetImageByte(624, 15);
+    }
+    static std::function<Bytes(const Bytes&)> key(int k) {
+        return [k](const Bytes& w) { Bytes r = w; r[9] = static_cast<std::uint8_t>(k); return r; };
+    }
+    int queries() const {
+        int n = 0;
+        for (const Bytes& w : log->writes) n += isQuery(w);
+        return n;
+    }
+
+    std::function<Bytes(const Bytes&)> answer = key(12);
+    FakeScreen screen;
+    KeyShiftFlags flags;
+    bool edited = false;
+    Senders senders{link};
+    KeyShiftPoll poll{link, image, screen, flags, edited};
+    KeyShiftSettings settings{link, image, senders, screen, flags, edited};
+};
+
+TEST_F(KeyShiftPollTest, AnswersTheTickFollowsOrIgnores) {
+    struct Case {
+        const char* what;
+        std::function<Bytes(const Bytes&)> answer;
+        int position;  // shown and stored after the tick
+        int queries;
+    } cases[] = {
+        {"the device cleared its key", key(12), 12, 1},
+        {"the device's key moved", key(20), 20, 1},
+        {"silent device: three tries, screen and byte kept", {}, 15, 3},
+        {"short reply is no answer", [](const Bytes& w) { return Bytes(w.begin(), w.begin() + 10); }, 15, 3},
+        {"byte 3 differs: no answer", [](const Bytes& w) { Bytes r = w; r[3] = 0; r[9] = 12; return r; }, 15, 3},
+        {"end byte differs: no answer", [](const Bytes& w) { Bytes r = w; r[10] = 0; r[9] = 12; return r; }, 15, 3},
+        {"key 30 ignored", key(30), 15, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->writes.clear();
+        screen.position = 15, screen.text14_ = "3";
+        image.SetImageByte(624, 15);
+        answer = c.answer;
+        poll.TimerKey_Timer();
+        EXPECT_EQ(queries(), c.queries);
+        EXPECT_EQ(screen.position, c.position);
+        EXPECT_EQ(screen.text14_, QString::number(c.position - 12));
+        EXPECT_EQ(image.GetImageByte(624), c.position);
+        EXPECT_EQ(log->writes.size(), static_cast<size_t>(c.queries)) << "the poll sends nothing";
+        EXPECT_FALSE(flags.KeyShiftGuard);
+        EXPECT_FALSE(link.LinkDown) << "silence is no link failure";
+    }
+}
+
+TEST_F(KeyShiftPollTest, WhenTheTickAsksAtAll) {
+    struct Case {
+        const char* what;
+        std::function<void(KeyShiftPollTest&)> set;
+        int queries;
+    } cases[] = {
+        {"AutoClear On, key 3", [](KeyShiftPollTest&) {}, 1},
+        {"AutoClear Off", [](KeyShiftPollTest& t) { t.screen.option = 0; }, 0},
+        {"key 0 shown", [](KeyShiftPollTest& t) { t.screen.text14_ = " 0 "; }, 0},
+        {"the user's key just went out", [](KeyShiftPollTest& t) { t.edited = true; }, 0},
+        {"link down", [](KeyShiftPollTest& t) { t.link.LinkDown = true; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->writes.clear();
+        screen = FakeScreen{};
+        edited = false;
+        link.LinkDown = false;
+        image.SetImageByte(624, 15);
+        answer = key(12);
+        c.set(*this);
+        const int shown = screen.position;
+        poll.TimerKey_Timer();
+        EXPECT_EQ(queries(), c.queries);
+        if (c.queries == 0) EXPECT_EQ(screen.position, shown);
+        EXPECT_FALSE(edited) << "a skipped tick uses the flag up";
+    }
+}
+
+TEST_F(KeyShiftPollTest, AClearedKeyStopsThePollingUntilTheKeyMovesAgain) {
+    answer = key(12);
+    poll.TimerKey_Timer();
+    EXPECT_EQ(screen.text14_, "0");
+    for (int i = 0; i < 5; ++i) poll.TimerKey_Timer();
+    EXPECT_EQ(queries(), 1);
+}
+
+TEST_F(KeyShiftPollTest, TheTickKeepsOffThePortWhileAnExchangeHoldsIt) {
+    {
+        DeviceLink::BusyGuard busy(link);
+        poll.TimerKey_Timer();
+        EXPECT_TRUE(log->writes.empty());
+    }
+    poll.TimerKey_Timer();
+    EXPECT_EQ(queries(), 1);
+}
+
+TEST_F(KeyShiftPollTest, AnIgnoredAnswerLeavesTheUsersNextKeyFree) {
+    answer = key(30);
+    poll.TimerKey_Timer();
+    log->writes.clear();
+    screen.position = 17;
+    settings.HScroll2_Change();
+    EXPECT_EQ(screen.text14_, "5");
+    EXPECT_EQ(image.GetImageByte(624), 17);
+    ASSERT_EQ(log->writes.size(), 1u);
+    EXPECT_EQ(log->writes[0], (Bytes{0xF0, 0xE6, 0x5F, 0, 0, 0, 0, 0, 0, 17, 0xF7}));
+    EXPECT_TRUE(edited);
+    poll.TimerKey_Timer();
+    EXPECT_EQ(queries(), 0) << "the tick after the user's key skips";
+    poll.TimerKey_Timer();
+    EXPECT_EQ(queries(), 1);
+}
+
+TEST_F(KeyShiftPollTest, HandlersAreSilentUnderTheGuard) {
+    flags.KeyShiftGuard = true;
+    screen.position = 20;
+    settings.HScroll2_Change();
+    settings.Option1_Click(0);
+    settings.TimeCombo_Click(5);
+    settings.ThrCombo_Click(7);
+    EXPECT_TRUE(log->writes.empty());
+    EXPECT_FALSE(edited);
+    EXPECT_EQ(image.GetImageByte(624), 15);
+    EXPECT_EQ(image.GetImageByte(626), 1);
+}
+
+TEST_F(KeyShiftPollTest, ApplyShowsAndSendsEachItemInItsRangeOnly) {
+    struct Case {
+        const char* what;
+        Bytes bytes;  // 624..627
+        Bytes sent;   // sub-selectors sent, in order
+    } cases[] = {
+        {"all in range", {14, 1, 2, 3}, {1, 0, 2, 3}},
+        {"time 40", {14, 1, 40, 3}, {1, 0, 3}},
+        {"key 25, AutoClear 2, threshold 26", {25, 2, 12, 26}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->writes.clear();
+        screen = FakeScreen{};
+        for (int i = 0; i < 4; ++i) image.SetImageByte(624 + i, c.bytes[static_cast<size_t>(i)]);
+        settings.ApplyKeyShiftFromImage();
+        ASSERT_EQ(log->writes.size(), c.sent.size());
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            const Bytes& w = log->writes[i];
+            EXPECT_EQ(w[3], c.sent[i]);
+            EXPECT_EQ(w[9], c.bytes[w[3]]);
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(image.GetImageByte(624 + i), c.bytes[static_cast<size_t>(i)])
+                << "the byte stays as loaded";
+        const FakeScreen untouched;
+        EXPECT_EQ(screen.position, c.bytes[0] <= 24 ? c.bytes[0] : untouched.position);
+        EXPECT_EQ(screen.option, c.bytes[1] <= 1 ? c.bytes[1] : untouched.option);
+        EXPECT_EQ(screen.time, c.bytes[2] <= 12 ? c.bytes[2] : untouched.time);
+        EXPECT_EQ(screen.threshold, c.bytes[3] <= 25 ? c.bytes[3] : untouched.threshold);
+        EXPECT_FALSE(flags.KeyShiftGuard);
+    }
+}
+
+TEST_F(KeyShiftPollTest, SyncShowsTheDevicesKeyAndStoresAndSendsNothing) {
+    for (int i = 0; i < 4; ++i) image.SetImageByte(624 + i, std::array{5, 0, 9, 30}[i]);
+    answer = key(7);
+    settings.SyncKeyShiftFromDevice();
+    EXPECT_EQ(screen.position, 7);
+    EXPECT_EQ(screen.text14_, "-5");
+    EXPECT_EQ(screen.option, 0);
+    EXPECT_EQ(screen.time, 9);
+    EXPECT_EQ(screen.threshold, 1) << "threshold 30 leaves the list as it is";
+    EXPECT_EQ(image.GetImageByte(624), 5);
+    EXPECT_EQ(log->writes.size(), 1u) << "one query, nothing sent";
+
+    // Without a link the key shows 0 and nothing is asked.
+    link.LinkDown = true;
+    log->writes.clear();
+    settings.SyncKeyShiftFromDevice();
+    EXPECT_EQ(screen.text14_, "0");
+    EXPECT_TRUE(log->writes.empty());
+}
+
+}  // namespace
+}  // namespace kp
