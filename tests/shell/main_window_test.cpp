@@ -282,6 +282,9 @@ TEST_F(MainWindowTest, LockableControlsFollowTheLockState) {
 TEST_F(MainWindowTest, LockTableReachesControlsAddedLater) {
     MainWindow& w = load();
     finishLoad(w);
+    // The strip's own source caption 2 is replaced by one added after the first lookups.
+    ASSERT_NE(w.control(QStringLiteral("LblSourceIN"), 2), nullptr);
+    delete w.control(QStringLiteral("LblSourceIN"), 2);
     ControlArray<QWidget> sources{"LblSourceIN"};
     auto* a = new QWidget(&w);
     auto* b = new QWidget(&w);
