@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "curves/eq_node.h"
 #include "curves/node_geometry.h"
@@ -12,6 +11,7 @@
 #include "sliders/slider_thumb.h"
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
+#include "widgets/name_index.h"
 #include "widgets/panels.h"
 
 class QCheckBox;
@@ -30,15 +30,15 @@ using SelectorLamp = StateImage<LampState>;
 // builders, which add their controls; every control is found by its object name,
 // "Image6(186)", through control().
 struct MainControls {
-    explicit MainControls(QWidget& root) : root_(root) {}
+    explicit MainControls(QWidget& root) : names_(std::make_unique<NameIndex>(root)) {}
     MainControls(const MainControls&) = delete;
     MainControls& operator=(const MainControls&) = delete;
 
     // A control by array name and index (-1 for a single control); nullptr when the window has
     // no such control (yet).
     QWidget* control(const QString& name, int index) const;
-    // Lookups that were not in the name index; each searched the whole window again.
-    int misses() const { return misses_; }
+    // How often the name index was built: once, and again after controls were added.
+    int nameIndexBuilds() const { return names_->builds(); }
 
     ControlArray<PagePanel> PicTap{"PicTap"};          // pages, by PageId
     ControlArray<TabImage> ImgTap{"ImgTap"};           // page tabs, by PageId
@@ -94,13 +94,7 @@ struct MainControls {
     CaptionLabel* LblLock = nullptr;
 
 private:
-    QWidget* indexed(const QString& objectName) const;
-
-    QWidget& root_;
-    // Object name -> control. A full search of the window per lookup made every refresh
-    // quadratic in the number of controls; the index is rebuilt when a name is not in it.
-    mutable QHash<QString, QPointer<QWidget>> byName_;
-    mutable int misses_ = 0;
+    std::unique_ptr<NameIndex> names_;
 };
 
 }  // namespace kp
