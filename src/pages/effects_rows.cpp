@@ -27,7 +27,7 @@ constexpr const char* kBox = "TxtEffect";
 // parameter groups one under the other.
 constexpr double kInset = 60, kGap = 60;
 constexpr double kRowTop = 840;
-constexpr double kGainWidth = 1800, kGainPitch = 850;
+constexpr double kGainWidth = 1600, kGainPitch = 750;
 constexpr double kTopRowHeight = 3150;
 // Where BuildFaderGroup puts a column's fader and box, in the frame.
 constexpr double kSliderTop = 620, kBoxGap = 40;
@@ -130,9 +130,9 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
     Place(*panel, place);
     BuildBlock(*panel, HeaderSwitch(e.block, place.width), s);
 
-    constexpr double kThumbLeft = 80, kBesideThumb = 400;
+    constexpr double kThumbLeft = 60, kBesideThumb = 380;
     constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
-    constexpr double kBoxWidth = 600, kBoxRow = 330, kBoxesTop = 340;
+    constexpr double kBoxWidth = 560, kBoxRow = 330, kBoxesTop = 340;
     static const char* const kUnits[3] = {"Hz", "Oct.", "dB"};
     const double pitch = std::floor((place.width - 2 * kInset) / 3);
     const double left = (place.width - 3 * pitch) / 2;

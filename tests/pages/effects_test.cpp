@@ -285,8 +285,9 @@ TEST_F(EffectsTest, NothingOnThePageIsClippedOrOverlapsAnotherControl) {
     const std::vector<Seen> seen = seenOn(page);
     ASSERT_FALSE(seen.empty());
     for (const Seen& s : seen) {
-        // Inside every container up to the page.
-        for (QWidget* up = s.widget->parentWidget(); up; up = up->parentWidget()) {
+        // Inside every container up to the page; a caption's text inside its own label too.
+        QWidget* first = qobject_cast<CaptionLabel*>(s.widget) ? s.widget : s.widget->parentWidget();
+        for (QWidget* up = first; up; up = up->parentWidget()) {
             const QRect inUp(up->mapFrom(&page, s.rect.topLeft()), s.rect.size());
             EXPECT_TRUE(up->rect().contains(inUp))
                 << qPrintable(s.name) << " clipped by " << qPrintable(up->objectName());
