@@ -48,7 +48,8 @@ struct Effect {
     int frame;             // Frame1
     int inThumb, inBox;    // IN Gain; OUT Gain is the next thumb and box
     int outMute, muteLabel;
-    int block;             // the pre-EQ's ImgActive
+    const char* preEq;     // the pre-EQ frame's title
+    int block;             // its ImgActive
     int firstBandThumb;    // band b's gain thumb: + 3b
     int firstBandBox;      // band b's frequency box: + 3b (Q + 1, gain + 2)
     int firstBandSwitch;   // band b's ImgCHPEQbypass: + b
@@ -56,13 +57,13 @@ struct Effect {
 };
 
 const std::array<Effect, 2> kEffects{{
-    {75, 46, 0, 22, 225, 34, 35, 4, 27,
+    {75, 46, 0, 22, 225, "Echo EQ", 34, 35, 4, 27,
      {{"Delay",
        {{{"Delay Time", kThumb, 16, kBox, 13}, "ms"},
         {{"Repeat", kThumb, 17, kBox, 14}, "%"},
         {{"Highpass", kThumb, 28, kBox, 43}, "Hz"},
         {{"Lowpass", kThumb, 29, kBox, 44}, "Hz"}}}}},
-    {83, 48, 2, 23, 226, 35, 44, 25, 30,
+    {83, 48, 2, 23, 226, "Reverb EQ", 35, 44, 25, 30,
      {{"Reverb",
        {{{"Decay Time", kThumb, 55, kBox, 38}, "%"},
         {{"Pre-DelayTime", kThumb, 56, kBox, 39}, "ms"},
@@ -126,7 +127,7 @@ void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place
 // The three pre-EQ bands side by side: the gain fader, and beside it the band's switch over its
 // frequency, Q and gain boxes with their units.
 void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServices& s) {
-    auto* panel = new FramePanel(QStringLiteral("Pre-EQ"), &frame);
+    auto* panel = new FramePanel(QString::fromLatin1(e.preEq), &frame);
     Place(*panel, place);
     BuildBlock(*panel, HeaderSwitch(e.block, place.width), s);
 

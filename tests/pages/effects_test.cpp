@@ -12,7 +12,7 @@
 
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
-#include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
@@ -21,18 +21,7 @@ namespace {
 void toTop(SliderThumb& thumb) { DragAndRelease(thumb, -20000); }
 void toBottom(SliderThumb& thumb) { DragAndRelease(thumb, 20000); }
 
-class EffectsTest : public EditorFixture {
-protected:
-    MainWindow& linkedEditor() {
-        build();
-        linkDevice();
-        MainWindow& w = app->mainWindow();
-        w.hooks().LoadGuiFromImage();
-        log->writes.clear();
-        return w;
-    }
-    int byte(int at) { return app->image().GetImageByte(at); }
-};
+class EffectsTest : public LinkedEditor {};
 
 // The Max Gain track runs 0..1600 with a 315-high thumb: Top 0..1285, code 70 at 1285 x 0.3.
 constexpr float kMaxGainAt70 = 385.5f;
@@ -197,8 +186,8 @@ TEST_F(EffectsTest, SwitchesTwiceStoreOneThenZero) {
         {"ImgCHPEQbypass", 22, 119, 225, CmdEffectParam}, // echo OUT mute
         {"ImgCHPEQbypass", 23, 167, 226, CmdEffectParam}, // reverb OUT mute
         {"ImgCHPEQbypass", 25, 191, 229, CmdMute},        // effects mute
-        {"ImgActive", 34, -1, -1, CmdPeqActive},          // echo pre-EQ block
-        {"ImgActive", 35, -1, -1, CmdPeqActive},          // reverb pre-EQ block
+        {"ImgActive", 34, 135, -1, CmdPeqActive},         // echo pre-EQ block
+        {"ImgActive", 35, 183, -1, CmdPeqActive},         // reverb pre-EQ block
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -206,10 +195,10 @@ TEST_F(EffectsTest, SwitchesTwiceStoreOneThenZero) {
         ASSERT_NE(sw, nullptr);
         log->writes.clear();
         emit sw->clicked();
-        if (c.imageByte >= 0) EXPECT_EQ(byte(c.imageByte), 1);
+        EXPECT_EQ(byte(c.imageByte), 1);
         if (c.muteLabel >= 0) EXPECT_FALSE(w.Label1.at(c.muteLabel).isHidden());
         emit sw->clicked();
-        if (c.imageByte >= 0) EXPECT_EQ(byte(c.imageByte), 0);
+        EXPECT_EQ(byte(c.imageByte), 0);
         if (c.muteLabel >= 0) EXPECT_TRUE(w.Label1.at(c.muteLabel).isHidden());
         const auto sent = SentFrames(*log);
         ASSERT_EQ(sent.size(), 2u);
