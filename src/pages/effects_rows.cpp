@@ -237,6 +237,20 @@ void restoreBandTextsOnPress(MainControls& c, RowServices& s) {
         }
 }
 
+// A click on a pre-EQ block switch puts its bands' committed texts back (the click handler), so
+// their gain thumbs lose the pressed look of a typed entry.
+void releaseGainThumbsOnBlockClick(MainControls& c) {
+    for (const Effect& e : kEffects) {
+        BlockSwitch& sw = c.ImgActive.at(e.block);
+        const std::array<SliderThumb*, 3> thumbs{&c.Image7.at(e.firstBandThumb),
+                                                 &c.Image7.at(e.firstBandThumb + 3),
+                                                 &c.Image7.at(e.firstBandThumb + 6)};
+        QObject::connect(&sw, &ImageControl::clicked, &sw, [thumbs] {
+            for (SliderThumb* t : thumbs) t->setLook(ThumbLook::Normal);
+        });
+    }
+}
+
 }  // namespace
 
 void BuildEffectsPage(MainControls& c, RowServices& s) {
@@ -246,6 +260,7 @@ void BuildEffectsPage(MainControls& c, RowServices& s) {
     CoupleGains(c.Image6.at(45), c.Image6.at(75), s, QString::fromLatin1(kGainThumb), 45, 75);
     snapToSteps(c.Image7);
     restoreBandTextsOnPress(c, s);
+    releaseGainThumbsOnBlockClick(c);
 }
 
 }  // namespace kp
