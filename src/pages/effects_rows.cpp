@@ -83,9 +83,10 @@ constexpr int kSnappingThumbs[] = {16, 51, 52, 53, 54, 55, 56, 57, 32, 35, 38, 4
 
 double longestTrack(const std::vector<FaderColumn>& columns) {
     double longest = 0;
-    for (const FaderColumn& c : columns)
-        longest = std::max(longest, static_cast<double>(
-                                        ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb).end));
+    for (const FaderColumn& c : columns) {
+        const SliderTrack& track = ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb);
+        longest = std::max(longest, static_cast<double>(track.end));
+    }
     return longest;
 }
 

@@ -280,7 +280,8 @@ TEST_F(EffectsTest, NothingOnThePageIsClippedOrOverlapsAnotherControl) {
     ASSERT_FALSE(seen.empty());
     for (const Seen& s : seen) {
         // Inside every container up to the page; a caption's text inside its own label too.
-        QWidget* first = qobject_cast<CaptionLabel*>(s.widget) ? s.widget : s.widget->parentWidget();
+        QWidget* first =
+            qobject_cast<CaptionLabel*>(s.widget) ? s.widget : s.widget->parentWidget();
         for (QWidget* up = first; up; up = up->parentWidget()) {
             const QRect inUp(up->mapFrom(&page, s.rect.topLeft()), s.rect.size());
             EXPECT_TRUE(up->rect().contains(inUp))
