@@ -62,6 +62,7 @@ struct MainControls {
     ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
     ControlArray<SliderThumb> ImgMicrophone{"ImgMicrophone"};  // Microphone page faders
     ControlArray<SliderThumb> ImgMusic{"ImgMusic"};            // Music page band and exciter faders
+    ControlArray<ValueBox> TxtEffect{"TxtEffect"};    // Effects page gains, parameters, pre-EQs
     ControlArray<ValueBox> TxtGEQ{"TxtGEQ"};          // Music page gate, gains, compressor
     ControlArray<SliderThumb> ImgMixer{"ImgMixer"};    // mixer levels 0..37
     ControlArray<SelectorLamp> ImgPhase{"ImgPhase"};   // polarity pairs: even 0, odd 180 degrees

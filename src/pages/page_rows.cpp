@@ -29,6 +29,7 @@ ControlArray<SliderThumb>& thumbArray(MainControls& c, const QString& array) {
 }
 
 void addBox(MainControls& c, const PageRow& row, ValueBox* box) {
+    if (row.array == QLatin1String("TxtEffect")) c.TxtEffect.add(row.index, box);
     if (row.array == QLatin1String("TxtGEQ")) c.TxtGEQ.add(row.index, box);
     if (row.array == QLatin1String("TxtLimiter")) c.TxtLimiter.add(row.index, box);
     if (row.array == QLatin1String("TxtPEQMIC")) c.TxtPEQMIC.add(row.index, box);

@@ -31,6 +31,7 @@
 #include "pages/node_view.h"
 #include "pages/output_rows.h"
 #include "pages/microphone_rows.h"
+#include "pages/effects_rows.h"
 #include "pages/music_rows.h"
 #include "pages/screen_view.h"
 #include "pages/switch_clicks.h"
@@ -419,6 +420,7 @@ void AppContext::wireEditing(MainWindow& w) {
     outputsPage_->build(rows);
     BuildMicrophonePage(w, rows);
     BuildMusicPage(w, rows);
+    BuildEffectsPage(w, rows);
     BuildMixerPage(rows);
     BuildStrip(w, rows);
     BuildSystemPage(rows);

@@ -1,8 +1,8 @@
 // Renders the editor's windows to PNG files, for looking at them without a display:
 //   kp-screenshot <output folder>
-// Pages in the default skin, every skin on the Mixer page, the message boxes, the input box, the
-// microphone and CH1 graphs with a few bands set, and the device preset dialog (with the
-// simulated device behind it, when built with it).
+// Pages in the default skin, every skin on the Mixer and Effects pages, the message boxes, the
+// input box, the microphone and CH1 graphs with a few bands set, and the device preset dialog
+// (with the simulated device behind it, when built with it).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -152,6 +152,15 @@ int main(int argc, char** argv) {
     for (int skin = 0; skin < kp::PictureSet::kSkinCount; ++skin) {
         w.ImgMenu_Click(skin);
         ok &= save(w, out, QStringLiteral("skin-%1").arg(skin));
+    }
+    // The Effects page in every skin, with the echo output and the effects muted so that their
+    // "MUTE" captions show.
+    w.ImgTap_Click(1);
+    emit w.ImgCHPEQbypass.at(22).clicked();
+    emit w.ImgCHPEQbypass.at(25).clicked();
+    for (int skin = 0; skin < kp::PictureSet::kSkinCount; ++skin) {
+        w.ImgMenu_Click(skin);
+        ok &= save(w, out, QStringLiteral("effects-skin-%1").arg(skin));
     }
 
     context.messageBoxes().showWait(QStringLiteral("Please Wait......"));

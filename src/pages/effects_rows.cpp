@@ -1,0 +1,267 @@
+#include "pages/effects_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "pages/fader_groups.h"
+#include "pages/main_controls.h"
+#include "params/saved_texts.h"
+#include "resources/look.h"
+#include "resources/main_window_layout.h"
+#include "sliders/slider_math.h"
+#include "sliders/slider_track.h"
+
+namespace kp {
+
+namespace ML = MainWindowLayout;
+
+namespace {
+
+constexpr const char* kGainThumb = "Image6";
+constexpr const char* kThumb = "Image7";
+constexpr const char* kBox = "TxtEffect";
+
+// Inside an effect frame: the gains and the pre-EQ side by side under the type list, then the
+// parameter groups one under the other.
+constexpr double kInset = 60, kGap = 60;
+constexpr double kRowTop = 840;
+constexpr double kGainWidth = 1600, kGainPitch = 750;
+constexpr double kTopRowHeight = 3150;
+// Where BuildFaderGroup puts a column's fader and box, in the frame.
+constexpr double kSliderTop = 620, kBoxGap = 40;
+// A mute block (HeaderMute): "MUTE" caption then the switch, 1340 wide.
+constexpr double kMuteWidth = 1340;
+
+struct ParamColumn {
+    FaderColumn fader;
+    const char* unit;
+};
+
+struct ParamGroup {
+    const char* title;
+    std::vector<ParamColumn> columns;
+};
+
+struct Effect {
+    int frame;             // Frame1
+    int inThumb, inBox;    // IN Gain; OUT Gain is the next thumb and box
+    int outMute, muteLabel;
+    const char* preEq;     // the pre-EQ frame's title
+    int block;             // its ImgActive
+    int firstBandThumb;    // band b's gain thumb: + 3b
+    int firstBandBox;      // band b's frequency box: + 3b (Q + 1, gain + 2)
+    int firstBandSwitch;   // band b's ImgCHPEQbypass: + b
+    std::vector<ParamGroup> groups;
+};
+
+const std::array<Effect, 2> kEffects{{
+    {75, 46, 0, 22, 225, "Echo EQ", 34, 35, 4, 27,
+     {{"Delay",
+       {{{"Delay Time", kThumb, 16, kBox, 13}, "ms"},
+        {{"Repeat", kThumb, 17, kBox, 14}, "%"},
+        {{"Highpass", kThumb, 28, kBox, 43}, "Hz"},
+        {{"Lowpass", kThumb, 29, kBox, 44}, "Hz"}}}}},
+    {83, 48, 2, 23, 226, "Reverb EQ", 35, 44, 25, 30,
+     {{"Reverb",
+       {{{"Decay Time", kThumb, 55, kBox, 38}, "%"},
+        {{"Pre-DelayTime", kThumb, 56, kBox, 39}, "ms"},
+        {{"Density", kThumb, 57, kBox, 40}, "%"},
+        {{"EarlyRef", kThumb, 32, kBox, 47}, "%"}}},
+      {"Damping",
+       {{{"Hi-Dump Freq.", kThumb, 51, kBox, 34}, "Hz"},
+        {{"Lo-Dump Freq.", kThumb, 52, kBox, 35}, "Hz"},
+        {{"IN Lowpass.", kThumb, 53, kBox, 36}, "Hz"},
+        {{"Lo-Loop Freq.", kThumb, 54, kBox, 37}, "Hz"}}}}},
+}};
+
+// Thumbs that jump to the exact place of their value on every move: the echo delay (10 ms
+// steps), the reverb parameters and the pre-EQ gains. Repeat and the echo filters follow the
+// pointer.
+constexpr int kSnappingThumbs[] = {16, 51, 52, 53, 54, 55, 56, 57, 32, 35, 38, 41, 44, 47, 50};
+
+double longestTrack(const std::vector<FaderColumn>& columns) {
+    double longest = 0;
+    for (const FaderColumn& c : columns) {
+        const SliderTrack& track = ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb);
+        longest = std::max(longest, static_cast<double>(track.end));
+    }
+    return longest;
+}
+
+// A mute switch with its "MUTE" caption, centred under the boxes of a fader group.
+PageBlock muteUnderBoxes(int label, int mute, double frameWidth, double longest) {
+    PageBlock block = HeaderMute(label, mute, frameWidth);
+    block.place.left = (frameWidth - kMuteWidth) / 2;
+    block.place.top = kSliderTop + longest + kBoxGap + kColumnBoxHeight + 50;
+    return block;
+}
+
+void smallCaptions(QWidget& container) {
+    for (auto* caption : container.findChildren<CaptionLabel*>(Qt::FindDirectChildrenOnly))
+        caption->setFont(look::uiFont(9, false));
+}
+
+// A group of parameter faders with the unit of each beside its box.
+void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place,
+                     RowServices& s) {
+    FaderGroup faders{QString::fromUtf8(g.title), place, {}, 0, {}};
+    for (const ParamColumn& c : g.columns) faders.columns.push_back(c.fader);
+    const double n = static_cast<double>(faders.columns.size());
+    faders.pitch = std::floor((place.width - 2 * kInset) / n);
+    FramePanel* panel = BuildFaderGroup(frame, faders, s);
+
+    const double left = (place.width - n * faders.pitch) / 2;
+    const double boxWidth = std::min(faders.pitch - 60, 900.0);
+    const double boxTop = kSliderTop + longestTrack(faders.columns) + kBoxGap;
+    PageBlock units{{0, boxTop, place.width, kColumnBoxHeight}, {}, false};
+    for (std::size_t i = 0; i < g.columns.size(); ++i) {
+        const double x = left + static_cast<double>(i) * faders.pitch;
+        const double unitLeft = x + (faders.pitch + boxWidth) / 2 + 15;
+        units.rows.push_back({RowKind::Caption, QString::fromLatin1(g.columns[i].unit), -1,
+                              {unitLeft, 0, x + faders.pitch - unitLeft, kColumnBoxHeight}});
+    }
+    smallCaptions(*BuildBlock(*panel, units, s));
+}
+
+// The three pre-EQ bands side by side: the gain fader, and beside it the band's switch over its
+// frequency, Q and gain boxes with their units.
+void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServices& s) {
+    auto* panel = new FramePanel(QString::fromLatin1(e.preEq), &frame);
+    Place(*panel, place);
+    BuildBlock(*panel, HeaderSwitch(e.block, place.width), s);
+
+    constexpr double kThumbLeft = 60, kBesideThumb = 380;
+    constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
+    constexpr double kBoxWidth = 560, kBoxRow = 330, kBoxesTop = 340;
+    static const char* const kUnits[3] = {"Hz", "Oct.", "dB"};
+    const double pitch = std::floor((place.width - 2 * kInset) / 3);
+    const double left = (place.width - 3 * pitch) / 2;
+    const QString thumbs = QString::fromLatin1(kThumb);
+    const double track = ThumbTrack(thumbs, e.firstBandThumb).end;
+
+    PageBlock captions{{0, 360, place.width, 240}, {}, false};
+    PageBlock bands{{0, kSliderTop, place.width, std::max(track, kBoxesTop + 3 * kBoxRow)}, {}};
+    PageBlock units{bands.place, {}, false};
+    for (int b = 0; b < 3; ++b) {
+        const double x = left + b * pitch;
+        const double beside = x + kBesideThumb;
+        captions.rows.push_back({RowKind::Caption, QStringLiteral("Band %1").arg(b + 1), -1,
+                                 {x, 0, pitch, 240}});
+        const int thumb = e.firstBandThumb + 3 * b;
+        bands.rows.push_back({RowKind::Thumb, thumbs, thumb, {x + kThumbLeft, 0, 0, 0},
+                              &ThumbTrack(thumbs, thumb)});
+        bands.rows.push_back({RowKind::Switch, QStringLiteral("ImgCHPEQbypass"),
+                              e.firstBandSwitch + b,
+                              {beside, 0, kSwitchWidth, kSwitchHeight}});
+        for (int k = 0; k < 3; ++k) {
+            const double y = kBoxesTop + k * kBoxRow;
+            bands.rows.push_back({RowKind::Box, QString::fromLatin1(kBox),
+                                  e.firstBandBox + 3 * b + k,
+                                  {beside, y, kBoxWidth, kColumnBoxHeight}});
+            units.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
+                                  {beside + kBoxWidth + 15, y, x + pitch - beside - kBoxWidth - 15,
+                                   kColumnBoxHeight}});
+        }
+    }
+    smallCaptions(*BuildBlock(*panel, captions, s));
+    BuildBlock(*panel, bands, s);
+    smallCaptions(*BuildBlock(*panel, units, s));
+    panel->show();
+}
+
+void buildEffect(MainControls& c, const Effect& e, RowServices& s) {
+    FramePanel& frame = c.Frame1.at(e.frame);
+    const double width = (e.frame == 75 ? ML::kEchoFrame : ML::kReverbFrame).width;
+
+    FaderGroup gains{QStringLiteral("Gain"),
+                     {kInset, kRowTop, kGainWidth, kTopRowHeight},
+                     {{"IN Gain", kGainThumb, e.inThumb, kBox, e.inBox},
+                      {"OUT Gain", kGainThumb, e.inThumb + 1, kBox, e.inBox + 1}},
+                     kGainPitch,
+                     {}};
+    gains.blocks.push_back(
+        muteUnderBoxes(e.muteLabel, e.outMute, kGainWidth, longestTrack(gains.columns)));
+    BuildFaderGroup(frame, gains, s);
+
+    const double preEqLeft = kInset + kGainWidth + kGap;
+    buildPreEq(frame, e, {preEqLeft, kRowTop, width - kInset - preEqLeft, kTopRowHeight}, s);
+
+    double top = kRowTop + kTopRowHeight + kGap;
+    for (const ParamGroup& g : e.groups) {
+        std::vector<FaderColumn> columns;
+        for (const ParamColumn& p : g.columns) columns.push_back(p.fader);
+        const double height = kSliderTop + longestTrack(columns) + kBoxGap + kColumnBoxHeight + 80;
+        buildParamGroup(frame, g, {kInset, top, width - 2 * kInset, height}, s);
+        top += height + kGap;
+    }
+}
+
+void buildGainFrame(MainControls& c, RowServices& s) {
+    const TwipsRect place = ML::kEffectGainFrame;
+    FaderGroup g{QStringLiteral("Eff. Gain"),
+                 place,
+                 {{"Eff. Gain", kGainThumb, 45, kBox, 42},
+                  {"Start Gain", kGainThumb, 37, kBox, 45},
+                  {"Max Gain", kGainThumb, 75, kBox, 46}},
+                 std::floor((place.width - 2 * kInset) / 3),
+                 {}};
+    g.blocks.push_back(muteUnderBoxes(229, 25, place.width, longestTrack(g.columns)));
+    BuildFaderGroup(c.PicTap.at(1), g, s);
+}
+
+// The snapping thumbs are put back on the place of the code they just took.
+void snapToSteps(ControlArray<SliderThumb>& thumbs) {
+    for (int index : kSnappingThumbs) {
+        if (!thumbs.contains(index)) continue;
+        SliderThumb* thumb = &thumbs.at(index);
+        thumb->onStep = [thumb, edit = thumb->onStep](int step) {
+            if (edit) edit(step);
+            const int n = thumb->steps;
+            thumb->place(CodeForStep(thumb->axis(), step, n), n);
+        };
+    }
+}
+
+// Grabbing a pre-EQ gain thumb drops what was typed into its band's boxes without Enter.
+void restoreBandTextsOnPress(MainControls& c, RowServices& s) {
+    if (!s.texts) return;
+    BoxTexts* texts = s.texts;
+    const SavedTexts* saved = &s.boxes.saved;
+    for (const Effect& e : kEffects)
+        for (int b = 0; b < 3; ++b) {
+            const int sw = e.firstBandSwitch + b;
+            c.Image7.at(e.firstBandThumb + 3 * b).onPress = [texts, saved, sw] {
+                saved->RestoreEffectPeqBandTexts(*texts, sw);
+            };
+        }
+}
+
+// A click on a pre-EQ block switch puts its bands' committed texts back (the click handler), so
+// their gain thumbs lose the pressed look of a typed entry.
+void releaseGainThumbsOnBlockClick(MainControls& c) {
+    for (const Effect& e : kEffects) {
+        BlockSwitch& sw = c.ImgActive.at(e.block);
+        const std::array<SliderThumb*, 3> thumbs{&c.Image7.at(e.firstBandThumb),
+                                                 &c.Image7.at(e.firstBandThumb + 3),
+                                                 &c.Image7.at(e.firstBandThumb + 6)};
+        QObject::connect(&sw, &ImageControl::clicked, &sw, [thumbs] {
+            for (SliderThumb* t : thumbs) t->setLook(ThumbLook::Normal);
+        });
+    }
+}
+
+}  // namespace
+
+void BuildEffectsPage(MainControls& c, RowServices& s) {
+    for (const Effect& e : kEffects) buildEffect(c, e, s);
+    buildGainFrame(c, s);
+    // Eff. Gain never above Max Gain, Max Gain never below Eff. Gain.
+    CoupleGains(c.Image6.at(45), c.Image6.at(75), s, QString::fromLatin1(kGainThumb), 45, 75);
+    snapToSteps(c.Image7);
+    restoreBandTextsOnPress(c, s);
+    releaseGainThumbsOnBlockClick(c);
+}
+
+}  // namespace kp
