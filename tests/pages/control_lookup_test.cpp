@@ -17,6 +17,7 @@ TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     build();
     MainWindow& w = app->mainWindow();
     ASSERT_TRUE(w.MuteTimer.isActive());
+    w.LoadGUITimer.stop();  // no start-up ticks opening their wait box meanwhile
     w.hooks().LoadGuiFromImage();  // builds the index on its first lookup
     QTest::qWait(450);             // lets the window finish what it posted after its build
     const int settled = w.nameIndexBuilds();
