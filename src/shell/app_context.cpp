@@ -378,6 +378,14 @@ void AppContext::buildMainWindow() {
         typeLists_ = new EffectTypeLists({&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)},
                                          {&w.Frame1.at(75), &w.Frame1.at(83)}, env_.dialogs,
                                          [this](int mode) { openInputBox(mode); });
+        // Made while the splash window waits rather than when the main window loads: the
+        // options window (loaded only with the main window), the skin the settings choose, and
+        // the style of every control.
+        makeOptionsWindow(w);
+        const int style = settings_.read(SettingsFile::SkinStyle);
+        if (style >= 0 && style < 4)
+            pictures().Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
+        w.ensurePolished();
     }
 }
 
@@ -503,27 +511,31 @@ void AppContext::enterDemoState() {
 }
 
 OptionsWindow& AppContext::optionsWindow() {
-    if (!options_) {
-        OptionsWindow::Hooks hooks;
-        hooks.applySkin = [this](int skin) { mainWindow().ImgMenu_Click(skin); };
-        hooks.setAlpha = [this](int alpha) {
-            SetWindowAlpha(&mainWindow(), alpha);
-            SetWindowAlpha(options_.data(), alpha);
-        };
-        hooks.writeLogo = [this](const QString& line1, const QString& line2) {
-            DeviceLogo(link_, settings_).WriteLogoToDevice(line1, line2);
-        };
-        hooks.stylePreview = [this](int style) {
-            return pictures().Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
-        };
-        // Owned by the main window, so it stays above it; exists before its load applies a skin.
-        options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks),
-                                     &mainWindow());
-        // Without a skin (a style record outside 0..3) it takes the main window's own look.
-        options_->setBackground(pictures().Image1(mainWindow_->SkinIndex.value_or(2)));
+    if (!options_) makeOptionsWindow(mainWindow());
+    if (loadedOptions_ != options_) {
+        loadedOptions_ = options_;
         options_->Form_Load();
     }
     return *options_;
+}
+
+void AppContext::makeOptionsWindow(MainWindow& owner) {
+    OptionsWindow::Hooks hooks;
+    hooks.applySkin = [this](int skin) { mainWindow().ImgMenu_Click(skin); };
+    hooks.setAlpha = [this](int alpha) {
+        SetWindowAlpha(&mainWindow(), alpha);
+        SetWindowAlpha(options_.data(), alpha);
+    };
+    hooks.writeLogo = [this](const QString& line1, const QString& line2) {
+        DeviceLogo(link_, settings_).WriteLogoToDevice(line1, line2);
+    };
+    hooks.stylePreview = [this](int style) {
+        return pictures().Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
+    };
+    // Owned by the main window, so it stays above it; exists before its load applies a skin.
+    options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks), &owner);
+    // Without a skin (a style record outside 0..3) it takes the main window's own look.
+    options_->setBackground(pictures().Image1(owner.SkinIndex.value_or(2)));
 }
 
 // "OPTIONS", also in the demo state.

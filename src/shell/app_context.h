@@ -165,6 +165,8 @@ public:
     EffectTypeLists* effectTypeLists() const { return typeLists_; }
 
 private:
+    // Makes the options window without loading it.
+    void makeOptionsWindow(MainWindow& owner);
     struct Owned;
     AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment);
     void endProgram();
@@ -223,6 +225,7 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     QPointer<OptionsWindow> options_;  // deletes itself when closed
+    QPointer<OptionsWindow> loadedOptions_;  // options_ once its load has run
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
     KeyShiftFlags keyShiftFlags_;
