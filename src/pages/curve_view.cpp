@@ -1,5 +1,7 @@
 #include "pages/curve_view.h"
 
+#include <algorithm>
+
 #include "base/lookup_tables.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
@@ -62,23 +64,52 @@ void CurveView::redrawGraph(ParamId id, int code, Origin) {
     case Group::MusicPeq: {
         const bool music = p.group == Group::MusicPeq;
         const ParamId block = table_.SentBy(Send::PeqActive, music ? SectionMusic : SectionMic, 0);
-        if (!off(block)) inputBand(music, p.groupIndex);
+        if (!off(block)) draw({Element::InputBand, music ? 1 : 0, p.groupIndex});
         return;
     }
-    case Group::MicHighpass: return micCrossover(false);
-    case Group::MicLowpass: return micCrossover(true);
-    case Group::OutputHighpass: return outputCrossover(p.groupIndex, false);
-    case Group::OutputLowpass: return outputCrossover(p.groupIndex, true);
+    case Group::MicHighpass: return draw({Element::MicCrossover, 0, 0});
+    case Group::MicLowpass: return draw({Element::MicCrossover, 1, 0});
+    case Group::OutputHighpass: return draw({Element::OutputCrossover, p.groupIndex, 0});
+    case Group::OutputLowpass: return draw({Element::OutputCrossover, p.groupIndex, 1});
     case Group::OutputFilter: {
         const int channel = p.groupIndex / 5;
-        if (!off(table_.Out(channel, OutKind::PeqBlock))) outputFilter(channel, p.groupIndex % 5);
+        if (!off(table_.Out(channel, OutKind::PeqBlock)))
+            draw({Element::OutputFilter, channel, p.groupIndex % 5});
         return;
     }
     default: break;
     }
     if (p.send != Send::PeqActive) return;
-    if (p.arg == SectionMic || p.arg == SectionMusic) return inputBands(p.arg == SectionMusic);
-    if (p.channel >= 0) outputFilters(p.channel);
+    if (p.arg == SectionMic || p.arg == SectionMusic)
+        return draw({Element::InputBands, p.arg == SectionMusic ? 1 : 0, 0});
+    if (p.channel >= 0) draw({Element::OutputFilters, p.channel, 0});
+}
+
+void CurveView::holdRedraws() {
+    if (!held_) held_.emplace();
+}
+
+void CurveView::releaseRedraws() {
+    if (!held_) return;
+    const std::vector<Element> elements = std::move(*held_);
+    held_.reset();
+    for (const Element& e : elements) draw(e);
+}
+
+void CurveView::draw(const Element& e) {
+    if (held_) {
+        // Drawn once at the release, from the image as it is then.
+        if (std::find(held_->begin(), held_->end(), e) == held_->end()) held_->push_back(e);
+        return;
+    }
+    switch (e.kind) {
+    case Element::InputBand: return inputBand(e.a != 0, e.b);
+    case Element::InputBands: return inputBands(e.a != 0);
+    case Element::MicCrossover: return micCrossover(e.a != 0);
+    case Element::OutputCrossover: return outputCrossover(e.a, e.b != 0);
+    case Element::OutputFilter: return outputFilter(e.a, e.b);
+    case Element::OutputFilters: return outputFilters(e.a);
+    }
 }
 
 void CurveView::inputBand(bool music, int band) {

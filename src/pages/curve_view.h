@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "params/edit_road.h"
 
 namespace kp {
@@ -21,11 +24,22 @@ public:
 
     void showParam(ParamId, int, Origin) override {}
     void redrawGraph(ParamId id, int code, Origin origin) override;
+    // A whole-screen refresh redraws each element once at its end, not once per parameter.
+    void holdRedraws() override;
+    void releaseRedraws() override;
 
     // Every element of every graph from the image.
     void redrawAll();
 
 private:
+    // One curve element to compute: a band, a block's bands, a crossover.
+    struct Element {
+        enum Kind { InputBand, InputBands, MicCrossover, OutputCrossover, OutputFilter, OutputFilters };
+        Kind kind;
+        int a, b;
+        bool operator==(const Element&) const = default;
+    };
+    void draw(const Element& e);
     int value(ParamId id) const;
     bool off(ParamId id) const { return value(id) == 1; }
     void inputBand(bool music, int band);
@@ -42,6 +56,7 @@ private:
     EqGraphs& graphs_;
     ParamId pending_ = kNoParam;
     int pendingCode_ = 0;
+    std::optional<std::vector<Element>> held_;
 };
 
 }  // namespace kp

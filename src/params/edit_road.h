@@ -26,6 +26,9 @@ public:
     virtual void showParam(ParamId id, int code, Origin origin) = 0;
     // The graph element the parameter shapes, while its block draws.
     virtual void redrawGraph(ParamId id, int code, Origin origin) = 0;
+    // Around a walk over many parameters: a view may gather its redraws and make them once.
+    virtual void holdRedraws() {}
+    virtual void releaseRedraws() {}
 };
 
 // The output link: repeats an output channel's edit on every other linked channel.
@@ -47,6 +50,14 @@ public:
     // Views are called in the order they were added; the linker is optional.
     void addView(EditView* view) { views_.push_back(view); }
     void setLinker(EditLinker* linker) { linker_ = linker; }
+
+    // Between the two, the views may gather their redraws; they make them at the release.
+    void holdRedraws() {
+        for (EditView* v : views_) v->holdRedraws();
+    }
+    void releaseRedraws() {
+        for (EditView* v : views_) v->releaseRedraws();
+    }
 
     void edit(ParamId id, int code, Origin origin);
     // A filter node drag: the gain (sent with the frequency the group still holds), then the

@@ -133,6 +133,10 @@ void ScreenRefresh::SaveAllTexts() {
 }
 
 void ScreenRefresh::walk(const ImageOrder& order, Origin origin) {
+    // A refresh finds every code in the image before it starts, so each curve element is drawn
+    // once, at the end, from the image.
+    const bool batch = origin == Origin::Refresh;
+    if (batch) road_.holdRedraws();
     for (const ImageStep& s : order) {
         try {
             step(s, origin);
@@ -141,6 +145,13 @@ void ScreenRefresh::walk(const ImageOrder& order, Origin origin) {
             const char* name = s.param == kNoParam ? "texts" : road_.table()[s.param].name.c_str();
             qWarning("image step for %s failed: %s", name, e.what());
         }
+    }
+    if (!batch) return;
+    try {
+        road_.releaseRedraws();
+    } catch (const std::exception& e) {
+        ++failedSteps_;
+        qWarning("redrawing the curves after the refresh failed: %s", e.what());
     }
 }
 

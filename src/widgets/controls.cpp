@@ -76,6 +76,8 @@ CaptionLabel::CaptionLabel(const QString& text, QWidget* parent) : QLabel(text, 
 }
 
 void CaptionLabel::setForeColor(const QColor& colour) {
+    // The blink and the refresh set most captions to the colour they already have.
+    if (colour == foreColor_) return;
     foreColor_ = colour;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);

@@ -98,5 +98,34 @@ TEST(CurveView, CrossoverAlwaysDrawsAndIsFlatWhileBypassed) {
     EXPECT_EQ(rig.image.GetImageByte(434), 5);
 }
 
+// A refresh holds the redraws: nothing is drawn during the walk, and at the release every
+// element shaped by the walk is drawn once, as edit-by-edit drawing would have left it.
+TEST(CurveView, HeldRedrawsEndAsEditByEditDrawing) {
+    CurveRig held, direct;
+    const auto walk = [](CurveRig& rig) {
+        const ParamTable& t = rig.table;
+        const std::pair<ParamId, int> edits[] = {
+            {t.MicPeq(3, OutKind::FilterFreq), k500Hz},
+            {t.MicPeq(3, OutKind::FilterGain), 48},
+            {t.Out(1, OutKind::FilterGain, 0), 40},
+            {t.Out(1, OutKind::FilterType, 0), 1},  // CH2 Filter-1 a low shelf
+            {t.Out(2, OutKind::HpFreq), 60},
+            {t.Out(2, OutKind::HpSlope), 6},
+        };
+        for (const auto& [id, code] : edits) rig.road.edit(id, code, Origin::Refresh);
+    };
+    held.road.holdRedraws();
+    walk(held);
+    EXPECT_NEAR(held.at(EqGraphMic, 500), 0.0, 1e-9) << "drawn before the release";
+    held.road.releaseRedraws();
+    walk(direct);
+    EXPECT_NEAR(held.at(EqGraphMic, 500), 12.0, 0.05);
+    for (int g = 0; g < 7; ++g) {
+        const auto& a = held.graphs->curves().graph(g).total();
+        const auto& b = direct.graphs->curves().graph(g).total();
+        for (std::size_t i = 0; i < a.size(); ++i) ASSERT_DOUBLE_EQ(a[i], b[i]) << g << " " << i;
+    }
+}
+
 }  // namespace
 }  // namespace kp
