@@ -114,6 +114,8 @@ void MainWindow::Form_Load() {
     services_.pump.pump();
     // The visible size.
     setFixedSize(ML::kWindow.toPixels().size());
+    // The skin covers the whole window: no background fill under it on every repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Pages 0..4 in their place without rim, CH1..CH5 without rim; page 5 stays as laid out.
     for (int i = 0; i < 5; ++i) {
         Place(PicTap.at(i), ML::pageRect(i));

@@ -24,6 +24,7 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
     setObjectName(QStringLiteral("frmMessageBox"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(sizeToPixels(L::kWidth, L::kHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);  // its picture covers it
 
     ImgMsgIcon0 = new ImageControl(this);
     Place(*ImgMsgIcon0, L::kIcon);
