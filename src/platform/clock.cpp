@@ -22,7 +22,14 @@ double SteadyClock::nowMs() const {
 }
 
 void SteadyClock::sleepMs(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    // A sleep wakes some 50..100 us late, which the 1 ms pauses of a transfer add up (2,560 in a
+    // rebuild): sleep short of the end and wait out the rest awake.
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + milliseconds(ms);
+    std::this_thread::sleep_until(end - microseconds(150));
+    while (steady_clock::now() < end) {
+    }
 }
 
 }  // namespace kp
