@@ -130,6 +130,10 @@ TEST_F(SystemPageTest, DemoStartUpShowsKeyZeroWithoutTouchingTheImage) {
     EXPECT_EQ(app->image().GetImageByte(624), 0) << "the sync stores nothing";
     EXPECT_EQ(f.TimeCombo->currentText(), "0.20") << "byte 626 = 1 of the defaults";
     EXPECT_TRUE(f.Option1[0]->isChecked());
+    // The pink-noise level, in no image, shows the level a switch-on would send: 0, its thumb
+    // at the bottom of its track.
+    EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtGEQ", 47))->text(), "0");
+    EXPECT_FLOAT_EQ(w.Image6.at(44).position(), 1685);
 }
 
 TEST_F(SystemPageTest, EqFlatAsksAndYesSendsTenBandFramesOfItsSection) {
