@@ -7,6 +7,7 @@
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 #include "sliders/slider_math.h"
 
 namespace kp::test {
@@ -35,18 +36,7 @@ std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
     return out;
 }
 
-class InputPagesTest : public EditorFixture {
-protected:
-    MainWindow& linkedEditor() {
-        build();
-        linkDevice();
-        MainWindow& w = app->mainWindow();
-        w.hooks().LoadGuiFromImage();
-        log->writes.clear();
-        return w;
-    }
-    int byte(int at) { return app->image().GetImageByte(at); }
-};
+class InputPagesTest : public LinkedEditor {};
 
 TEST_F(InputPagesTest, BandGainEndsShowTwelveDecibelsAndSendTheBand) {
     MainWindow& w = linkedEditor();

@@ -6,6 +6,7 @@
 
 #include "link/command_codes.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 
 namespace kp::test {
 namespace {
@@ -24,17 +25,8 @@ std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
     return out;
 }
 
-class MixerTest : public EditorFixture {
+class MixerTest : public LinkedEditor {
 protected:
-    // A linked editor whose screen and register groups show the image as it is now.
-    MainWindow& linkedEditor() {
-        build();
-        linkDevice();
-        MainWindow& w = app->mainWindow();
-        w.hooks().LoadGuiFromImage();
-        log->writes.clear();
-        return w;
-    }
     // A mixer frame: section, source, polarity, level.
     static void expectMixer(const std::vector<std::uint8_t>& f, int section, int source,
                             int polarity, int level) {

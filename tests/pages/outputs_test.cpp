@@ -13,24 +13,16 @@
 #include "pages/switch_view.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
 
-class OutputsTest : public EditorFixture {
+class OutputsTest : public LinkedEditor {
 protected:
-    MainWindow& linkedEditor() {
-        build();
-        linkDevice();
-        MainWindow& w = app->mainWindow();
-        w.hooks().LoadGuiFromImage();
-        log->writes.clear();
-        return w;
-    }
     void edit(ParamId id, int code) { app->core().road.edit(id, code, Origin::Click); }
     const ParamTable& table() { return app->core().table; }
-    int byte(int address) { return app->image().GetImageByte(address); }
 };
 
 TEST_F(OutputsTest, FilterGainToTheTopWithThePeqBypassedStoresAndSendsButDrawsNothing) {

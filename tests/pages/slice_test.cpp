@@ -14,22 +14,13 @@
 #include "pages/port_frames.h"
 #include "pages/screen_view.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
 
-class SliceTest : public EditorFixture {
-protected:
-    MainWindow& linkedEditor() {
-        build();
-        linkDevice();
-        MainWindow& w = app->mainWindow();
-        w.hooks().LoadGuiFromImage();  // what the start-up refresh shows, with nothing sent
-        log->writes.clear();
-        return w;
-    }
-};
+class SliceTest : public LinkedEditor {};
 
 TEST_F(SliceTest, MasterVolumeDragStoresShowsAndSendsOneLevelFrame) {
     MainWindow& w = linkedEditor();
