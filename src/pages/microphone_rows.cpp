@@ -75,10 +75,13 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
                {{x, 720, track.end, 880},
                 {{RowKind::Box, QString::fromLatin1(kBox), box, {0, 0, 900, 270}},
                  {RowKind::Caption, QStringLiteral("Hz"), -1, {900, 0, 300, 270}},
-                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption, {0, 320, track.end, 260},
+                 // Each slope option: its lamp, then its caption.
+                 {RowKind::Lamp, QStringLiteral("ImgOutputHp"), firstOption, {0, 340, 220, 220}},
+                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption, {260, 320, track.end - 200, 260},
                   nullptr, QStringLiteral("-12dB/oct Butterworth")},
+                 {RowKind::Lamp, QStringLiteral("ImgOutputHp"), firstOption + 1, {0, 620, 220, 220}},
                  {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption + 1,
-                  {0, 600, track.end, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
+                  {260, 600, track.end - 200, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
                 false},
                s);
     frame->show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
@@ -129,6 +130,23 @@ TEST_F(InputPagesTest, BandSwitchTwiceSendsOffThenOn) {
         const auto sent = frames(*log);
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[0][2], CmdPeqBand);
+    }
+}
+
+// A microphone slope option, clicked on its caption or its lamp: the lamps follow, the slope
+// code (1 or 5) is stored.
+TEST_F(InputPagesTest, MicSlopeOptionsLightTheirLampAndStoreTheSlope) {
+    MainWindow& w = linkedEditor();
+    struct Case { int option, other, code; QWidget* clicked; };
+    const Case cases[] = {{97, 96, 5, w.control("LblOutputHp", 97)},
+                          {96, 97, 1, w.control("ImgOutputHp", 96)},
+                          {103, 102, 5, w.control("ImgOutputHp", 103)}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.clicked, nullptr) << c.option;
+        QTest::mouseClick(c.clicked, Qt::LeftButton);
+        EXPECT_EQ(w.ImgOutputHp.at(c.option).state(), LampState::LampLit) << c.option;
+        EXPECT_EQ(w.ImgOutputHp.at(c.other).state(), LampState::LampUnlit) << c.option;
+        EXPECT_EQ(byte(c.option < 100 ? 78 : 82), c.code) << c.option;
     }
 }
 
