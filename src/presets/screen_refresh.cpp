@@ -87,6 +87,9 @@ void ScreenRefresh::LoadGuiFromImage() {
          {&orders_.strip, &orders_.microphone, &orders_.effects, &orders_.music, &orders_.mixers,
           &orders_.outputs})
         walk(*order, Origin::Refresh);
+    // The pink-noise level is in no image: its box and thumb show the level a switch-on sends.
+    const ParamId level = road_.table().PinkNoiseLevel();
+    road_.present(level, road_.code(level), Origin::Refresh);
     loaderDone();
 }
 

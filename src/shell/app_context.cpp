@@ -456,10 +456,6 @@ void AppContext::wireEditing(MainWindow& w) {
     linkRoutines_ = std::make_unique<LinkRoutines>(*linker_);
     stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
     core_.road.addView(stripMutes_.get());
-    // The pink-noise level is in no image and no refresh shows it: from the start its box and
-    // thumb show the level a switch-on sends.
-    const ParamId level = core_.table.PinkNoiseLevel();
-    core_.road.present(level, core_.road.code(level), Origin::Refresh);
 }
 
 int AppContext::deviceKeyShift() const {

@@ -56,9 +56,14 @@ TEST(RefreshScreenFromImage, SendsNothingAndKeepsTheImage) {
     EXPECT_EQ(std::count(suppressed.begin(), suppressed.end(), false), 0);
     EXPECT_EQ(std::count(linked.begin(), linked.end(), true), 0) << "a link was set during it";
     for (const auto& s : rig.view.shown) EXPECT_EQ(s.origin, Origin::Refresh);
-    // Every parameter the screen was given ends showing its image byte.
-    for (const auto& [id, code] : rig.view.last)
-        EXPECT_EQ(code, rig.byte(rig.core.table[id].image)) << rig.core.table[id].name;
+    // Every parameter the screen was given ends showing its image byte; the pink-noise level,
+    // in no image, the level a switch-on sends.
+    for (const auto& [id, code] : rig.view.last) {
+        const int image = rig.core.table[id].image;
+        EXPECT_EQ(code, image < 0 ? rig.core.road.code(id) : rig.byte(image))
+            << rig.core.table[id].name;
+    }
+    EXPECT_EQ(rig.view.editsOf(rig.core.table.PinkNoiseLevel()), 1);
     EXPECT_GT(rig.view.last.size(), 400u);
 }
 
