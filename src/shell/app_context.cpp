@@ -382,9 +382,8 @@ void AppContext::buildMainWindow() {
         // options window (loaded only with the main window), the skin the settings choose, and
         // the style of every control.
         makeOptionsWindow(w);
-        const int style = settings_.read(SettingsFile::SkinStyle);
-        if (style >= 0 && style < 4)
-            pictures().Image1(OptionsWindow::kStyleSkin[static_cast<std::size_t>(style)]);
+        if (const auto skin = OptionsWindow::SkinOfStyle(settings_.read(SettingsFile::SkinStyle)))
+            pictures().Image1(*skin);
         w.ensurePolished();
     }
 }

@@ -20,6 +20,7 @@
 #include "shell/lockable_controls.h"
 #include "shell/main_window_frame.h"
 #include "shell/message_box.h"
+#include "shell/options_window.h"
 #include "base/settings_file.h"
 #include "shell/window_alpha.h"
 #include "shell/window_drag.h"
@@ -36,13 +37,6 @@ const QColor kPostCaptionSelected{255, 255, 0};
 const QString kPleaseWait = QStringLiteral("Please Wait......");
 constexpr int kLoadTicks = 20;  // the refresh runs on the tick after these
 constexpr int kExitPauseMs = 10;
-
-// The skin a SkinStyle record applies: "Style - 1".."Style - 4" are skins 2, 1, 0, 3.
-std::optional<int> skinForStyle(int style) {
-    constexpr int kSkins[] = {2, 1, 0, 3};
-    if (style < 0 || style > 3) return std::nullopt;
-    return kSkins[style];
-}
 
 void call(const std::function<void()>& f) {
     if (f) f();
@@ -150,7 +144,7 @@ void MainWindow::Form_Load() {
 
 void MainWindow::applySkinFromSettings() {
     const std::uint8_t style = services_.settings.read(SettingsFile::SkinStyle);
-    if (const auto skin = skinForStyle(style)) ImgMenu_Click(*skin);
+    if (const auto skin = OptionsWindow::SkinOfStyle(style)) ImgMenu_Click(*skin);
 }
 
 void MainWindow::applyTransparencyFromSettings() {

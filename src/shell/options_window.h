@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
 
     // The skin each style option applies: "Style - 1".."Style - 4" -> SkinIndex 2, 1, 0, 3.
     static constexpr std::array<int, 4> kStyleSkin{2, 1, 0, 3};
+    // The skin a SkinStyle record applies; none for a record outside 0..3.
+    static std::optional<int> SkinOfStyle(int style) {
+        if (style < 0 || style >= static_cast<int>(kStyleSkin.size())) return std::nullopt;
+        return kStyleSkin[static_cast<std::size_t>(style)];
+    }
     static constexpr double kFillLeft = 5220;
     static constexpr double kTrackLeft = 5160, kTrackWidth = 2925;
     static constexpr double kThumbRightMargin = 1060;  // max Left = track right - this
