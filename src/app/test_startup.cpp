@@ -25,6 +25,8 @@ std::function<void(AppContext&)> TestStartupDriver() {
             if (context.hasMainWindow() && context.mainWindow().isEnabled() &&
                 !context.mainWindow().LoadGUITimer.isActive()) {
                 poll->stop();
+                // The window counts as there once its enabled look is painted.
+                QCoreApplication::sendPostedEvents();
                 std::printf("karaoke-editor: main window enabled, status \"%s\"\n",
                             qPrintable(context.mainWindow().Label1.at(234).text()));
                 std::fflush(stdout);

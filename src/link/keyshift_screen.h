@@ -13,6 +13,8 @@ namespace kp {
 class KeyShiftScreen : public KeyShiftControls {
 public:
     virtual void setHScroll2(int position) = 0;
+    // Writes Text14 without painting it at once; it shows with the window's next paint.
+    virtual void showText14(const QString& text) = 0;
     virtual QString text14() const = 0;
     // Option1(1) "On" is selected.
     virtual bool autoClearOn() const = 0;

@@ -70,7 +70,7 @@ void KeyShiftSettings::SyncKeyShiftFromDevice() {
     const int key = ReadDeviceKeyShift(link_);
     Guarded guard(flags_);
     screen_.setHScroll2(key);
-    screen_.setText14(QString::number(key - 12));
+    screen_.showText14(QString::number(key - 12));
     showAutoClear(image_.GetImageByte(kItemByte[kAutoClear]));
     if (const int time = image_.GetImageByte(kItemByte[kTime]); inRange(kTime, time))
         screen_.setTimeComboIndex(time);

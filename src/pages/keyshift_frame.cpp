@@ -131,9 +131,11 @@ void KeyShiftFrame::connectTo(KeyShiftSettings& settings) {
 int KeyShiftFrame::HScroll2Value() const { return HScroll2->value(); }
 
 void KeyShiftFrame::setText14(const QString& text) {
-    Text14->setText(text);
+    showText14(text);
     Text14->repaint();
 }
+
+void KeyShiftFrame::showText14(const QString& text) { Text14->setText(text); }
 
 void KeyShiftFrame::setHScroll2(int position) { HScroll2->setValue(position); }
 

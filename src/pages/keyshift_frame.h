@@ -28,6 +28,7 @@ public:
     // --- KeyShiftScreen ---
     int HScroll2Value() const override;
     void setText14(const QString& text) override;
+    void showText14(const QString& text) override;
     void setHScroll2(int position) override;
     QString text14() const override;
     bool autoClearOn() const override;

@@ -127,8 +127,7 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
                }}),
       sectionPresets_({link_, image_, refresh_, editorState_.savedTexts, env_.dialogs,
                        env_.folder, language_, env_.pump, commandMenu_.hooks}),
-      settings_(env_.folder),
-      welcomePictures_(std::make_unique<WelcomePictures>(WelcomePictures::draw())) {
+      settings_(env_.folder) {
     env_.folder.ensureExists();
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
@@ -265,6 +264,7 @@ AppContext::~AppContext() {
     splash_.reset();
     delete options_.data();
     welcome_.reset();
+    preparedWelcome_.reset();
     messageBoxes_.reset();  // the boxes belong to the main window; let them go first
     outLinkBoxes_.reset();
     mainWindow_.reset();
@@ -304,17 +304,28 @@ void AppContext::start() {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize();
     };
-    splash_ = std::make_unique<SplashWindow>(*welcomePictures_, env_.dialogs, screenSize,
-                                             [this] { showWelcome(); });
+    splash_ = std::make_unique<SplashWindow>(env_.dialogs, screenSize, [this] { showWelcome(); });
     centreOnScreen(*splash_);
-    splash_->show();
+    // Loaded before it is drawn and shown, so its 2000 ms also cover the first text the program
+    // draws (the font set-up) and the window's appearing.
     splash_->Form_Load();
-    // The main window's pictures and controls are made while the splash window waits its
-    // 2000 ms; the window loads when it is first used.
-    QTimer::singleShot(0, splash_.get(), [this] { buildMainWindow(); });
+    splash_->setPicture(welcomePictures().splash);
+    splash_->show();
+    // The main window's pictures and controls, and the welcome window, are made while the
+    // splash window waits; each loads when it is first used.
+    QTimer::singleShot(0, splash_.get(), [this] {
+        buildMainWindow();
+        if (!welcome_) preparedWelcome_ = makeWelcome();
+    });
 }
 
-void AppContext::showWelcome() {
+const WelcomePictures& AppContext::welcomePictures() {
+    if (!welcomePictures_)
+        welcomePictures_ = std::make_unique<WelcomePictures>(WelcomePictures::draw());
+    return *welcomePictures_;
+}
+
+std::unique_ptr<WelcomeWindow> AppContext::makeWelcome() {
     WelcomeWindow::Actions actions;
     actions.searchComPorts = [this] { portSearch_.SearchComPorts(); };
     actions.closeComx = [this] { portSearch_.CloseComX(); };
@@ -324,8 +335,12 @@ void AppContext::showWelcome() {
     actions.openFolder = [](const QString& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
-    welcome_ = std::make_unique<WelcomeWindow>(*welcomePictures_, link_, image_, settings_,
-                                               language_, std::move(actions));
+    return std::make_unique<WelcomeWindow>(welcomePictures(), link_, image_, settings_, language_,
+                                           std::move(actions));
+}
+
+void AppContext::showWelcome() {
+    welcome_ = preparedWelcome_ ? std::move(preparedWelcome_) : makeWelcome();
     portSearch_.LoadPortFields();
     welcome_->Form_Load();
     centreOnScreen(*welcome_);
@@ -506,7 +521,8 @@ void AppContext::enterDemoState() {
     w.setStatusText(Localized(language_, kDemoStatus), kStatusRed);
     centreOnScreen(w);
     w.show();
-    w.LoadGUITimer.start();
+    // The load has started it; starting it again would only put the ticks off.
+    if (!w.LoadGUITimer.isActive()) w.LoadGUITimer.start();
 }
 
 OptionsWindow& AppContext::optionsWindow() {

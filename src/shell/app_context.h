@@ -172,6 +172,8 @@ private:
     void endProgram();
     // Makes the main window and its controls without loading it.
     void buildMainWindow();
+    const WelcomePictures& welcomePictures();
+    std::unique_ptr<WelcomeWindow> makeWelcome();
     // The demo state's link and lock: no link, unlocked, the demo password from the settings.
     void setDemoState();
     void wirePortSearch();
@@ -235,6 +237,7 @@ private:
     std::unique_ptr<EqFlat> eqFlat_;
     bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
+    std::unique_ptr<WelcomeWindow> preparedWelcome_;  // made during the splash, not yet loaded
     std::unique_ptr<SplashWindow> splash_;
 };
 

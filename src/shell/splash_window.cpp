@@ -4,31 +4,30 @@
 #include <QLabel>
 
 #include "resources/twips.h"
-#include "resources/welcome_pictures.h"
 
 namespace kp {
 
-SplashWindow::SplashWindow(const WelcomePictures& pictures, Dialogs& dialogs,
-                           std::function<QSize()> screenSize, std::function<void()> showWelcome,
-                           QWidget* parent)
+SplashWindow::SplashWindow(Dialogs& dialogs, std::function<QSize()> screenSize,
+                           std::function<void()> showWelcome, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen),
       dialogs_(dialogs),
       screenSize_(std::move(screenSize)),
-      showWelcome_(std::move(showWelcome)) {
+      showWelcome_(std::move(showWelcome)),
+      picture_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twipsToPixels(7500), twipsToPixels(7500));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(pictures.splash);
-    picture->setGeometry(rect());
+    picture_->setGeometry(rect());
 
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);  // a coarse timer may run 5 % late
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
+
+void SplashWindow::setPicture(const QPixmap& picture) { picture_->setPixmap(picture); }
 
 void SplashWindow::Form_Load() {
     if (ScreenTooSmall(screenSize_()))

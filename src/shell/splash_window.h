@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -7,9 +8,9 @@
 
 #include "platform/dialogs.h"
 
-namespace kp {
+class QLabel;
 
-struct WelcomePictures;
+namespace kp {
 
 // True when a screen of this many pixels is below the 800 x 600 the editor needs.
 inline bool ScreenTooSmall(QSize pixels) { return pixels.width() < 800 || pixels.height() < 600; }
@@ -19,9 +20,10 @@ class SplashWindow : public QWidget {
 public:
     static constexpr int kHandOverMs = 2000;
 
-    SplashWindow(const WelcomePictures& pictures, Dialogs& dialogs,
-                 std::function<QSize()> screenSize, std::function<void()> showWelcome,
-                 QWidget* parent = nullptr);
+    SplashWindow(Dialogs& dialogs, std::function<QSize()> screenSize,
+                 std::function<void()> showWelcome, QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
 
     // The load: screen check (the warning blocks until closed), then the 2000 ms timer.
     void Form_Load();
@@ -33,6 +35,7 @@ private:
     Dialogs& dialogs_;
     std::function<QSize()> screenSize_;
     std::function<void()> showWelcome_;
+    QLabel* picture_;
 };
 
 }  // namespace kp

@@ -89,7 +89,6 @@ WelcomeWindow::WelcomeWindow(const WelcomePictures& pictures, DeviceLink& link, 
     buildControls(pictures);
     Timer1.setInterval(50);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    Timer1.start();
 }
 
 void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
@@ -161,6 +160,8 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
 }
 
 void WelcomeWindow::Form_Load() {
+    // The LED animation runs from the load.
+    Timer1.start();
     // Port part: the list with the default selection; the handle noted by the last run is only kept.
     Combo1->setCurrentIndex(kSelectedPortAtLoad);
     txt[0]->setText(Combo1->currentText());

@@ -21,6 +21,7 @@ bool isQuery(const Bytes& f) { return f.size() == 11 && f[2] == CmdKeyShift && f
 struct FakeScreen final : KeyShiftScreen {
     int HScroll2Value() const override { return position; }
     void setText14(const QString& text) override { text14_ = text; }
+    void showText14(const QString& text) override { text14_ = text; }
     void setHScroll2(int p) override { position = p; }
     QString text14() const override { return text14_; }
     bool autoClearOn() const override { return option == 1; }

@@ -91,6 +91,34 @@ TEST_F(SystemPageTest, AutoClearOffNeverPollsAndTheTimerRunsThePoll) {
     EXPECT_EQ(frame->Text14->text(), "0");
 }
 
+// A key the user moves shows at once, even while its frame waits for the echo; the sync from
+// the device, run inside a whole-screen rebuild, leaves its text to the window's next paint.
+TEST_F(SystemPageTest, TheUsersKeyPaintsAtOnceTheSyncWaitsForTheNextPaint) {
+    MainWindow& w = linkedEditor();
+    w.show();
+    w.ImgTap_Click(4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::sendPostedEvents();
+    struct PaintCounter final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    frame->Text14->installEventFilter(&counter);
+
+    frame->HScroll2->setValue(15);
+    EXPECT_EQ(counter.paints, 1);
+    counter.paints = 0;
+    deviceKey = 14;
+    w.hooks().SyncKeyShiftFromDevice();
+    EXPECT_EQ(frame->Text14->text(), "2");
+    EXPECT_EQ(counter.paints, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST_F(SystemPageTest, OptionsAndListsStoreAndSendTheirItem) {
     linkedEditor();
     struct Case {

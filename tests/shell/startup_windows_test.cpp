@@ -43,7 +43,7 @@ TEST_F(StartupWindowsTest, ResolutionCheck) {
     for (const auto& c : cases) {
         test::ScriptedDialogs d;
         int welcomes = 0;
-        SplashWindow splash(pictures, d, [&] { return c.size; }, [&] { ++welcomes; });
+        SplashWindow splash(d, [&] { return c.size; }, [&] { ++welcomes; });
         splash.Form_Load();
         EXPECT_EQ(d.shown.size(), c.warns ? 1u : 0u) << c.size.width() << "x" << c.size.height();
         if (c.warns) {
@@ -74,7 +74,7 @@ TEST_F(StartupWindowsTest, HandOverTimerStartsAfterTheWarning) {
         }
     } d;
     int welcomes = 0;
-    SplashWindow splash(pictures, d, [] { return QSize(640, 480); }, [&] { ++welcomes; });
+    SplashWindow splash(d, [] { return QSize(640, 480); }, [&] { ++welcomes; });
     d.timer = &splash.Timer1;
     splash.Form_Load();
     EXPECT_FALSE(d.activeWhileShown);
@@ -113,7 +113,9 @@ TEST_F(WelcomeWindowTest, LoadSetsUpPortsModelLanguageAndDefaults) {
     link.DeviceId = 1;
     language.ChineseUi = true;
     settings.write(SettingsFile::Language, 9);
+    EXPECT_FALSE(w.Timer1.isActive()) << "a window made ahead of its load stays still";
     w.Form_Load();
+    EXPECT_TRUE(w.Timer1.isActive()) << "the LED animation runs from the load";
     EXPECT_EQ(w.Combo1->count(), 256);
     EXPECT_EQ(w.Combo1->itemText(0), "ttyUSB0");
     EXPECT_EQ(w.Combo1->currentIndex(), 249);
