@@ -40,6 +40,13 @@ QWidget* ScreenView::widget(const ControlKey& key) {
     return cached;
 }
 
+// A whole-screen rebuild changes nearly every control. With the pages dirty as a whole first,
+// each control's dirty area falls inside one; otherwise the repaint merges thousands of small
+// areas one by one, which costs more than the painting.
+void ScreenView::holdRedraws() {
+    for (auto& [index, page] : controls_.PicTap) page->update();
+}
+
 void ScreenView::showParam(ParamId id, int code, Origin origin) {
     for (const auto& [key, binding] : map_.controlsOf(id)) show(key, binding, code, origin);
     const OutKind kind = table_[id].out;

@@ -31,6 +31,7 @@ public:
 
     void showParam(ParamId id, int code, Origin origin) override;
     void redrawGraph(ParamId, int, Origin) override {}
+    void holdRedraws() override;
 
 private:
     void show(const ControlKey& key, const ControlBinding& binding, int code, Origin origin);

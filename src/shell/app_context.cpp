@@ -400,6 +400,9 @@ void AppContext::buildMainWindow() {
         if (const auto skin = OptionsWindow::SkinOfStyle(settings_.read(SettingsFile::SkinStyle)))
             pictures().Image1(*skin);
         w.ensurePolished();
+        // The load begins by disabling the window; disabling its thousands of controls takes a
+        // while, so it is done here, unseen.
+        w.setEnabled(false);
     }
 }
 

@@ -240,10 +240,6 @@ void MainWindow::LoadGUITimer_Timer() {
         services_.link.SendsSuppressed = true;
         setEnabled(false);
         services_.pump.pump();
-        // The refresh changes nearly every control. With the front page dirty as a whole first,
-        // each control's dirty area falls inside it; otherwise the repaint merges thousands of
-        // small areas one by one, which costs more than the painting.
-        if (const int page = frontPage(); page >= 0) PicTap.at(page).update();
         call(hooks_.LoadGuiFromImage);
         call(hooks_.LoadOutputPagesFromImage);
         services_.link.SendsSuppressed = false;
