@@ -202,8 +202,10 @@ void PtySimulator::schedule(const std::vector<Chunk>& chunks, TimePoint readyAt)
         const auto delay = std::chrono::milliseconds(c.delayMs);
         // Answers leave in the order they were made, one after the other.
         TimePoint at = std::max(base + delay, out_->txLineFreeAt);
+        const std::size_t pacedBytes =
+            c.bytes.size() - std::min(c.bytes.size(), static_cast<std::size_t>(c.unpacedTail));
         for (std::size_t k = 0; k < c.bytes.size(); ++k) {
-            if (paced) at += kByteTime;
+            if (paced && (k < pacedBytes || k == 0)) at += kByteTime;
             const auto gap = (i > 0 && k == 0) ? SteadyClock::duration(delay)
                                                : SteadyClock::duration{};
             out_->bytes.push_back({at, c.bytes[k], gap});

@@ -210,7 +210,8 @@ std::vector<Chunk> SimDevice::data(Bytes bytes) const {
     bytes.insert(bytes.end(), static_cast<std::size_t>(std::max(0, faults.extraAfterData)),
                  Faults::kExtraByte);
     if (bytes.empty()) return {};
-    return {Chunk{0, std::move(bytes)}};
+    // The extra bytes follow the data at once: when the editor has read the data, they are there.
+    return {Chunk{0, std::move(bytes), std::max(0, faults.extraAfterData)}};
 }
 
 }  // namespace kp::sim

@@ -94,6 +94,9 @@ struct Faults {
 struct Chunk {
     int delayMs = 0;
     Bytes bytes;
+    // On a paced line, this many last bytes go out with the byte before them, as bytes that
+    // follow at once ride in one adapter packet.
+    int unpacedTail = 0;
     bool operator==(const Chunk&) const = default;
 };
 
