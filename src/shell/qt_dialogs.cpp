@@ -1,5 +1,6 @@
 #include "shell/qt_dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -18,9 +19,16 @@ QMessageBox::Icon toIcon(DialogIcon icon) {
 }
 }  // namespace
 
+QWidget* QtDialogs::parent() const {
+    // The owner is made long before it is shown; a box over a hidden window would sit in a
+    // corner of the screen, away from the window the user is looking at.
+    if (owner_ && owner_->isVisible()) return owner_;
+    return QApplication::activeWindow();
+}
+
 DialogAnswer QtDialogs::show(const DialogMessage& message) {
     QMessageBox box(toIcon(message.icon), message.title, message.text, QMessageBox::NoButton,
-                    owner_);
+                    parent());
     switch (message.buttons) {
         case DialogButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case DialogButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -40,14 +48,14 @@ DialogAnswer QtDialogs::show(const DialogMessage& message) {
 
 std::optional<QString> QtDialogs::openFile(const QString& caption, const QString& dir,
                                            const QString& filter) {
-    const QString name = QFileDialog::getOpenFileName(owner_, caption, dir, filter);
+    const QString name = QFileDialog::getOpenFileName(parent(), caption, dir, filter);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }
 
 std::optional<QString> QtDialogs::saveFile(const QString& caption, const QString& dir,
                                            const QString& filter) {
-    const QString name = QFileDialog::getSaveFileName(owner_, caption, dir, filter);
+    const QString name = QFileDialog::getSaveFileName(parent(), caption, dir, filter);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }
