@@ -172,7 +172,9 @@ private:
     void endProgram();
     // Makes the main window and its controls without loading it.
     void buildMainWindow();
+    // Drawn on first use, once the splash window's 2000 ms run.
     const WelcomePictures& welcomePictures();
+    // Makes the welcome window without loading it.
     std::unique_ptr<WelcomeWindow> makeWelcome();
     // The demo state's link and lock: no link, unlocked, the demo password from the settings.
     void setDemoState();
