@@ -39,6 +39,10 @@ bool save(QWidget& widget, const QString& folder, const QString& name) {
 
 }  // namespace
 
+// On X, Qt's session-bus connection keeps a buffer of libdbus's own until the process ends; the
+// sanitizer build would report it and fail the run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
