@@ -10,7 +10,7 @@
 #include "pages/slope_labels.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
-#include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 #include "sliders/slider_thumb.h"
 
 namespace kp::test {
@@ -29,19 +29,14 @@ std::vector<Frame> frames(const FakePortLog& log) {
 // crossover's 8 FreqIndex.
 constexpr int kCmd = 2, kSection = 3, kUnit = 4, kBandFreq = 7, kBandGain = 9, kPassFreq = 8;
 
-class NodeEditorTest : public EditorFixture {
+class NodeEditorTest : public LinkedEditor {
 protected:
     void SetUp() override {
-        build();
-        linkDevice();
-        w = &app->mainWindow();
-        w->hooks().LoadGuiFromImage();
+        w = &linkedEditor();
         editor = app->nodeEditor();
-        log->writes.clear();
     }
     const ParamTable& table() { return app->core().table; }
     void edit(ParamId id, int code) { app->core().road.edit(id, code, Origin::Typed); }
-    int byte(int address) { return app->image().GetImageByte(address); }
     EqNode& node(int i) { return w->Image3.at(i); }
     // Presses node i at (100, 100) within it and moves the pointer by (dx, dy) in one event.
     void drag(int i, float dx, float dy) {

@@ -6,7 +6,7 @@
 #include "params/control_map.h"
 #include "params/output_index_maps.h"
 #include "params/param_table.h"
-#include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 
 namespace kp::test {
 namespace {
@@ -69,15 +69,11 @@ TEST(OutputIndexMapsTest, IndexesFollowTheWindowsTables) {
     EXPECT_EQ(2 * 4 + Filter45IndexShift(4), 10);
 }
 
-class OutputIndexMapsEntriesTest : public EditorFixture {
+class OutputIndexMapsEntriesTest : public LinkedEditor {
 protected:
     void SetUp() override {
-        build();
-        linkDevice();
-        w = &app->mainWindow();
-        w->hooks().LoadGuiFromImage();
+        w = &linkedEditor();
         maps = std::make_unique<OutputIndexMaps>(app->core().road, app->core().controls);
-        log->writes.clear();
     }
     std::vector<Frame> frames() {
         std::vector<Frame> out;
@@ -85,7 +81,6 @@ protected:
             if (f.size() == 11) out.push_back(f);
         return out;
     }
-    int byte(int address) { return app->image().GetImageByte(address); }
     QString text(int box) { return w->TxtOutput.at(box).text(); }
     MainWindow* w = nullptr;
     std::unique_ptr<OutputIndexMaps> maps;

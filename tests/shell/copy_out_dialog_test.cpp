@@ -5,21 +5,17 @@
 
 #include "shell/copy_out_dialog.h"
 #include "shell/editing_input.h"
-#include "shell/editor_fixture.h"
+#include "support/pages/linked_editor.h"
 
 namespace kp::test {
 namespace {
 
-class CopyOutDialogTest : public EditorFixture {
+class CopyOutDialogTest : public LinkedEditor {
 protected:
     MainWindow& linkedEditor() {
-        build();
-        linkDevice();
-        MainWindow& w = app->mainWindow();
-        w.hooks().LoadGuiFromImage();
+        MainWindow& w = LinkedEditor::linkedEditor();
         app->image().SetImageByte(304 + 11, 70);  // CH1 gain
         app->image().SetImageByte(304 + 51, 33);  // CH1 delay 33 ms
-        log->writes.clear();
         return w;
     }
     int framesSent() const {
