@@ -116,9 +116,9 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
       presetNames_(link_, transferHooks_),
-      commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
-                    env_.pump}),
       core_(image_, senders_, editorState_),
+      commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
+                    env_.pump, core_.table}),
       boxTexts_(std::make_unique<MainWindowBoxTexts>([this] { return mainWindow_.get(); })),
       refresh_(core_.road, link_, core_.cache, image_, *boxTexts_,
                {[this] {
