@@ -132,6 +132,13 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
+    // A failure before the start-up has applied the lock state leaves the demo state of "Demo
+    // Mode", entered at once: the failure loads the main window, whose load timer may apply the
+    // lock state while the failure's message or the search's last wait is still running.
+    link_.hooks.linkLost = [this] {
+        if (hasMainWindow() && !mainWindow_->LoadGUITimer.isActive()) return;  // after start-up
+        systemLock_.enterDemo(settings_);
+    };
     // While an exchange holds the port, a click could only send into its answer.
     link_.hooks.portBusyChanged = [this](bool busy) {
         if (!hasMainWindow()) return;
