@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,14 @@
 namespace kp {
 
 namespace {
+
+constexpr int kBackUp = 9;
+
+// With KP_TEST_SHOT set, what the person sees is also saved there as PNG files.
+void shoot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("KP_TEST_SHOT");
+    if (!folder.isEmpty()) window.grab().save(folder + QLatin1Char('/') + name + ".png");
+}
 
 void say(const QString& line) {
     std::printf("karaoke-editor: %s\n", qPrintable(line));
@@ -40,25 +49,37 @@ std::function<void(AppContext&)> TestStartupDriver() {
     if (mode != "demo" && mode != "search") return {};
     const bool search = mode == "search";
     const int replyMs = qEnvironmentVariableIntValue("KP_TEST_REPLY_MS");
-    return [search, replyMs](AppContext& context) {
+    bool pressSet = false;
+    const int pressed = qEnvironmentVariableIntValue("KP_TEST_PRESS", &pressSet);
+    const int press = pressSet ? pressed : search ? kBackUp : -1;
+    const QString openFile = qEnvironmentVariable("KP_TEST_OPEN_FILE");
+    return [search, replyMs, press, openFile](AppContext& context) {
         auto* poll = new QTimer(QCoreApplication::instance());
         poll->setInterval(1);
         struct State {
-            bool started = false, enabled = false, pressedBackUp = false;
+            bool started = false, enabled = false, pressed = false;
+            int boxes = 0;
             QMessageBox* box = nullptr;
             QElapsedTimer boxSeen;
         };
-        QObject::connect(poll, &QTimer::timeout, poll, [&context, poll, search, replyMs,
-                                                        s = State{}]() mutable {
+        QObject::connect(poll, &QTimer::timeout, poll, [&context, poll, search, replyMs, press,
+                                                        openFile, s = State{}]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(openFile);
+                QMetaObject::invokeMethod(files, "accept");
+                return;
+            }
             // A message box is answered after the reply time, as a person reads it; the
             // program's waits go on meanwhile.
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 if (box != s.box) {
                     s.box = box;
                     s.boxSeen.start();
                 }
                 if (s.boxSeen.elapsed() >= replyMs) {
                     say(QStringLiteral("message \"%1\"").arg(box->text()));
+                    shoot(*box, QStringLiteral("message-%1").arg(++s.boxes));
                     s.box = nullptr;
                     box->done(QMessageBox::Ok);
                 }
@@ -78,23 +99,24 @@ std::function<void(AppContext&)> TestStartupDriver() {
                 MainWindow& w = context.mainWindow();
                 // The window counts as there once its enabled look is painted.
                 QCoreApplication::sendPostedEvents();
+                shoot(w, QStringLiteral("main-window"));
                 say(QStringLiteral("main window enabled, status \"%1\", page tabs %2")
                         .arg(w.Label1.at(234).text(),
                              w.ImgTap.at(0).isEnabled() ? QStringLiteral("enabled")
                                                         : QStringLiteral("disabled")));
-                if (!search) {
+                if (press < 0) {
                     poll->stop();
                     w.close();
                     return;
                 }
-                CaptionLabel* backUp = &w.LblMenu.at(9);
-                QTimer::singleShot(0, backUp, [backUp, &s] {
-                    s.pressedBackUp = true;
-                    if (backUp->isEnabled()) clickMiddle(*backUp);
+                CaptionLabel* command = &w.LblMenu.at(press);
+                QTimer::singleShot(0, command, [command, &s] {
+                    if (command->isEnabled()) clickMiddle(*command);
+                    s.pressed = true;
                 });
                 return;
             }
-            if (s.pressedBackUp) {
+            if (s.pressed) {
                 poll->stop();
                 context.mainWindow().close();
             }
