@@ -49,6 +49,11 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"Copy not possible, Source=Destination", "通道相同不需要复制"},
     {"Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {"Are you sure? ", "你确定吗? "},
+    // The editor's own messages; the caller fills in %1 and %2.
+    {"Could not write \"%1\": %2", "无法写入“%1”：%2"},
+    {"\"%1\" is missing or incomplete; nothing was sent to the device.",
+     "“%1”丢失或不完整，没有向设备发送任何内容。"},
+    {"The character \"%1\" cannot be sent to the device!", "字符“%1”无法发送到设备！"},
 };
 
 // Titles of message boxes.

@@ -140,6 +140,7 @@ void DeviceLink::LinkFailure(int receivedCount) {
     FlushPort();
     ClosePort();
     LinkDown = true;
+    if (hooks.linkLost) hooks.linkLost();
     // The Chinese status carries the number of bytes that came.
     if (hooks.statusText)
         hooks.statusText(language_.ChineseUi

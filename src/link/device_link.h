@@ -30,6 +30,8 @@ using FramePayload = std::array<std::uint8_t, 7>;  // frame bytes 3..9
 class DeviceLink {
 public:
     struct Hooks {
+        // The link has just gone down for good, before the status label and the message.
+        std::function<void()> linkLost;
         // Writes the main window's status label ("DEMO @ USB NOT Connected" after a failure).
         std::function<void(const QString&)> statusText;
         // An exchange took the port (true) or gave it back (false); the windows take no input

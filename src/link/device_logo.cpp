@@ -1,5 +1,6 @@
 #include "link/device_logo.h"
 
+#include "base/chinese_captions.h"
 #include "link/code_page.h"
 #include "link/device_link.h"
 #include "link/device_text.h"
@@ -23,14 +24,14 @@ std::optional<QByteArray> DeviceLogo::LogoLine(const QString& text, QChar* badCh
 bool DeviceLogo::WriteLogoToDevice(const QString& line1, const QString& line2) {
     if (link_.gated() || link_.portBusy()) return false;
     if (line1.size() > kLineWidth || line2.size() > kLineWidth) {
-        link_.dialogs().tell(kTooLong);
+        link_.dialogs().tell(Localized(link_.language(), kTooLong));
         return false;
     }
     QChar bad;
     const auto first = LogoLine(line1, &bad);
     const auto second = first ? LogoLine(line2, &bad) : std::nullopt;
     if (!second) {
-        link_.dialogs().tell(UnsendableCharacterMessage(bad), DialogIcon::Warning);
+        link_.dialogs().tell(UnsendableCharacterMessage(link_.language(), bad), DialogIcon::Warning);
         return false;
     }
     const QByteArray codes = *first + *second;

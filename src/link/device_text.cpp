@@ -1,5 +1,6 @@
 #include "link/device_text.h"
 
+#include "base/chinese_captions.h"
 #include "link/code_page.h"
 
 namespace kp {
@@ -25,8 +26,9 @@ QByteArray CentredField(const QByteArray& codes, int width) {
     return QByteArray(left, ' ') + text + QByteArray(spaces - left, ' ');
 }
 
-QString UnsendableCharacterMessage(QChar badChar) {
-    return QStringLiteral("The character \"%1\" cannot be sent to the device!").arg(badChar);
+QString UnsendableCharacterMessage(const UiLanguage& language, QChar badChar) {
+    return Localized(language, QStringLiteral("The character \"%1\" cannot be sent to the device!"))
+        .arg(badChar);
 }
 
 }  // namespace kp

@@ -6,6 +6,8 @@
 
 namespace kp {
 
+struct UiLanguage;
+
 // Fixed-width texts sent to the device (preset names, logo lines), in single-byte codes.
 
 // The codes of text, or nothing when a character has no single-byte code; badChar then
@@ -17,6 +19,6 @@ std::optional<QByteArray> DeviceTextCodes(const QString& text, QChar* badChar = 
 QByteArray CentredField(const QByteArray& codes, int width);
 
 // The message shown when a text cannot be sent because of badChar.
-QString UnsendableCharacterMessage(QChar badChar);
+QString UnsendableCharacterMessage(const UiLanguage& language, QChar badChar);
 
 }  // namespace kp

@@ -30,7 +30,7 @@ bool PresetNames::WritePresetName(const QString& name, int presetNumber) {
     const auto field = PresetNameField(name, &bad);
     if (!field) {
         if (name.size() <= kFieldWidth)
-            link_.dialogs().tell(UnsendableCharacterMessage(bad), DialogIcon::Warning);
+            link_.dialogs().tell(UnsendableCharacterMessage(link_.language(), bad), DialogIcon::Warning);
         return false;
     }
     DeviceLink::BusyGuard guard(link_);

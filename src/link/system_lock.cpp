@@ -28,11 +28,13 @@ std::optional<PasswordBytes> PasswordToBytes(const QString& text) {
 }
 
 void SystemLock::ReadLockStatus() {
+    // Without a link the editor is unlocked, also when this runs inside another exchange's wait.
+    if (link_.LinkDown) {
+        SystemUnlocked = true;
+        return;
+    }
     // Another exchange holds the port: its answer is not ours to read.
     if (link_.portBusy()) return;
-    const bool before = SystemUnlocked;
-    SystemUnlocked = true;
-    if (link_.LinkDown) return;
     DeviceLink::BusyGuard busy(link_);
     link_.BuildAndWriteFrame(CmdReadBlock, {kReadLockBlock, 0, 0, 0, 0, 0, 0});
 
@@ -40,8 +42,8 @@ void SystemLock::ReadLockStatus() {
     const std::vector<std::uint8_t> reply = ReadReply(link_, {kBlockSize, kBlockSize, 1});
     const int received = static_cast<int>(reply.size());
     if (received < kBlockSize) {
-        // The lock state stays as it was: a silent device must not leave the editor unlocked.
-        SystemUnlocked = before;
+        // A silent device does not unlock the editor here; what the failure leads to is the
+        // failure's business.
         link_.LinkFailure(received);
         return;
     }

@@ -29,7 +29,7 @@ public:
     std::array<std::uint8_t, kBlockSize> LockBlockBuffer{};
 
     // Reads the device's lock block. Unlocked without a link; a short reply keeps the lock state
-    // as it was and takes the link-failure path.
+    // as it was and takes the link-failure path (whose hook may enter the demo state).
     void ReadLockStatus();
 
     // The demo state: unlocked, with the demo password kept in the settings file (records 3..8;

@@ -136,7 +136,7 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     hooks_.closeNotice();
     hooks_.enableMainWindow();
     if (!written) {
-        link_.dialogs().tell(QStringLiteral("Could not write \"%1\": %2")
+        link_.dialogs().tell(text(QStringLiteral("Could not write \"%1\": %2"))
                                  .arg(fileName, file.errorString()),
                              DialogIcon::Warning);
         return false;
@@ -154,7 +154,7 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
         data = file.read(kAllDataSize);
     if (data.size() < kAllPresetsBytes) {
         link_.dialogs().tell(
-            QStringLiteral("\"%1\" is missing or incomplete; nothing was sent to the device.")
+            text(QStringLiteral("\"%1\" is missing or incomplete; nothing was sent to the device."))
                 .arg(fileName),
             DialogIcon::Warning);
         return false;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <span>
 
 #include "base/settings_file.h"
 #include "link/device_link.h"
@@ -9,6 +10,7 @@
 #include "link/param_image.h"
 #include "link/senders.h"
 #include "link/transfers.h"
+#include "params/range_check.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
 #include "presets/preset_messages.h"
@@ -132,13 +134,12 @@ void CommandMenu::storePresetFile(int) {
     // The file dialog asked about the name as typed, not about the one with the extension.
     if (path != *chosen && QFileInfo::exists(path)) {
         const DialogAnswer answer = s_.dialogs.show(
-            {QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                 .arg(QFileInfo(path).fileName()),
+            {PresetText(s_.language, PresetMessage::ReplaceFile).arg(QFileInfo(path).fileName()),
              kAppTitle, DialogButtons::YesNo, DialogIcon::Warning});
         if (answer != DialogAnswer::Yes) return;
     }
     QString error;
-    if (!PresetFile::Write(path, s_.image.bytes(), &error)) {
+    if (!PresetFile::Write(path, s_.image.bytes(), s_.language, &error)) {
         tell(error, true);
         return;
     }
@@ -153,11 +154,19 @@ void CommandMenu::loadPresetFile(int) {
         tell(PresetText(s_.language, PresetMessage::UnknownFileType));
         return;
     }
-    // Read before anything changes: a file without a whole image is refused and changes nothing.
+    // Read before anything changes: a file without a whole image, or with bytes no image of
+    // this editor holds (a picture, a text, a damaged file), is refused and changes nothing.
     QString error;
-    const auto bytes = PresetFile::Read(*chosen, &error);
+    const auto bytes = PresetFile::Read(*chosen, s_.language, &error);
     if (!bytes) {
         tell(error, true);
+        return;
+    }
+    const std::span<const std::uint8_t> imageBytes(
+        reinterpret_cast<const std::uint8_t*>(bytes->constData()), ImageMap::kSize);
+    if (FirstByteAboveRange(s_.table, 0, imageBytes)) {
+        tell(PresetText(s_.language, PresetMessage::NotAPreset).arg(QFileInfo(*chosen).fileName()),
+             true);
         return;
     }
 
@@ -169,8 +178,7 @@ void CommandMenu::loadPresetFile(int) {
     // Nothing reads the disk copy back, so a failure to write it does not stop the load.
     PresetFile::WriteCurrentImage(s_.folder, 0, *bytes);
     ParamImage::Bytes image;
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes->constData()), image.size(),
-                image.begin());
+    std::copy(imageBytes.begin(), imageBytes.end(), image.begin());
     s_.image.assign(image);
     call(hooks.RefreshScreenFromImage);
 
@@ -203,7 +211,7 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
     if (uploaded)
         tell(PresetText(s_.language, PresetMessage::UploadOk));
     else
-        tell(QStringLiteral("The device is busy; the preset was shown but not uploaded."), true);
+        tell(PresetText(s_.language, PresetMessage::UploadBusy), true);
 }
 
 // AutoClear, key, silence time, threshold, in the order the device takes them.

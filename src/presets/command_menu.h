@@ -10,6 +10,7 @@ class Dialogs;
 class EventPump;
 class ImageTransfers;
 class ParamImage;
+class ParamTable;
 class PresetsFolder;
 class Senders;
 struct UiLanguage;
@@ -23,6 +24,7 @@ struct CommandMenuServices {
     const PresetsFolder& folder;
     const UiLanguage& language;
     EventPump& pump;
+    const ParamTable& table;  // the ranges a preset file's bytes must keep
 };
 
 // The command menu of the main window (ImgMenu / LblMenu 0..19): skins, options, the end of a

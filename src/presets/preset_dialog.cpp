@@ -248,7 +248,7 @@ void PresetNameDialog::store() {
     QChar bad;
     if (!DeviceTextCodes(name, &bad)) {
         resetName();
-        s_.dialogs.tell(UnsendableCharacterMessage(bad), DialogIcon::Warning);
+        s_.dialogs.tell(UnsendableCharacterMessage(s_.language, bad), DialogIcon::Warning);
         setActing(false);
         return;
     }

@@ -11,10 +11,10 @@ namespace {
 struct Row {
     PresetMessage message;
     const char* english;
-    const char* chinese;  // nullptr: English in both
+    const char* chinese;
 };
 
-constexpr std::array<Row, 16> kRows{{
+constexpr std::array<Row, 26> kRows{{
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -31,11 +31,35 @@ constexpr std::array<Row, 16> kRows{{
      "The device is busy with another transfer; please try again when it has ended.",
      "设备正忙于另一项传输，请在其结束后再试。"},
     {PresetMessage::PleaseWait, "Please Wait......", "请等待......"},
-    {PresetMessage::SectionNameEmpty, "Name empty! Please input chars!", nullptr},
-    {PresetMessage::SectionNameTooLong, "DO NOT input more than 7 Chars!", nullptr},
+    {PresetMessage::SectionNameEmpty, "Name empty! Please input chars!", "名字为空！请输入字符！"},
+    {PresetMessage::SectionNameTooLong, "DO NOT input more than 7 Chars!",
+     "请不要输入超过7个字符!"},
     {PresetMessage::SectionNameNotSingleByte,
-     "Only single-byte characters can be stored in a preset name!", nullptr},
-    {PresetMessage::SectionSlotEmpty, "Empty preset slot!", nullptr},
+     "Only single-byte characters can be stored in a preset name!",
+     "预设名字只能保存单字节字符！"},
+    {PresetMessage::SectionSlotEmpty, "Empty preset slot!", "这个预设位置是空的！"},
+    {PresetMessage::FileUnreadable, "The file \"%1\" cannot be read; nothing was loaded.",
+     "无法读取文件“%1”，未调入任何内容。"},
+    {PresetMessage::FileTooShort,
+     "The file \"%1\" holds %2 bytes, not a whole preset of %3; nothing was loaded.",
+     "文件“%1”只有%2字节，不是%3字节的完整预设，未调入任何内容。"},
+    {PresetMessage::NotAPreset,
+     "The file \"%1\" is not a preset of this editor; nothing was loaded.",
+     "文件“%1”不是本编辑器的预设，未调入任何内容。"},
+    {PresetMessage::StoreFailed, "The preset could not be stored in \"%1\": %2",
+     "无法把预设保存到“%1”：%2"},
+    {PresetMessage::FolderNotMade, "the folder cannot be made", "无法创建文件夹"},
+    {PresetMessage::ReplaceFile, "%1 already exists.\nDo you want to replace it?",
+     "%1 已经存在。\n要替换它吗?"},
+    {PresetMessage::UploadBusy, "The device is busy; the preset was shown but not uploaded.",
+     "设备正忙，预设已显示但没有下载到设备。"},
+    {PresetMessage::SectionFileUnreadable, "The file \"%1\" cannot be read; nothing was recalled.",
+     "无法读取文件“%1”，未调用任何内容。"},
+    {PresetMessage::SectionSlotNotAPreset,
+     "Slot %1 of \"%2\" is not a preset of this editor; nothing was recalled.",
+     "“%2”的第%1个位置不是本编辑器的预设，未调用任何内容。"},
+    {PresetMessage::CurrentNotWritten, "\"%1\" could not be written; nothing was recalled.",
+     "无法写入“%1”，未调用任何内容。"},
 }};
 
 }  // namespace
@@ -43,7 +67,7 @@ constexpr std::array<Row, 16> kRows{{
 QString PresetText(const UiLanguage& language, PresetMessage message) {
     for (const Row& row : kRows)
         if (row.message == message)
-            return QString::fromUtf8(language.ChineseUi && row.chinese ? row.chinese : row.english);
+            return QString::fromUtf8(language.ChineseUi ? row.chinese : row.english);
     return {};
 }
 

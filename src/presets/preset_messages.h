@@ -26,6 +26,17 @@ enum class PresetMessage {
     SectionNameTooLong,   // more than 7 characters
     SectionNameNotSingleByte,
     SectionSlotEmpty,     // recall of a slot that was never stored
+    // The editor's own messages; %1, %2, %3 are filled in by the caller.
+    FileUnreadable,       // %1 file
+    FileTooShort,         // %1 file, %2 its size, %3 the image size
+    NotAPreset,           // %1 file: a byte lies above its parameter's range
+    StoreFailed,          // %1 file, %2 why
+    FolderNotMade,        // why a store failed
+    ReplaceFile,          // %1 file
+    UploadBusy,           // a preset file was shown, but the port was held
+    SectionFileUnreadable,  // %1 file
+    SectionSlotNotAPreset,  // %1 slot number 1..10, %2 file
+    CurrentNotWritten,    // %1 "Current.Bin"
 };
 
 QString PresetText(const UiLanguage& language, PresetMessage message);

@@ -7,6 +7,7 @@
 
 #include "base/settings_file.h"
 #include "link/code_page.h"
+#include "presets/preset_messages.h"
 
 namespace kp {
 
@@ -55,18 +56,12 @@ QString ShownName(const QByteArray& nameBytes) {
     return FromSingleByte(bytes).trimmed();
 }
 
-std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout,
-                                  QString* error) {
+std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout) {
     const QString path = pathOf(folder, layout);
     QByteArray bytes;
     if (QFileInfo::exists(path)) {
         QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-            if (error)
-                *error = QStringLiteral("The file \"%1\" cannot be read.")
-                             .arg(QString::fromLatin1(layout.fileName));
-            return std::nullopt;
-        }
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
         // A file of ten slots is 4000 bytes at most; anything longer is kept, not read.
         bytes = file.read(layout.fileSize());
     }
@@ -75,7 +70,7 @@ std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayo
 }
 
 QString ReadName(const PresetsFolder& folder, const SectionLayout& layout, int offset) {
-    const auto file = ReadAll(folder, layout, nullptr);
+    const auto file = ReadAll(folder, layout);
     if (!file || offset < 0) return {};
     return ShownName(file->mid(offset, SectionLayout::kNameSize));
 }
@@ -93,14 +88,14 @@ QByteArray BuildRecord(const SectionLayout& layout, const QByteArray& centredNam
 }
 
 bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int offset,
-                 const QByteArray& record, QString* error) {
+                 const QByteArray& record, const UiLanguage& language, QString* error) {
     const QString name = QString::fromLatin1(layout.fileName);
     auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("The preset could not be stored in \"%1\": %2").arg(name, why);
+        if (error) *error = PresetText(language, PresetMessage::StoreFailed).arg(name, why);
         return false;
     };
-    if (offset < 0) return fail(QStringLiteral("no such slot"));
-    if (!folder.ensureExists()) return fail(QStringLiteral("the folder cannot be made"));
+    if (offset < 0) return fail(QString::number(offset));  // no slot lies there
+    if (!folder.ensureExists()) return fail(PresetText(language, PresetMessage::FolderNotMade));
     const QString path = pathOf(folder, layout);
     QByteArray bytes;
     if (QFileInfo::exists(path)) {

@@ -9,6 +9,7 @@
 namespace kp {
 
 class PresetsFolder;
+struct UiLanguage;
 
 // The four section preset files: ten named slots each of one section of the image.
 enum class SectionKind { Music, Mic, Speaker, Effects };
@@ -47,9 +48,8 @@ std::optional<QByteArray> CentredName(const QString& name);
 QString ShownName(const QByteArray& nameBytes);
 
 // The whole file, zero-filled to at least ten slots; a missing file reads as zeros and is not
-// created. Nothing, with error set, when the file exists and cannot be read.
-std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout,
-                                  QString* error);
+// created. Nothing when the file exists and cannot be read.
+std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout);
 
 // The name of the slot at offset; "" for a never-stored slot, a missing or unreadable file.
 QString ReadName(const PresetsFolder& folder, const SectionLayout& layout, int offset);
@@ -61,7 +61,7 @@ QByteArray BuildRecord(const SectionLayout& layout, const QByteArray& centredNam
 // Puts the record at offset; the file grows to hold it (zeros between) and every other byte
 // stays. The file is replaced whole, so a failed write leaves it as it was.
 bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int offset,
-                 const QByteArray& record, QString* error);
+                 const QByteArray& record, const UiLanguage& language, QString* error);
 
 // Whether a slot of the file holds a stored record: its name bytes are not all zero.
 bool SlotStored(const QByteArray& file, int offset);

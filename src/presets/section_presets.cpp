@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "base/settings_file.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "params/param_table.h"
+#include "params/range_check.h"
 #include "params/saved_texts.h"
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
@@ -76,7 +78,7 @@ void SectionPresets::StoreSectionPreset(int menuIndex, int offset) {
     QString error;
     if (!SectionPresetFile::WriteRecord(s_.folder, layout, offset,
                                         SectionPresetFile::BuildRecord(layout, *centred, s_.image),
-                                        &error)) {
+                                        s_.language, &error)) {
         tell(error, true);
         return;
     }
@@ -110,14 +112,20 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
     const SectionLayout& layout = LayoutOf(*kind);
     const int offset = slotOffset(*kind);
 
-    QString error;
-    const auto file = SectionPresetFile::ReadAll(s_.folder, layout, &error);
+    const QString fileName = QString::fromLatin1(layout.fileName);
+    const auto file = SectionPresetFile::ReadAll(s_.folder, layout);
     if (!file) {
-        tell(error, true);
+        tell(PresetText(s_.language, PresetMessage::SectionFileUnreadable).arg(fileName), true);
         return;
     }
     if (!SectionPresetFile::SlotStored(*file, offset)) {
         tell(PresetText(s_.language, PresetMessage::SectionSlotEmpty));
+        return;
+    }
+    if (!slotFitsRanges(layout, *file, offset)) {
+        tell(PresetText(s_.language, PresetMessage::SectionSlotNotAPreset)
+                 .arg(QString::number(chosenSlot(*kind) + 1), fileName),
+             true);
         return;
     }
 
@@ -133,7 +141,7 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
         QByteArray run;
         for (int a = first; a < first + count; ++a) run.append(static_cast<char>(slotByte(a)));
         if (!PresetFile::WriteCurrentImage(s_.folder, first, run)) {
-            tell(QStringLiteral("\"%1\" could not be written; nothing was recalled.")
+            tell(PresetText(s_.language, PresetMessage::CurrentNotWritten)
                      .arg(PresetFile::CurrentImageFileName),
                  true);
             return;
@@ -159,6 +167,23 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
     busyPointer(false);
     tell(PresetText(s_.language, PresetMessage::UploadOk));
     windowEnabled(true);
+}
+
+// The slot's section bytes and start-gain pair, each against its parameter's range.
+bool SectionPresets::slotFitsRanges(const SectionLayout& layout, const QByteArray& file,
+                                    int offset) const {
+    const auto bytesAt = [&](int at, int count) {
+        return std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(file.constData()) + offset + at,
+            static_cast<std::size_t>(count));
+    };
+    const int sectionAt = SectionLayout::kNameSize;
+    const ParamTable& table = s_.refresh.table();
+    if (FirstByteAboveRange(table, layout.imageFirst, bytesAt(sectionAt, layout.imageCount)))
+        return false;
+    return layout.startGain < 0 ||
+           !FirstByteAboveRange(table, layout.startGain,
+                                bytesAt(sectionAt + layout.imageCount, 2));
 }
 
 void SectionPresets::applySection(SectionKind kind) {

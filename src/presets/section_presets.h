@@ -68,6 +68,7 @@ public:
 
 private:
     static int index(SectionKind kind) { return static_cast<int>(kind); }
+    bool slotFitsRanges(const SectionLayout& layout, const QByteArray& file, int offset) const;
     void applySection(SectionKind kind);
     void tell(const QString& text, bool warning = false) const;
     void windowEnabled(bool on) const;

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "base/settings_file.h"
+#include "presets/preset_messages.h"
 
 namespace kp::PresetFile {
 
@@ -23,37 +24,35 @@ QString NameForStore(const QString& path) {
     return path + QLatin1Char('.') + kExtension;
 }
 
-std::optional<QByteArray> Read(const QString& path, QString* error) {
+std::optional<QByteArray> Read(const QString& path, const UiLanguage& language, QString* error) {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     // Only regular files: a FIFO or device would block or never end.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The file \"%1\" cannot be read; nothing was loaded.").arg(name);
+        if (error) *error = PresetText(language, PresetMessage::FileUnreadable).arg(name);
         return std::nullopt;
     }
     QByteArray bytes = file.read(kReadSize);
     if (bytes.size() < ImageMap::kSize) {
         if (error)
-            *error = QStringLiteral("The file \"%1\" holds %2 bytes, not a whole preset of %3; "
-                                    "nothing was loaded.")
-                         .arg(name)
-                         .arg(bytes.size())
-                         .arg(ImageMap::kSize);
+            *error = PresetText(language, PresetMessage::FileTooShort)
+                         .arg(name, QString::number(bytes.size()),
+                              QString::number(ImageMap::kSize));
         return std::nullopt;
     }
     bytes.resize(kReadSize, '\0');
     return bytes;
 }
 
-bool Write(const QString& path, const ParamImage::Bytes& image, QString* error) {
+bool Write(const QString& path, const ParamImage::Bytes& image, const UiLanguage& language,
+           QString* error) {
     QSaveFile file(path);
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
                            static_cast<qsizetype>(image.size()));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
-        *error = QStringLiteral("The preset could not be stored in \"%1\": %2")
+        *error = PresetText(language, PresetMessage::StoreFailed)
                      .arg(QFileInfo(path).fileName(), file.errorString());
     return false;
 }

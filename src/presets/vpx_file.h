@@ -9,6 +9,7 @@
 namespace kp {
 
 class PresetsFolder;
+struct UiLanguage;
 
 // Whole-image preset files ("*.VPX": the 768 image bytes, no header) and the disk copy
 // "Current.Bin" of the last image loaded from a file.
@@ -29,11 +30,12 @@ QString NameForStore(const QString& path);
 
 // The first kReadSize bytes of a preset file, zero-filled. Nothing, with a message for the
 // user in error, when the file cannot be read or holds less than one image.
-std::optional<QByteArray> Read(const QString& path, QString* error);
+std::optional<QByteArray> Read(const QString& path, const UiLanguage& language, QString* error);
 
 // Replaces the file with the 768 image bytes; on a failure the old file stays as it was and
 // error says why.
-bool Write(const QString& path, const ParamImage::Bytes& image, QString* error);
+bool Write(const QString& path, const ParamImage::Bytes& image, const UiLanguage& language,
+           QString* error);
 
 // Writes bytes at offset of "Current.Bin" in the folder, creating it when missing; the other
 // bytes of the file stay.

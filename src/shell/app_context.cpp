@@ -116,9 +116,9 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       portSearch_(link_, image_, PortCatalog(env_.portDirectory), env_.folder),
       transfers_(link_, image_, env_.folder, transferHooks_),
       presetNames_(link_, transferHooks_),
-      commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
-                    env_.pump}),
       core_(image_, senders_, editorState_),
+      commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
+                    env_.pump, core_.table}),
       boxTexts_(std::make_unique<MainWindowBoxTexts>([this] { return mainWindow_.get(); })),
       refresh_(core_.road, link_, core_.cache, image_, *boxTexts_,
                {[this] {
@@ -132,6 +132,13 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };
+    // A failure before the start-up has applied the lock state leaves the demo state of "Demo
+    // Mode", entered at once: the failure loads the main window, whose load timer may apply the
+    // lock state while the failure's message or the search's last wait is still running.
+    link_.hooks.linkLost = [this] {
+        if (hasMainWindow() && !mainWindow_->LoadGUITimer.isActive()) return;  // after start-up
+        systemLock_.enterDemo(settings_);
+    };
     // While an exchange holds the port, a click could only send into its answer.
     link_.hooks.portBusyChanged = [this](bool busy) {
         if (!hasMainWindow()) return;

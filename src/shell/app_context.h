@@ -201,9 +201,9 @@ private:
     TransferHooks transferHooks_;
     ImageTransfers transfers_;
     PresetNames presetNames_;
-    CommandMenu commandMenu_;
     EditorState editorState_;
     EditorCore core_;
+    CommandMenu commandMenu_;
     std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
     ScreenRefresh refresh_;
     SectionPresets sectionPresets_;

@@ -75,6 +75,10 @@ TEST_F(NamesLogoTest, PresetNameRefusals) {
               QStringList{QString::fromUtf8("The character \"\u4e2d\" cannot be sent to the device!")});
     EXPECT_FALSE(names.WritePresetName("A", 0));
     EXPECT_FALSE(names.WritePresetName("A", 21));
+    language.ChineseUi = true;
+    dialogs.shown.clear();
+    EXPECT_FALSE(names.WritePresetName(QString::fromUtf8("Mic \u4e2d"), 1));
+    EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8("字符“\u4e2d”无法发送到设备！")});
     EXPECT_TRUE(log->writes.empty());
 }
 
@@ -138,6 +142,12 @@ TEST_F(NamesLogoTest, LogoRefusals) {
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"Please reduce the character length to 24!",
                            QString::fromUtf8("The character \"\u0100\" cannot be sent to the device!")}));
+    language.ChineseUi = true;
+    dialogs.shown.clear();
+    EXPECT_FALSE(logo.WriteLogoToDevice(QString(25, 'x'), "ok"));
+    EXPECT_FALSE(logo.WriteLogoToDevice("ok", QString::fromUtf8("\u00e9\u0100")));
+    EXPECT_EQ(dialogs.texts(), (QStringList{QString::fromUtf8("请把字符缩减到24个!"),
+                                            QString::fromUtf8("字符“\u0100”无法发送到设备！")}));
     EXPECT_TRUE(log->writes.empty());
 }
 

@@ -239,7 +239,7 @@ TEST_F(TransfersTest, FailedBackupWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(readBackup(), "previous backup");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith("Could not write \"VPXAllData.Bin\""))
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("Could not write \"VPXAllData.Bin\": "))
         << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Warning);
     EXPECT_FALSE(link.LinkDown);
@@ -287,6 +287,12 @@ TEST_F(TransfersTest, RebuildRefusesAMissingOrShortFile) {
               QStringList(3, "\"VPXAllData.Bin\" is missing or incomplete; nothing was sent to the device."));
     EXPECT_TRUE(notices.empty());
     ASSERT_TRUE(QFile::remove(backupPath()));
+    language.ChineseUi = true;
+    dialogs.shown.clear();
+    EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QString::fromUtf8("“VPXAllData.Bin”丢失或不完整，没有向设备发送任何内容。")});
+    language.ChineseUi = false;
 
     // Exactly the twenty presets is enough.
     writeBackup(allPresetsFile().left(20 * 768));

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
+#include <QLineEdit>
 
 #include "presets/command_menu.h"
 #include "presets_fixture.h"
@@ -59,7 +62,7 @@ protected:
 TEST_F(CommandMenuTest, DemoLoadShowsTheFileSendsNothingAndRestoresTheLinks) {
     startDemo();
     watch();
-    const ParamImage::Bytes file = test::patternImage(4);
+    const ParamImage::Bytes file = test::presetImage(4);
     writeFile(presetPath("Show.VPX"), test::asBytes(file));
 
     load(presetPath("Show.VPX"));
@@ -81,7 +84,7 @@ TEST_F(CommandMenuTest, DemoLoadShowsTheFileSendsNothingAndRestoresTheLinks) {
 TEST_F(CommandMenuTest, LinkedLoadUploadsTheImageThenStartGainsAndKeyShift) {
     startLinked();
     watch();
-    ParamImage::Bytes file = test::patternImage(5);
+    ParamImage::Bytes file = test::presetImage(5);
     file[ImageMap::kMicStartGain] = 30;
     file[ImageMap::kMusicStartGain] = 40;
     file[ImageMap::kEffectsStartGain] = 50;
@@ -121,52 +124,208 @@ TEST_F(CommandMenuTest, AnUploadThatFailsEndsAsInTheDemoState) {
     startLinked();
     watch();
     sim->faults.silentAfterFrames = 10;
-    writeFile(presetPath("Gig.VPX"), test::asBytes(test::patternImage(6)));
+    writeFile(presetPath("Gig.VPX"), test::asBytes(test::presetImage(6)));
 
     load(presetPath("Gig.VPX"));
 
     EXPECT_EQ(dialogs.texts(), (QStringList{"Communication Error, Disconnect!", kDemo}));
     EXPECT_TRUE(app->link().LinkDown);
-    EXPECT_EQ(app->image().bytes(), test::patternImage(6)) << "still shown";
+    EXPECT_EQ(app->image().bytes(), test::presetImage(6)) << "still shown";
     expectLinksRestored();
     expectEndedCleanly();
 }
 
-TEST_F(CommandMenuTest, RefusedFilesChangeNothingAndLeaveTheWindowUsable) {
+// A small picture in PNG form, noisy enough to hold more than one image's worth of bytes.
+QByteArray pngPicture() {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 5 % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Every kind of file a user may pick with RECALL: only one whose every parameter byte lies in
+// its parameter's range is shown and uploaded. A refused file changes nothing: image, screen,
+// device and "Current.Bin" stay, no frame goes out, and the message names the file.
+TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
     startLinked();
-    watch();
-    writeFile(presetPath("x.vpx"), test::asBytes(test::patternImage(7)));
-    writeFile(presetPath("Short.VPX"), QByteArray(700, '\x05'));
-    writeFile(presetPath("Empty.VPX"), {});
-    const ParamImage::Bytes before = app->image().bytes();
-    struct Case { QString path; QString message; };
-    for (const Case& c : {Case{presetPath("x.vpx"), "Unknow file type, please select again!"},
-                          Case{presetPath("Short.VPX"), "Short.VPX"},
-                          Case{presetPath("Empty.VPX"), "Empty.VPX"},
-                          Case{presetPath("Gone.VPX"), "Gone.VPX"}}) {
+
+    // Presets this editor stored itself: a device preset recalled and stored to the PC, once as
+    // it is and once with the 0xFF master volume that the device reads back as 0.
+    ParamImage::Bytes devicePreset = test::presetImage(3);
+    sim->presets[3] = devicePreset;
+    sim->presets[4] = devicePreset;
+    sim->presets[4][ImageMap::kMasterVolume] = 0xFF;
+    for (int preset : {3, 4}) {
+        app->commandMenu().DevicePresetIndex = preset;
+        window().ImgMenu_Click(6);
+        dialogs.files = {presetPath(preset == 3 ? "Stored.VPX" : "Master.VPX")};
+        window().ImgMenu_Click(7);
+    }
+    ParamImage::Bytes masterRead = devicePreset;
+    masterRead[ImageMap::kMasterVolume] = 0;
+    ASSERT_EQ(readFile(presetPath("Master.VPX")), test::asBytes(masterRead));
+    window().OutLink.at(1).setChecked(true);
+    app->editorState().OutputLinked[1] = true;
+
+    ParamImage::Bytes slopesNeverWritten = ParamImage::defaults();
+    for (const Param& p : app->core().table.rows())
+        if (p.codec == Codec::Slope) slopesNeverWritten[static_cast<std::size_t>(p.image)] = 0;
+    ParamImage::Bytes loudMaster = ParamImage::defaults();
+    loudMaster[ImageMap::kMasterVolume] = 101;
+    QByteArray letters(5 * 1024 * 1024, 'x');
+    for (qsizetype i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i % 26);
+
+    struct Case {
+        QString name;
+        QByteArray bytes;  // written unless empty and named "Gone"
+        bool loads;
+        QString refusal;   // what the message says besides the name
+    };
+    const QString notAPreset = QStringLiteral("is not a preset of this editor");
+    const QString tooShort = QStringLiteral("not a whole preset");
+    const std::vector<Case> cases{
+        {"Empty.VPX", {}, false, tooShort},
+        {"Short.VPX", QByteArray(700, '\x05'), false, tooShort},
+        {"Gone.VPX", {}, false, QStringLiteral("cannot be read")},
+        {"Defaults.VPX", test::asBytes(ParamImage::defaults()), true, {}},
+        {"Stored.VPX", readFile(presetPath("Stored.VPX")), true, {}},
+        {"Master.VPX", readFile(presetPath("Master.VPX")), true, {}},
+        {"Slopes.VPX", test::asBytes(slopesNeverWritten), true, {}},
+        {"AllFF.VPX", QByteArray(768, '\xFF'), false, notAPreset},
+        {"Loud.VPX", test::asBytes(loudMaster), false, notAPreset},
+        {"Picture.VPX", pngPicture(), false, notAPreset},
+        {"Letters.VPX", letters, false, notAPreset},
+    };
+    const QByteArray oldCurrent(1025, '\x11');
+    auto masterBox = [this] {
+        return qobject_cast<QLineEdit*>(window().control("TxtMasterVoume", -1))->text();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        if (c.name != "Gone.VPX") writeFile(presetPath(c.name), c.bytes);
+        writeFile(presetPath("Current.Bin"), oldCurrent);
+        const ParamImage::Bytes before = app->image().bytes();
+        const QString boxBefore = masterBox();
+        const int framesBefore = framesSent();
         dialogs.shown.clear();
-        load(c.path);
-        ASSERT_EQ(dialogs.shown.size(), 1u) << c.path.toStdString();
-        EXPECT_TRUE(dialogs.texts()[0].contains(c.message)) << dialogs.texts()[0].toStdString();
-        EXPECT_EQ(app->image().bytes(), before);
+
+        load(presetPath(c.name));
+
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        const QString said = dialogs.texts()[0];
+        if (c.loads) {
+            ParamImage::Bytes image;
+            std::copy_n(c.bytes.begin(), image.size(), image.begin());
+            EXPECT_EQ(said, "Upload to Device Ok !");
+            EXPECT_EQ(app->image().bytes(), image);
+            EXPECT_EQ(sim->image, image) << "the device took the file";
+            EXPECT_EQ(masterBox(), QString::number(image[ImageMap::kMasterVolume]));
+            EXPECT_EQ(readFile(presetPath("Current.Bin")),
+                      c.bytes.left(1025) + QByteArray(1025 - std::min<qsizetype>(1025, c.bytes.size()), '\0'));
+        } else {
+            EXPECT_TRUE(said.contains(c.name) && said.contains(c.refusal)) << said.toStdString();
+            EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Warning);
+            EXPECT_EQ(app->image().bytes(), before);
+            EXPECT_EQ(masterBox(), boxBefore);
+            EXPECT_EQ(framesSent(), framesBefore);
+            EXPECT_EQ(readFile(presetPath("Current.Bin")), oldCurrent);
+        }
         expectLinksRestored();
         expectEndedCleanly();
     }
-    EXPECT_EQ(seen.runs, 0);
-    EXPECT_EQ(framesSent(), 0);
-    EXPECT_FALSE(QFile::exists(presetPath("Current.Bin")));
 
     dialogs.shown.clear();
+    load(presetPath("x.vpx"));
+    EXPECT_EQ(dialogs.texts(), QStringList{"Unknow file type, please select again!"});
+    dialogs.shown.clear();
+    const int framesBefore = framesSent();
     dialogs.files = {std::nullopt};  // cancelled
     window().ImgMenu_Click(8);
     window().ImgMenu_Click(7);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(framesSent(), framesBefore);
+}
+
+// The same refusal in the demo state: the file is not even shown.
+TEST_F(CommandMenuTest, AForeignFileIsNotShownInTheDemoStateEither) {
+    startDemo();
+    watch();
+    writeFile(presetPath("AllFF.VPX"), QByteArray(768, '\xFF'));
+    load(presetPath("AllFF.VPX"));
+    EXPECT_EQ(seen.runs, 0);
+    EXPECT_EQ(app->image().bytes(), ParamImage::defaults());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.texts()[0].contains("AllFF.VPX"));
+    EXPECT_FALSE(QFile::exists(presetPath("Current.Bin")));
+    expectLinksRestored();
+    expectEndedCleanly();
+}
+
+// The file commands' own messages, in English and in Chinese: a short, a missing and a foreign
+// file, storing over a name the dialog did not ask about, a store that cannot write, and the
+// port held by another exchange during an upload and at "BackUp".
+TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
+    startLinked();
+    writeFile(presetPath("Empty.VPX"), {});
+    writeFile(presetPath("AllFF.VPX"), QByteArray(768, '\xFF'));
+    writeFile(presetPath("Mine.VPX"), QByteArray(768, '\0'));
+    writeFile(presetPath("Show.VPX"), test::asBytes(test::presetImage(2)));
+    QDir(folder.path()).mkpath("Taken.VPX/inside");
+    struct Texts {
+        bool chinese;
+        QStringList exact;
+        QString storeFailed;  // followed by the system's reason
+    };
+    const Texts english{false,
+                        {"The file \"Empty.VPX\" holds 0 bytes, not a whole preset of 768; "
+                         "nothing was loaded.",
+                         "The file \"Gone.VPX\" cannot be read; nothing was loaded.",
+                         "The file \"AllFF.VPX\" is not a preset of this editor; nothing was loaded.",
+                         "Mine.VPX already exists.\nDo you want to replace it?",
+                         "The device is busy; the preset was shown but not uploaded.",
+                         "The device is busy with another transfer; please try again when it has "
+                         "ended."},
+                        "The preset could not be stored in \"Taken.VPX\": "};
+    const Texts chinese{true,
+                        {"文件“Empty.VPX”只有0字节，不是768字节的完整预设，未调入任何内容。",
+                         "无法读取文件“Gone.VPX”，未调入任何内容。",
+                         "文件“AllFF.VPX”不是本编辑器的预设，未调入任何内容。",
+                         "Mine.VPX 已经存在。\n要替换它吗?",
+                         "设备正忙，预设已显示但没有下载到设备。",
+                         "设备正忙于另一项传输，请在其结束后再试。"},
+                        "无法把预设保存到“Taken.VPX”："};
+    for (const Texts& t : {english, chinese}) {
+        SCOPED_TRACE(t.chinese ? "Chinese" : "English");
+        app->language().ChineseUi = t.chinese;
+        dialogs.shown.clear();
+        for (const char* name : {"Empty.VPX", "Gone.VPX", "AllFF.VPX"}) load(presetPath(name));
+        dialogs.files = {presetPath("Mine")};
+        dialogs.answers = {DialogAnswer::No};
+        window().ImgMenu_Click(7);
+        {
+            DeviceLink::BusyGuard busy(app->link());
+            load(presetPath("Show.VPX"));
+            window().ImgMenu_Click(9);
+        }
+        dialogs.files = {presetPath("Taken.VPX")};
+        window().ImgMenu_Click(7);
+
+        QStringList said = dialogs.texts();
+        ASSERT_EQ(said.size(), t.exact.size() + 1);
+        EXPECT_TRUE(said.takeLast().startsWith(t.storeFailed));
+        EXPECT_EQ(said, t.exact);
+    }
+    EXPECT_EQ(readFile(presetPath("Mine.VPX")), QByteArray(768, '\0'));
 }
 
 TEST_F(CommandMenuTest, StoreThenLoadGivesTheSameImageByteForByte) {
     startLinked();
-    const ParamImage::Bytes stored = test::patternImage(8);
+    const ParamImage::Bytes stored = test::presetImage(8);
     app->image().assign(stored);
     writeFile(presetPath("Old.VPX"), QByteArray(1500, '\x33'));
 
@@ -212,7 +371,7 @@ TEST_F(CommandMenuTest, StoringUnderAnExistingNameWithTheExtensionAddedAsksFirst
 TEST_F(CommandMenuTest, ChineseRefusalsTellAFileLoadFromTheOtherCommands) {
     startDemo();
     app->language().ChineseUi = true;
-    writeFile(presetPath("Show.VPX"), test::asBytes(test::patternImage(4)));
+    writeFile(presetPath("Show.VPX"), test::asBytes(test::presetImage(4)));
     load(presetPath("Show.VPX"));
     window().ImgMenu_Click(9);
     EXPECT_EQ(dialogs.texts(), (QStringList{"演示模式，无法启动下载！", "演示模式，此功能无效！"}));

@@ -39,9 +39,22 @@ struct PresetsRig : RefreshRig {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool exists(const char* name) const { return QFile::exists(folder.file(QString::fromLatin1(name))); }
-    // Distinct bytes in a range, none of them zero.
+    // Bytes unlike the defaults in a range of the image, each within its parameter's range.
     void pattern(int first, int count, int seed) {
-        for (int a = first; a < first + count; ++a) set(a, 1 + (a * 5 + seed) % 200);
+        for (int a = first; a < first + count; ++a) {
+            int v = 1 + (a * 5 + seed) % 200;
+            if (const auto id = core.table.byImage(a)) {
+                const Param& p = core.table[*id];
+                v = p.min + v % (p.max - p.min + 1);
+            }
+            set(a, v);
+        }
+    }
+    // The file's byte that holds image byte a in the slot at offset.
+    static int slotByteOf(const SectionLayout& l, int offset, int a) {
+        const bool inSection = a >= l.imageFirst && a < l.imageFirst + l.imageCount;
+        return offset + SectionLayout::kNameSize +
+               (inSection ? a - l.imageFirst : l.imageCount + a - l.startGain);
     }
     QByteArray imageBytes(int first, int count) const {
         QByteArray b;
@@ -217,8 +230,7 @@ TEST(RecallSectionPreset, SpeakerKeepsMixersAndTheSixthBlock) {
             EXPECT_EQ(after[b + off], stored[b + off]) << "CH" << c + 1 << " byte " << b + off;
             EXPECT_EQ(current[b + off], stored[b + off]) << "Current.Bin byte " << b + off;
         }
-        // A channel mute of any non-zero byte is put back as muted.
-        EXPECT_EQ(after[b + 63], 1);
+        EXPECT_EQ(after[b + 63], stored[b + 63]) << "mute of CH" << c + 1;
     }
     EXPECT_EQ(after.mid(624, 64), before.mid(624, 64)) << "the sixth block";
     EXPECT_TRUE(rig.events.contains("links off"));
@@ -268,6 +280,130 @@ TEST(SectionPresetFiles, UnwritableFilesAreReportedAndChangeNothing) {
     EXPECT_EQ(rig.imageBytes(0, 768), before);
     EXPECT_TRUE(rig.writes().empty());
     EXPECT_TRUE(rig.events.isEmpty()) << "the window was touched";
+}
+
+// A slot is recalled only when every byte it holds for a parameter lies in that parameter's
+// range (bytes no parameter uses, and a slope code 0, are taken). A refused slot changes
+// nothing, sends nothing, leaves "Current.Bin" and the window alone, and names its file.
+TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
+    struct Case {
+        const char* what;
+        SectionKind kind;
+        int address;  // the image byte whose slot byte is changed; -1 none
+        int value;
+        bool recalled;
+    };
+    for (const Case& c : {
+             Case{"as stored", SectionKind::Mic, -1, 0, true},
+             Case{"slope code 0", SectionKind::Mic, ImageMap::kMicHighpass + 1, 0, true},
+             Case{"no parameter's byte at 0xFF", SectionKind::Effects, 98, 0xFF, true},
+             Case{"gain 0xFF", SectionKind::Mic, ImageMap::kMicGain, 0xFF, false},
+             Case{"start gain 101", SectionKind::Mic, ImageMap::kMicStartGain, 101, false},
+             Case{"echo delay 69", SectionKind::Effects, ImageMap::kEchoParam0, 69, false},
+             Case{"music source 4", SectionKind::Music, ImageMap::kMusicSource, 4, false},
+             Case{"CH1 mixer level 101", SectionKind::Speaker, 304 + 53, 101, false},
+             Case{"KeyShift key 25 in the sixth block", SectionKind::Speaker,
+                  ImageMap::kKeyShiftKey, 25, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        PresetsRig rig;
+        const SectionLayout& l = LayoutOf(c.kind);
+        rig.pattern(l.imageFirst, l.imageCount, 4);
+        rig.presets.chooseSlot(c.kind, 2);
+        rig.names[l.nameBox] = QStringLiteral("Keep");
+        rig.presets.StoreSectionPreset(l.menuStore, rig.presets.slotOffset(c.kind));
+        QByteArray file = rig.file(l.fileName);
+        if (c.address >= 0) file[PresetsRig::slotByteOf(l, l.slotOffset(2), c.address)] = static_cast<char>(c.value);
+        {
+            QFile f(rig.folder.file(QString::fromLatin1(l.fileName)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        rig.pattern(l.imageFirst, l.imageCount, 77);
+        const QByteArray oldCurrent(1025, '\x11');
+        ASSERT_TRUE(PresetFile::WriteCurrentImage(rig.folder, 0, oldCurrent));
+        const QByteArray before = rig.imageBytes(0, 768);
+        const std::size_t shownBefore = rig.view.shown.size();
+        rig.dialogs.shown.clear();
+
+        rig.presets.RecallSectionPreset(l.menuStore + 1);
+
+        const QStringList said = rig.dialogs.texts();
+        if (c.recalled) {
+            EXPECT_EQ(said.back(), QStringLiteral("Upload to Device Ok !"));
+            EXPECT_NE(rig.imageBytes(0, 768), before);
+            EXPECT_FALSE(rig.writes().empty());
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0], QStringLiteral("Slot 3 of \"%1\" is not a preset of this editor; "
+                                          "nothing was recalled.")
+                               .arg(QString::fromLatin1(l.fileName)));
+        EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+        EXPECT_EQ(rig.imageBytes(0, 768), before);
+        EXPECT_EQ(rig.view.shown.size(), shownBefore) << "the screen was touched";
+        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_EQ(rig.file("Current.Bin"), oldCurrent);
+        EXPECT_TRUE(rig.events.isEmpty()) << rig.events.join('|').toStdString();
+    }
+}
+
+// The section presets' messages in English and in Chinese, the editor's own among them: a
+// never-stored slot, names that cannot be stored, "Current.Bin" that cannot be written, a slot
+// this editor did not write, a file that cannot be read and one that cannot be written.
+TEST(SectionPresetMessages, InBothLanguages) {
+    const QStringList english{
+        "Empty preset slot!",
+        "Only single-byte characters can be stored in a preset name!",
+        "Name empty! Please input chars!",
+        "DO NOT input more than 7 Chars!",
+        "Store file to PC Ok!",
+        "\"Current.Bin\" could not be written; nothing was recalled.",
+        "Slot 1 of \"QB6Mic.Bin\" is not a preset of this editor; nothing was recalled.",
+        "The file \"QB6Eff.Bin\" cannot be read; nothing was recalled.",
+        "The preset could not be stored in \"QB6Eff.Bin\": "};
+    const QStringList chinese{
+        "这个预设位置是空的！",
+        "预设名字只能保存单字节字符！",
+        "名字为空！请输入字符！",
+        "请不要输入超过7个字符!",
+        "保存文件到PC成功！",
+        "无法写入“Current.Bin”，未调用任何内容。",
+        "“QB6Mic.Bin”的第1个位置不是本编辑器的预设，未调用任何内容。",
+        "无法读取文件“QB6Eff.Bin”，未调用任何内容。",
+        "无法把预设保存到“QB6Eff.Bin”："};
+    for (const QStringList* expected : {&english, &chinese}) {
+        PresetsRig rig;
+        rig.language.ChineseUi = expected == &chinese;
+        SCOPED_TRACE(rig.language.ChineseUi ? "Chinese" : "English");
+        rig.presets.RecallSectionPreset(kMicStore + 1);
+        rig.names[3] = QStringLiteral("声");
+        rig.presets.StoreSectionPreset(kEffectsStore, 0);
+        for (const char* name : {"", "EIGHTCHR", "Vox"}) {
+            rig.names[1] = QString::fromLatin1(name);
+            rig.presets.StoreSectionPreset(kMicStore, 0);
+        }
+        ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
+        rig.presets.RecallSectionPreset(kMicStore + 1);
+        QByteArray mic = rig.file("QB6Mic.Bin");
+        mic[PresetsRig::slotByteOf(LayoutOf(SectionKind::Mic), 0, ImageMap::kMicGain)] = '\xFF';
+        {
+            QFile f(rig.folder.file(QStringLiteral("QB6Mic.Bin")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(mic);
+        }
+        rig.presets.RecallSectionPreset(kMicStore + 1);
+        ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Eff.Bin"))));
+        rig.presets.RecallSectionPreset(kEffectsStore + 1);
+        rig.names[3] = QStringLiteral("Eff");
+        rig.presets.StoreSectionPreset(kEffectsStore, 0);
+
+        QStringList said = rig.dialogs.texts();
+        ASSERT_EQ(said.size(), expected->size());
+        EXPECT_TRUE(said.takeLast().startsWith(expected->last()));
+        EXPECT_EQ(said, expected->mid(0, expected->size() - 1));
+        EXPECT_TRUE(rig.writes().empty());
+    }
 }
 
 // The device goes silent half way: image and screen are complete, the recall ends with the

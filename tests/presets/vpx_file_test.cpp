@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "base/settings_file.h"
+#include "base/ui_language.h"
 #include "presets/vpx_file.h"
 #include "presets_fixture.h"
 
@@ -43,13 +44,14 @@ protected:
     }
     QTemporaryDir dir;
     PresetsFolder folder{dir.path() + "/Presets"};
+    const UiLanguage english;
 };
 
 TEST_F(VpxFileIoTest, ReadTakes1025BytesZeroFilled) {
     const QByteArray image = test::asBytes(test::patternImage(1));
     write(path("a.VPX"), image);
     QString error;
-    const auto exact = PF::Read(path("a.VPX"), &error);
+    const auto exact = PF::Read(path("a.VPX"), english, &error);
     ASSERT_TRUE(exact);
     EXPECT_EQ(exact->size(), 1025);
     EXPECT_EQ(exact->left(768), image);
@@ -58,7 +60,7 @@ TEST_F(VpxFileIoTest, ReadTakes1025BytesZeroFilled) {
     // A longer file: 1025 bytes of it, the rest ignored.
     QByteArray longer = image + QByteArray(400, '\x5A');
     write(path("b.VPX"), longer);
-    const auto cut = PF::Read(path("b.VPX"), &error);
+    const auto cut = PF::Read(path("b.VPX"), english, &error);
     ASSERT_TRUE(cut);
     EXPECT_EQ(*cut, longer.left(1025));
 }
@@ -69,7 +71,7 @@ TEST_F(VpxFileIoTest, FilesWithoutAWholeImageAreRefusedWithAReason) {
     QDir(dir.path()).mkdir("folder.VPX");
     for (const char* name : {"empty.VPX", "short.VPX", "missing.VPX", "folder.VPX"}) {
         QString error;
-        EXPECT_FALSE(PF::Read(path(name), &error)) << name;
+        EXPECT_FALSE(PF::Read(path(name), english, &error)) << name;
         EXPECT_TRUE(error.contains(QString::fromLatin1(name))) << error.toStdString();
     }
 }
@@ -78,7 +80,7 @@ TEST_F(VpxFileIoTest, WriteReplacesTheWholeFile) {
     write(path("a.VPX"), QByteArray(2000, '\x77'));
     const ParamImage::Bytes image = test::patternImage(2);
     QString error;
-    ASSERT_TRUE(PF::Write(path("a.VPX"), image, &error)) << error.toStdString();
+    ASSERT_TRUE(PF::Write(path("a.VPX"), image, english, &error)) << error.toStdString();
     QFile f(path("a.VPX"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), test::asBytes(image)) << "768 bytes, no old tail";
@@ -88,7 +90,7 @@ TEST_F(VpxFileIoTest, AFailedWriteKeepsWhatWasThereAndSaysWhy) {
     // A folder in the way of the file: nothing can replace it, whoever runs the test.
     QDir(dir.path()).mkpath("Taken.VPX/inside");
     QString error;
-    EXPECT_FALSE(PF::Write(path("Taken.VPX"), test::patternImage(3), &error));
+    EXPECT_FALSE(PF::Write(path("Taken.VPX"), test::patternImage(3), english, &error));
     EXPECT_TRUE(error.contains("Taken.VPX")) << error.toStdString();
     EXPECT_TRUE(QDir(path("Taken.VPX/inside")).exists());
 }
