@@ -120,7 +120,7 @@ namespace {
 // small face of the other unit captions.
 constexpr double kBandPitch = 940;
 constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
-constexpr double kBandBoxLeft = 15, kBandBoxWidth = 720, kBandRow = 300;
+constexpr double kBandBoxLeft = 15, kBandBoxWidth = 705, kBandRow = 300;
 constexpr double kUnitGap = 10, kUnitWidth = 195;
 }  // namespace
 

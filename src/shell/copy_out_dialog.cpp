@@ -33,7 +33,7 @@ FrmCopyOut::FrmCopyOut(Dialogs& dialogs, const UiLanguage& language, QStringList
     const char* buttons[] = {"Confirm", "Cancel"};
     for (int i = 0; i < 2; ++i) {
         // Two columns as wide as "Output  Destination" needs.
-        const int left = twipsToPixels(60 + 1860 * i), width = twipsToPixels(1800);
+        const int left = twipsToPixels(75 + 1860 * i), width = twipsToPixels(1770);
         Label1[i] = new QLabel(QString::fromLatin1(labels[i]), this);
         Label1[i]->setGeometry(left, twipsToPixels(90), width, twipsToPixels(255));
         Combo1[i] = new QComboBox(this);  // a drop-down list: only its items

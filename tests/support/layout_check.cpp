@@ -1,20 +1,19 @@
 #include "support/layout_check.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <optional>
 
 #include "resources/look.h"
@@ -88,7 +87,8 @@ QRect alignedText(const QFontMetrics& fm, const QRect& room, int flags, const QS
         size = fm.boundingRect(room, flags, text).size();
     } else {
         const QStringList lines = text.split(QLatin1Char('\n'));
-        for (const QString& line : lines) size.setWidth(std::max(size.width(), fm.horizontalAdvance(line)));
+        for (const QString& line : lines)
+            size.setWidth(std::max(size.width(), fm.horizontalAdvance(line)));
         size.setHeight(fm.height() + (static_cast<int>(lines.size()) - 1) * fm.lineSpacing());
     }
     return QStyle::alignedRect(Qt::LeftToRight, static_cast<Qt::Alignment>(flags), size, room);
@@ -114,7 +114,8 @@ std::optional<TextRoom> lineEditText(const QLineEdit& box) {
     QStyleOptionFrame opt;
     opt.initFrom(&box);
     opt.rect = box.rect();
-    opt.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
+    opt.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
     QRect r = box.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &box);
@@ -220,10 +221,8 @@ std::optional<QRect> seenRect(const QWidget& w) {
     if (auto* thumb = qobject_cast<const SliderThumb*>(&w)) {
         const SliderTrack& t = thumb->track();
         const int start = twipsToPixels(t.start), run = twipsToPixels(t.end - t.start);
-        const QPoint at = w.pos();
-        return t.axis == Axis::Vertical
-                   ? QRect(at.x(), start, w.width(), run).translated(-w.pos())
-                   : QRect(start, at.y(), run, w.height()).translated(-w.pos());
+        return t.axis == Axis::Vertical ? QRect(0, start - w.y(), w.width(), run)
+                                        : QRect(start - w.x(), 0, run, w.height());
     }
     if (qobject_cast<const QRadioButton*>(&w) || qobject_cast<const QCheckBox*>(&w)) {
         QStyleOptionButton opt;
@@ -269,7 +268,8 @@ QString describe(const QWidget& w, const QString& text) {
 
 // The cells of a table whose text the column cuts short.
 void clippedCells(const QTableWidget& table, std::vector<QString>& out) {
-    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
     for (int row = 0; row < table.rowCount(); ++row)
         for (int col = 0; col < table.columnCount(); ++col) {
             const QTableWidgetItem* item = table.item(row, col);
@@ -331,8 +331,8 @@ std::vector<QString> ClippedTexts(QWidget& window) {
         if (!open.contains(shown))
             out.push_back(QStringLiteral("%1: cut by its container (%2 px out)")
                               .arg(describe(*w, text->text))
-                              .arg(std::max({open.left() - shown.left(), shown.right() - open.right(),
-                                             open.top() - shown.top(),
+                              .arg(std::max({open.left() - shown.left(),
+                                             shown.right() - open.right(), open.top() - shown.top(),
                                              shown.bottom() - open.bottom()})));
     }
     return out;

@@ -29,9 +29,9 @@ std::vector<SeenControl> SeenControls(QWidget& window);
 // style), or whose text runs out of a container it sits in. One line per fault.
 std::vector<QString> ClippedTexts(QWidget& window);
 
-// Every pair of seen controls that overlap where one of them has a text. A control lying wholly on a picture (a caption on
-// its button face, a mute switch on its tab) stands on it, not over it; the nodes and labels of a
-// graph stand on their graph. One line per pair.
+// Every pair of seen controls that overlap where one of them has a text. A control lying wholly
+// on a picture (a caption on its button face, a mute switch on its tab) stands on it, not over
+// it; the nodes and labels of a graph stand on their graph. One line per pair.
 std::vector<QString> Overlaps(QWidget& window);
 
 }  // namespace kp::test
