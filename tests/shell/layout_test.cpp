@@ -31,6 +31,7 @@ struct Look {
     bool chinese;
     bool widest;
 };
+void PrintTo(const Look& look, std::ostream* os) { *os << look.name; }
 
 class LayoutTest : public PresetsFixture, public ::testing::WithParamInterface<Look> {
 protected:
