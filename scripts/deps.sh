@@ -1,6 +1,7 @@
 # Debian packages the editor and its tests need; sourced by the two entry scripts.
 KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
-KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev"
+# A Chinese face, so that the layout test measures the Chinese captions as drawn.
+KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev fonts-wqy-microhei"
 
 # Installs the missing ones as root; otherwise prints the apt-get line and stops.
 kp_install_missing() {

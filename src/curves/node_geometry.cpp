@@ -43,6 +43,10 @@ double NodeLeftOfFreq(double hz, double twipsPerDecade) {
     return Log10(hz / 20.0) * twipsPerDecade - kHalfNode;
 }
 
+double NumberLabelLeft(double nodeLeft, double labelWidth, double graphWidth) {
+    return std::clamp(nodeLeft + kLabelLeftOfNode, 0.0, std::max(0.0, graphWidth - labelWidth));
+}
+
 int FreqIndexOfNodeLeft(double left, double graphWidth) {
     const double l0 = -kHalfNode, l1 = graphWidth - kHalfNode - kDragRightMargin;
     const double held = std::clamp(left, l0, l1);

@@ -35,6 +35,9 @@ int GainCodeOfNodeTop(double top);
 // node's Left.
 double NodeTwipsPerDecade(double graphWidth = kGraphWidthTwips);
 double NodeLeftOfFreq(double hz, double twipsPerDecade);
+// A band number's Left: node Left + 45, but never off the graph (a node at 20 Hz or 20 kHz
+// stands half off it).
+double NumberLabelLeft(double nodeLeft, double labelWidth, double graphWidth = kGraphWidthTwips);
 // Rule 3: a dragged Left back to a FreqIndex, linear over the graph.
 int FreqIndexOfNodeLeft(double left, double graphWidth = kGraphWidthTwips);
 

@@ -132,9 +132,10 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
     Place(*panel, place);
     BuildBlock(*panel, HeaderSwitch(e.block, place.width), s);
 
-    constexpr double kThumbLeft = 60, kBesideThumb = 380;
+    // The boxes hold "20000" and "-12.0" whole; their units fit beside them in the band.
+    constexpr double kThumbLeft = 30, kBesideThumb = 330;
     constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
-    constexpr double kBoxWidth = 560, kBoxRow = 330, kBoxesTop = 340;
+    constexpr double kBoxWidth = 705, kBoxRow = 330, kBoxesTop = 340;
     static const char* const kUnits[3] = {"Hz", "Oct.", "dB"};
     const double pitch = std::floor((place.width - 2 * kInset) / 3);
     const double left = (place.width - 3 * pitch) / 2;

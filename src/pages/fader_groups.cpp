@@ -116,9 +116,12 @@ void KeepCrossoverOrder(SliderThumb& highpass, SliderThumb& lowpass) {
 namespace kp {
 
 namespace {
-constexpr double kBandPitch = 900;
+// A band's boxes hold "20000" and "-12.0" whole in their face; the units beside them take the
+// small face of the other unit captions.
+constexpr double kBandPitch = 940;
 constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
-constexpr double kBandBoxWidth = 600, kBandRow = 300;
+constexpr double kBandBoxLeft = 15, kBandBoxWidth = 705, kBandRow = 300;
+constexpr double kUnitGap = 10, kUnitWidth = 195;
 }  // namespace
 
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
@@ -132,6 +135,7 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
 
     PageBlock captions{{0, bands.top, width, kCaptionHeight}, {}, false};
     PageBlock columns{{0, bands.top + 270, width, boxTop + 3 * kBandRow}, {}};
+    PageBlock units{columns.place, {}, false};
     for (int b = 0; b < 10; ++b) {
         const double x = left + b * kBandPitch;
         captions.rows.push_back({RowKind::Caption, QStringLiteral("PEQ-%1").arg(b + 1), -1,
@@ -146,13 +150,16 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
         for (int k = 0; k < 3; ++k) {
             const double y = boxTop + k * kBandRow;
             columns.rows.push_back({RowKind::Box, QString::fromLatin1(bands.boxArray), 3 * b + k,
-                                    {x + 20, y, kBandBoxWidth, kColumnBoxHeight}});
-            columns.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
-                                    {x + 20 + kBandBoxWidth, y, 260, kColumnBoxHeight}});
+                                    {x + kBandBoxLeft, y, kBandBoxWidth, kColumnBoxHeight}});
+            units.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
+                                  {x + kBandBoxLeft + kBandBoxWidth + kUnitGap, y, kUnitWidth,
+                                   kColumnBoxHeight}});
         }
     }
     BuildBlock(frame, captions, s);
     BuildBlock(frame, columns, s);
+    for (auto* unit : BuildBlock(frame, units, s)->findChildren<CaptionLabel*>())
+        unit->setFont(look::uiFont(9, false));
 }
 
 }  // namespace kp

@@ -319,7 +319,7 @@ void NodeEditor::dragBand(const NodeRow& row, EqNode& node, float x, float y) {
         h.right->setLeft(beside.right);
     }
     if (NodeLabel* number = NumberLabelOf(w_, row.numberLabel))
-        number->setPlace(left + kLabelLeftOfNode, top - kLabelAboveNode);
+        number->setPlace(NumberLabelLeft(left, number->widthTwips()), top - kLabelAboveNode);
     const int i = static_cast<int>(round(kFreqIndexMax * (left - minLeft) / (maxLeft - minLeft)));
 
     const Params params = paramsOf(row);

@@ -121,7 +121,7 @@ void NodeView::placeLeft(const NodeRow& row, EqNode& node, double left) {
         h.right->setLeft(beside.right);
     }
     if (NodeLabel* number = NumberLabelOf(controls_, row.numberLabel))
-        number->setLeft(left + kLabelLeftOfNode);
+        number->setLeft(NumberLabelLeft(left, number->widthTwips()));
 }
 
 void NodeView::placeQ(const NodeRow& row, int code) {

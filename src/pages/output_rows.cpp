@@ -160,11 +160,10 @@ PageBlock gainBlock(int c) {
     const QString phase = QStringLiteral("ImgPhase");
     return {kGainBlock,
             {
+                // The polarity pair side by side, 0 degrees on the left, as the mixers' buttons.
                 {RowKind::Caption, QStringLiteral("Phase"), -1, {0, 60, 2200, kRowHeight}},
-                {RowKind::Option, phase, 2 * c, {300, 400, 700, kRowHeight}, nullptr,
-                 QStringLiteral("0°")},
-                {RowKind::Option, phase, 2 * c + 1, {1200, 400, 700, kRowHeight}, nullptr,
-                 QStringLiteral("180°")},
+                {RowKind::Lamp, phase, 2 * c, {380, 380, 660, 225}},
+                {RowKind::Lamp, phase, 2 * c + 1, {1160, 380, 660, 225}},
                 {RowKind::Caption, QStringLiteral("Gain"), -1, {0, 900, 1380, kRowHeight}},
                 {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
                 {RowKind::Box, kLimiterBox, 52 + c, {1300, 2000, 850, 285}},
@@ -208,6 +207,10 @@ void OutputsPage::build(RowServices& services) {
             BuildBlock(controls_.PicPost.at(c), block, services);
         wireCrossover(c);
         wireGainFaders(c);
+        // The limiter's names and units in a face that keeps "Attack" and "Release" apart.
+        if (QWidget* limiter = controls_.ImgLimiter.at(198 + 3 * c).parentWidget())
+            for (auto* caption : limiter->findChildren<CaptionLabel*>(Qt::FindDirectChildrenOnly))
+                caption->setFont(look::uiFont(10, true));
         // Filter-5 is set only by the output copy: its column (fader, switch and boxes) stays
         // hidden, like its node.
         if (QWidget* column = controls_.Image6.at(gainThumb(c, 4)).parentWidget()) column->hide();
@@ -221,8 +224,10 @@ void OutputsPage::build(RowServices& services) {
     wireBoxes();
     // "OutputCopy" stands on the System page under "OPTIONS".
     namespace ML = MainWindowLayout;
-    const TwipsRect place{ML::kOptionsButton.left, ML::kOptionsButton.top + 540,
-                          ML::kOptionsButton.width, ML::kOptionsButton.height};
+    // A little wider than "OPTIONS", to hold its caption; the right edges align.
+    constexpr double kCopyWidth = 1215;
+    const TwipsRect place{ML::kOptionsButton.left + ML::kOptionsButton.width - kCopyWidth,
+                          ML::kOptionsButton.top + 540, kCopyWidth, ML::kOptionsButton.height};
     const PictureButton copy =
         MakePictureButton(controls_.PicTap.at(4), services.pictures.commandButton(), place,
                           QStringLiteral("OutputCopy"), look::kText, [this] { ImgOutCopy_Click(); });

@@ -39,12 +39,13 @@ PageBlock OutputDelayBlock(int c) {
                 {RowKind::Caption, QStringLiteral("Fine"), -1, {680, 1110, 700, 240}},
                 {RowKind::Thumb, thumb, 186 + c, {220, 0, 0, 0}, &ThumbTrack(thumb, 186 + c)},
                 {RowKind::Thumb, thumb, 38 + c, {900, 0, 0, 0}, &ThumbTrack(thumb, 38 + c)},
-                {RowKind::Box, box, 34 + c, {1300, 1800, 850, 285}},
-                {RowKind::Caption, QStringLiteral("ms"), -1, {1300, 2100, 850, 240}},
-                {RowKind::Box, box, 18 + c, {1300, 2500, 850, 285}},
-                {RowKind::Caption, QStringLiteral("m"), -1, {1300, 2800, 850, 240}},
+                // As wide as "110.000" needs, at the block's right edge.
+                {RowKind::Box, box, 34 + c, {1285, 1800, 915, 285}},
+                {RowKind::Caption, QStringLiteral("ms"), -1, {1285, 2100, 915, 240}},
+                {RowKind::Box, box, 18 + c, {1285, 2500, 915, 285}},
+                {RowKind::Caption, QStringLiteral("m"), -1, {1285, 2800, 915, 240}},
                 // Shown while the channel is muted, under its delay boxes.
-                {RowKind::Caption, QStringLiteral("Label1"), 337 + c, {1300, 3100, 850, 270},
+                {RowKind::Caption, QStringLiteral("Label1"), 337 + c, {1285, 3100, 915, 270},
                  nullptr, QStringLiteral("MUTE")},
             }};
 }

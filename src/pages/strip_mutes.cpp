@@ -45,6 +45,10 @@ PageBlock togglesBlock() {
 StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
     : controls_(s.controls), road_(s.road) {
     BuildBlock(window, togglesBlock(), s);
+    // Five "MUTE" captions side by side: a face that leaves a gap between them.
+    for (int k = 0; k < 5; ++k)
+        if (QWidget* mute = controls_.control(QStringLiteral("Label1"), kFirstStripLabel + k))
+            mute->setFont(look::uiFont(9, true));
     // The toggles run here, not as selector options.
     for (int i = kFirstToggle; i < kFirstToggle + 5; ++i) {
         for (const char* array : {"Label3", "Image2"}) {

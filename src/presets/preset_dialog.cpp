@@ -183,10 +183,12 @@ void PresetNameDialog::Form_Load() {
 
 void PresetNameDialog::applyChinese() {
     for (const CaptionRow& row : ChinesePresetNameRows()) {
-        if (row.control == QLatin1String("Label1") && Label1.contains(row.index))
+        if (row.control == QLatin1String("Label1") && Label1.contains(row.index)) {
             Label1.at(row.index).setText(row.chinese);
-        else if (row.control == QLatin1String("LblMenu") && LblMenu.contains(row.index))
+            Label1.at(row.index).adjustSize();  // the captions size to their text
+        } else if (row.control == QLatin1String("LblMenu") && LblMenu.contains(row.index)) {
             LblMenu.at(row.index).setText(row.chinese);
+        }
     }
 }
 

@@ -11,10 +11,13 @@
 #include "base/ui_language.h"
 #include "platform/dialogs.h"
 #include "resources/twips.h"
+#include "shell/caption_apply.h"
 
 namespace kp {
 
 namespace {
+const QString kCaption = QStringLiteral("Output Copy");
+// The title of the dialog's message boxes.
 const QString kTitle = QStringLiteral("Copy Output");
 const QString kSameChannel = QStringLiteral("Copy not possible, Source=Destination");
 const QString kAreYouSure = QStringLiteral("Are you sure? ");
@@ -24,29 +27,32 @@ FrmCopyOut::FrmCopyOut(Dialogs& dialogs, const UiLanguage& language, QStringList
                        std::function<void(int, int)> copy, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), dialogs_(dialogs),
       language_(language), channels_(std::move(channels)), copy_(std::move(copy)) {
-    setWindowTitle(kTitle);
+    setWindowTitle(kCaption);
     setFixedSize(twipsToPixels(3780), twipsToPixels(1350));
     const char* labels[] = {"Output  Source ", "Output  Destination"};
     const char* buttons[] = {"Confirm", "Cancel"};
     for (int i = 0; i < 2; ++i) {
-        const int left = twipsToPixels(120 + 1860 * i);
+        // Two columns as wide as "Output  Destination" needs.
+        const int left = twipsToPixels(75 + 1860 * i), width = twipsToPixels(1770);
         Label1[i] = new QLabel(QString::fromLatin1(labels[i]), this);
-        Label1[i]->setGeometry(left, twipsToPixels(90), twipsToPixels(1680), twipsToPixels(255));
+        Label1[i]->setGeometry(left, twipsToPixels(90), width, twipsToPixels(255));
         Combo1[i] = new QComboBox(this);  // a drop-down list: only its items
-        Combo1[i]->setGeometry(left, twipsToPixels(360), twipsToPixels(1680), twipsToPixels(315));
+        Combo1[i]->setGeometry(left, twipsToPixels(360), width, twipsToPixels(315));
         Command1[i] = new QPushButton(QString::fromLatin1(buttons[i]), this);
-        Command1[i]->setGeometry(left, twipsToPixels(840), twipsToPixels(1680), twipsToPixels(375));
+        Command1[i]->setGeometry(left, twipsToPixels(840), width, twipsToPixels(375));
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
 }
 
 void FrmCopyOut::ApplyChineseCopyOut() {
-    setWindowTitle(LocalizedTitle(language_, kTitle));
-    Label1[0]->setText(QStringLiteral("输出源"));
-    Label1[1]->setText(QStringLiteral("输出目标"));
-    Command1[0]->setText(QStringLiteral("确定"));
-    Command1[1]->setText(QStringLiteral("取消"));
+    ApplyCaptionRows(ChineseCopyOutRows(), [this](const QString& control, int index) -> QWidget* {
+        if (control == QLatin1String("caption")) return this;
+        if (index < 0 || index > 1) return nullptr;
+        if (control == QLatin1String("Label1")) return Label1[index];
+        if (control == QLatin1String("Command1")) return Command1[index];
+        return nullptr;
+    });
 }
 
 void FrmCopyOut::Form_Load() {

@@ -127,6 +127,25 @@ TEST(NumberLabelTest, OnlyOutputFilterNodesMoveTheirLabel) {
     for (int fader : {216, 217, 31, 34, 0, 300}) EXPECT_FALSE(PlaceFilterNumberLabelByFader(fader, nodeAt)) << fader;
 }
 
+// A band number stands 45 twips right of its node, but a node half off the graph at 20 Hz or
+// 20 kHz keeps its number on the graph.
+TEST(NumberLabelTest, TheNumberStaysOnTheGraph) {
+    const double twipsPerDecade = NodeTwipsPerDecade();
+    struct Case { double hz, width, left; };
+    const Case cases[] = {
+        {20, 150, 0},                                             // node Left -112.5
+        {1000, 150, NodeLeftOfFreq(1000, twipsPerDecade) + 45},   // inside: node + 45
+        {20000, 150, kGraphWidthTwips - 150},                     // the "10" against the edge
+        {20000, 60, NodeLeftOfFreq(20000, twipsPerDecade) + 45},  // a narrow "1" still fits
+    };
+    for (const Case& c : cases) {
+        const double left = NumberLabelLeft(NodeLeftOfFreq(c.hz, twipsPerDecade), c.width);
+        EXPECT_DOUBLE_EQ(left, c.left) << c.hz << " Hz";
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + c.width, kGraphWidthTwips);
+    }
+}
+
 TEST(ValueLabelTest, CaptionAndSideByFrequencyAndGain) {
     EXPECT_EQ(ValueLabelCaption("1000", "1.0", "-3.5"), "Fc:1000Hz\r\nQ:1.0oct.\r\nG:-3.5dB");
     const NodePlace node{2000, 1500};

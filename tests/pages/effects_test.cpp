@@ -2,13 +2,7 @@
 // the thumbs, the image and the port see.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QPushButton>
 #include <QTest>
-
-#include <vector>
-
-#include "resources/look.h"
 
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
@@ -224,75 +218,6 @@ TEST_F(EffectsTest, PressingAPreEqGainPutsTheBandsSavedTextsBack) {
     EXPECT_EQ(w.TxtEffect.at(28).text(), "2000");
     EXPECT_EQ(w.TxtEffect.at(29).text(), "1.5");
     thumb.MouseUp();
-}
-
-// What a user sees of a control, in page pixels: a caption's text, a thumb's whole track, the
-// others' whole rectangle.
-struct Seen {
-    QString name;
-    QRect rect;     // in the page
-    QWidget* widget;
-};
-
-QRect textRect(const QRect& box, const QFont& font, const QString& text, Qt::Alignment align) {
-    const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(text), height = fm.height();
-    const int left = align & Qt::AlignHCenter ? box.left() + (box.width() - width) / 2
-                                              : box.left();
-    return {left, box.top() + (box.height() - height) / 2, width, height};
-}
-
-std::vector<Seen> seenOn(QWidget& page) {
-    std::vector<Seen> seen;
-    for (QWidget* wdg : page.findChildren<QWidget*>()) {
-        const QRect own(wdg->mapTo(&page, QPoint(0, 0)), wdg->size());
-        if (auto* frame = qobject_cast<FramePanel*>(wdg)) {
-            const QFont font = look::uiFont(11, true);
-            seen.push_back({"title " + frame->caption(),
-                            {own.left() + 8, own.top(), QFontMetrics(font).horizontalAdvance(
-                                                            frame->caption()),
-                             QFontMetrics(font).height() + 4},
-                            wdg});
-        } else if (auto* caption = qobject_cast<CaptionLabel*>(wdg)) {
-            seen.push_back({caption->objectName() + " " + caption->text(),
-                            textRect(own, caption->font(), caption->text(), caption->alignment()),
-                            wdg});
-        } else if (auto* thumb = qobject_cast<SliderThumb*>(wdg)) {
-            const SliderTrack& t = thumb->track();
-            const QPoint origin = wdg->parentWidget()->mapTo(&page, QPoint(0, 0));
-            seen.push_back({thumb->objectName(),
-                            QRect(origin.x() + wdg->x(), origin.y() + twipsToPixels(t.start),
-                                  wdg->width(), twipsToPixels(t.end - t.start)),
-                            wdg});
-        } else if (qobject_cast<ValueBox*>(wdg) || qobject_cast<ImageControl*>(wdg) ||
-                   qobject_cast<QComboBox*>(wdg) || qobject_cast<QPushButton*>(wdg)) {
-            seen.push_back({wdg->objectName(), own, wdg});
-        }
-    }
-    return seen;
-}
-
-TEST_F(EffectsTest, NothingOnThePageIsClippedOrOverlapsAnotherControl) {
-    build();
-    MainWindow& w = app->mainWindow();
-    QWidget& page = w.PicTap.at(1);
-    const std::vector<Seen> seen = seenOn(page);
-    ASSERT_FALSE(seen.empty());
-    for (const Seen& s : seen) {
-        // Inside every container up to the page; a caption's text inside its own label too.
-        QWidget* first =
-            qobject_cast<CaptionLabel*>(s.widget) ? s.widget : s.widget->parentWidget();
-        for (QWidget* up = first; up; up = up->parentWidget()) {
-            const QRect inUp(up->mapFrom(&page, s.rect.topLeft()), s.rect.size());
-            EXPECT_TRUE(up->rect().contains(inUp))
-                << qPrintable(s.name) << " clipped by " << qPrintable(up->objectName());
-            if (up == &page) break;
-        }
-    }
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        for (std::size_t j = i + 1; j < seen.size(); ++j)
-            EXPECT_FALSE(seen[i].rect.intersects(seen[j].rect))
-                << qPrintable(seen[i].name) << " overlaps " << qPrintable(seen[j].name);
 }
 
 }  // namespace

@@ -175,10 +175,11 @@ TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
     EXPECT_EQ(w.LblOutputHp.at(16).text(), "Peaking EQ");
 
     log->writes.clear();
-    auto* inverted = qobject_cast<CaptionLabel*>(w.control("ImgPhase", 3));  // CH2 180 degrees
-    ASSERT_NE(inverted, nullptr);
-    QTest::mouseClick(inverted, Qt::LeftButton);
+    SelectorLamp& inverted = w.ImgPhase.at(3);  // CH2's 180-degree button
+    QTest::mouseClick(&inverted, Qt::LeftButton);
     EXPECT_EQ(byte(377), 1);  // 313 + 64
+    EXPECT_EQ(inverted.state(), LampState::LampLit);
+    EXPECT_EQ(w.ImgPhase.at(2).state(), LampState::LampUnlit);
     sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdPhase);

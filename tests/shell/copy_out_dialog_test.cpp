@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include "shell/copy_out_dialog.h"
 #include "shell/editing_input.h"
@@ -84,6 +86,39 @@ TEST_F(CopyOutDialogTest, TheDemoStateRefusesTheWholeFunction) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Demo mode, This function disabled!");
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Information);
+}
+
+// The window's own caption, and in Chinese every caption of its table; the message boxes keep
+// their own title.
+TEST_F(CopyOutDialogTest, CaptionsInBothLanguages) {
+    struct Case {
+        bool chinese;
+        const char *title, *source, *destination, *confirm, *cancel, *messageTitle;
+    };
+    const Case cases[] = {
+        {false, "Output Copy", "Output  Source ", "Output  Destination", "Confirm", "Cancel",
+         "Copy Output"},
+        {true, "输出通道复制", "输出源", "复制到", "确定", "取消", "复制输出"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        build();
+        app->language().ChineseUi = c.chinese;
+        linkDevice();
+        QPointer<FrmCopyOut> dialog = app->openOutputCopy();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog->Label1[0]->text(), QString::fromUtf8(c.source));
+        EXPECT_EQ(dialog->Label1[1]->text(), QString::fromUtf8(c.destination));
+        EXPECT_EQ(dialog->Command1[0]->text(), QString::fromUtf8(c.confirm));
+        EXPECT_EQ(dialog->Command1[1]->text(), QString::fromUtf8(c.cancel));
+        dialogs.shown.clear();
+        dialogs.answers = {DialogAnswer::No};
+        dialog->Command1_Click(0);  // CH 1 onto CH 2: the question
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, QString::fromUtf8(c.messageTitle));
+        dialog->close();
+    }
 }
 
 }  // namespace

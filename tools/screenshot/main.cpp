@@ -1,8 +1,10 @@
 // Renders the editor's windows to PNG files, for looking at them without a display:
-//   kp-screenshot <output folder>
-// Pages in the default skin, every skin on the Mixer and Effects pages, the message boxes, the
-// input box, the microphone and CH1 graphs with a few bands set, and the device preset dialog
-// (with the simulated device behind it, when built with it).
+//   kp-screenshot <output folder> [--chinese] [--widest]
+// Pages in the default skin (every output channel's tab), every skin on the Mixer and Effects
+// pages, the message boxes, the input box, the options, lock and output copy dialogs, the
+// microphone and CH1 graphs with a few bands set, and the device preset dialog (with the
+// simulated device behind it, when built with it). --chinese: the Chinese captions; --widest:
+// every parameter at its widest text and every mute on.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +20,15 @@
 #include "resources/pictures.h"
 #include "shell/app_context.h"
 #include "pages/node_editor.h"
+#include "shell/copy_out_dialog.h"
 #include "shell/editor_style.h"
 #include "shell/input_box.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/options_window.h"
+#include "shell/password_dialog.h"
 #include "shell/qt_dialogs.h"
+#include "support/widest_texts.h"
 #include "presets/preset_dialog.h"
 #ifdef KP_SCREENSHOT_WITH_DEVICE
 #include "tools/devicesim/pty_simulator.h"
@@ -50,6 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
+    const QStringList flags = QCoreApplication::arguments().mid(2);
     QDir().mkpath(out);
     kp::ApplyEditorStyle(app);
 
@@ -59,10 +66,12 @@ int main(int argc, char** argv) {
     kp::QtDialogs dialogs;
     kp::PosixPortOpener opener;
     kp::AppContext context({clock, pump, dialogs, opener, kp::PresetsFolder(presets.path()), {}, {}});
+    context.language().ChineseUi = flags.contains(QStringLiteral("--chinese"));
     context.enterDemoState();
     kp::MainWindow& w = context.mainWindow();
     while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
     w.TimeTimer_Timer();
+    if (flags.contains(QStringLiteral("--widest"))) kp::test::ShowWidestTexts(context);
 
     bool ok = true;
     const char* pageNames[] = {"microphone", "effects", "music", "mixer", "system", "outputs"};
@@ -70,8 +79,10 @@ int main(int argc, char** argv) {
         w.ImgTap_Click(page);
         ok &= save(w, out, QStringLiteral("page-%1-%2").arg(page).arg(QString::fromLatin1(pageNames[page])));
     }
-    w.LblPost_Click(2);
-    ok &= save(w, out, QStringLiteral("page-5-outputs-ch3"));
+    for (int c = 1; c < 5; ++c) {
+        w.LblPost_Click(c);
+        ok &= save(w, out, QStringLiteral("page-5-outputs-ch%1").arg(c + 1));
+    }
     w.LblPost_Click(0);
 
     // A few bands, shelves and crossovers, as a user might set them.
@@ -179,6 +190,17 @@ int main(int argc, char** argv) {
     input.close();
     context.messageBoxes().close(kp::MsgExitQuestion);
 
+    w.ImgMenu_Click(4);  // "OPTIONS"
+    ok &= save(context.optionsWindow(), out, QStringLiteral("options"));
+    context.optionsWindow().close();
+    {
+        kp::PasswordDialog lock(context.systemLock(), dialogs, context.language(), {}, &w);
+        lock.Form_Load();
+        ok &= save(lock, out, QStringLiteral("password"));
+        lock.Command1_Click(2);
+        ok &= save(lock, out, QStringLiteral("password-new"));
+    }
+
 #ifdef KP_SCREENSHOT_WITH_DEVICE
     kp::sim::SimDevice device;
     device.names[0] = kp::sim::SimDevice::centredName("Friday Night");
@@ -200,6 +222,11 @@ int main(int argc, char** argv) {
         presets->close();
     } else {
         ok = false;
+    }
+    context.link().LinkDown = false;  // the copy dialog opens only with a device
+    if (kp::FrmCopyOut* copy = context.openOutputCopy()) {
+        ok &= save(*copy, out, QStringLiteral("output-copy"));
+        copy->close();
     }
     context.link().LinkDown = true;
     return ok ? 0 : 1;
