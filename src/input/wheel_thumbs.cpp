@@ -21,7 +21,9 @@ WheelThumbs::WheelThumbs() {
     for (int box = 0; box <= 3; ++box) add(FamilyEffect, box, "Image6", box + 46);
     for (int box : {6, 9, 12}) add(FamilyEffect, box, "Image7", box + 29);
     for (int box : {13, 14}) add(FamilyEffect, box, "Image7", box + 3);
-    for (int box : {27, 30, 33, 35, 36, 37, 38, 39, 40}) add(FamilyEffect, box, "Image7", box + 17);
+    // 34 "Hi-Dump Freq." flashes its thumb like the other reverb frequencies.
+    for (int box : {27, 30, 33, 34, 35, 36, 37, 38, 39, 40})
+        add(FamilyEffect, box, "Image7", box + 17);
     add(FamilyEffect, 42, "Image6", 45);
     add(FamilyEffect, 45, "Image6", 37);
     add(FamilyEffect, 46, "Image6", 75);

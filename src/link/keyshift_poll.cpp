@@ -19,6 +19,7 @@ void KeyShiftPoll::TimerKey_Timer() {
     // Without a link nothing can answer; while an exchange holds the port its answer is in
     // flight, and a query would read it.
     if (link_.LinkDown || link_.portBusy()) return;
+    if (screen_.keyHeld()) return;
     if (!screen_.autoClearOn() || screen_.text14().trimmed() == QLatin1String("0")) return;
     flags_.KeyShiftGuard = true;
     const std::optional<int> key = QueryDeviceKeyShift(link_);

@@ -22,6 +22,9 @@ public:
     virtual void selectOption1(int index) = 0;
     virtual void setTimeComboIndex(int index) = 0;
     virtual void setThrComboIndex(int index) = 0;
+    // The user holds the key's scroll box: its key goes out on release, so until then nothing
+    // may move it.
+    virtual bool keyHeld() const { return false; }
 };
 
 // The flags the KeyShift handlers and the poll share.

@@ -61,6 +61,23 @@ void OutputCopy::StoreCopiedFineDelay(int d, int fineCode) {
     road_.store(fine, fineCode);
 }
 
+void OutputCopy::copyMute(int s, int d) {
+    // Muted or audible as the source's own setting, whatever the destination was.
+    const int byte = sourceCode(s, OutKind::Mute) == 0 ? 0 : 1;
+    if (road_.code(road_.table().MuteAll()) == 0) {
+        RestoreChannelMute(road_, d, byte, Origin::Copy);
+        return;
+    }
+    // Mute All holds: the channel shows it like every other channel (its toggle un-mutes on a
+    // click), the image keeps the setting for the release of Mute All to send, and only a mute
+    // may go out before that.
+    const ParamId mute = road_.table().Out(d, OutKind::Mute);
+    road_.state().ChannelActive.at(static_cast<std::size_t>(d)) = false;
+    road_.present(mute, 1, Origin::Copy);
+    road_.store(mute, byte);
+    if (byte == 1) road_.send(mute, byte);
+}
+
 CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     if (s < 0 || s >= kChannels || d < 0 || d >= kChannels) return CopyResult::NoChannel;
     if (s == d) return CopyResult::SameChannel;
@@ -97,8 +114,7 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     drive(s, d, OutKind::DelayCoarse, -1, &EditorState::KeepLimiterText);
     drive(s, d, OutKind::Gain);
 
-    // Muted or audible as the source, whatever the destination was.
-    RestoreChannelMute(road_, d, sourceCode(s, OutKind::Mute) == 0 ? 0 : 1, Origin::Copy);
+    copyMute(s, d);
     for (const OutKind kind : kActiveSwitches) drive(s, d, kind, -1, &EditorState::KeepActivePicture);
     const int polarity = sourceCode(s, OutKind::Polarity);
     if (polarity == 0 || polarity == 1)

@@ -38,6 +38,7 @@ private:
     void drive(int s, int d, OutKind kind, int unit = -1, bool EditorState::*keep = nullptr);
     void driveCode(int d, OutKind kind, int unit, int code, bool EditorState::*keep = nullptr);
     int sourceCode(int s, OutKind kind, int unit = -1) const;
+    void copyMute(int s, int d);
 
     EditRoad& road_;
     std::function<bool()> demo_;

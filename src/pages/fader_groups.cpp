@@ -49,15 +49,22 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
     for (const FaderColumn& c : g.columns)
         longest = std::max(longest, static_cast<double>(ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb).end));
     const double boxWidth = std::min(g.pitch - 60, 900.0);
+    const double captionHeight = g.twoLineCaptions ? 2 * kCaptionHeight : kCaptionHeight;
+    const double sliderTop = kSliderTop + captionHeight - kCaptionHeight;
+    const double below = sliderTop + longest + kBoxGap + kColumnBoxHeight;
+    const double drop = g.middle ? std::max(0.0, (g.place.height - kCaptionTop - below) / 2) : 0;
 
-    PageBlock captions{{0, kCaptionTop, width, kCaptionHeight}, {}, false};
-    PageBlock faders{{0, kSliderTop, width, longest + kBoxGap + kColumnBoxHeight + 20}, {}};
+    PageBlock captions{{0, kCaptionTop + drop, width, captionHeight}, {}, false};
+    PageBlock faders{{0, sliderTop + drop, width, longest + kBoxGap + kColumnBoxHeight + 20}, {}};
     for (std::size_t i = 0; i < g.columns.size(); ++i) {
         const FaderColumn& c = g.columns[i];
         const double x = left + static_cast<double>(i) * g.pitch;
         const QString thumb = QString::fromLatin1(c.thumbArray);
-        captions.rows.push_back({RowKind::Caption, QString::fromUtf8(c.caption), -1,
-                                 {x - 60, 0, g.pitch + 120, kCaptionHeight}});
+        const TwipsRect captionPlace = g.twoLineCaptions
+                                           ? TwipsRect{x + 20, 0, g.pitch - 40, captionHeight}
+                                           : TwipsRect{x - 60, 0, g.pitch + 120, kCaptionHeight};
+        captions.rows.push_back(
+            {RowKind::Caption, QString::fromUtf8(c.caption), -1, captionPlace});
         faders.rows.push_back({RowKind::Thumb, thumb, c.thumb,
                                {x + (g.pitch - kThumbWidth) / 2, 0, 0, 0},
                                &ThumbTrack(thumb, c.thumb)});
@@ -67,8 +74,12 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
     }
     // Column captions in a smaller face than the frames' so that neighbours do not touch.
     QWidget* captionBox = BuildBlock(*frame, captions, s);
-    for (auto* caption : captionBox->findChildren<CaptionLabel*>())
+    for (auto* caption : captionBox->findChildren<CaptionLabel*>()) {
         caption->setFont(look::uiFont(9, false));
+        if (!g.twoLineCaptions) continue;
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    }
     BuildBlock(*frame, faders, s);
     for (const PageBlock& b : g.blocks) BuildBlock(*frame, b, s);
     frame->show();

@@ -31,6 +31,11 @@ struct FaderGroup {
     std::vector<FaderColumn> columns;
     double pitch = 600;
     std::vector<PageBlock> blocks;
+    // In a frame taller than they need, the captions, faders and boxes stand in its middle.
+    bool middle = false;
+    // Captions wider than their column break onto a second line instead of meeting their
+    // neighbours.
+    bool twoLineCaptions = false;
 };
 
 // The frame's header height and where a block switch sits at its right end.

@@ -73,6 +73,8 @@ KeyShiftFrame::KeyShiftFrame(QWidget& page, double left, double top) {
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
     HScroll2->setRange(0, 24);
     HScroll2->setPageStep(1);
+    // A drag of the scroll box changes the key once, on release; arrows and trough at once.
+    HScroll2->setTracking(false);
     HScroll2->setFocusPolicy(Qt::NoFocus);
     Place(*HScroll2, {kCaptionLeft, kKeyTop + 360, 3000, 255});
     Text14 = new QLineEdit(frame);
@@ -150,5 +152,7 @@ void KeyShiftFrame::selectOption1(int index) {
 void KeyShiftFrame::setTimeComboIndex(int index) { TimeCombo->setCurrentIndex(index); }
 
 void KeyShiftFrame::setThrComboIndex(int index) { ThrCombo->setCurrentIndex(index); }
+
+bool KeyShiftFrame::keyHeld() const { return HScroll2->isSliderDown(); }
 
 }  // namespace kp

@@ -35,6 +35,7 @@ public:
     void selectOption1(int index) override;
     void setTimeComboIndex(int index) override;
     void setThrComboIndex(int index) override;
+    bool keyHeld() const override;
 
     QScrollBar* HScroll2 = nullptr;
     QLineEdit* Text14 = nullptr;

@@ -16,10 +16,14 @@ namespace {
 constexpr const char* kThumb = "ImgMicrophone";
 constexpr const char* kBox = "TxtPEQMIC";
 constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
-constexpr double kRowHeight = 2000, kGateWidth = 2300, kPassHeight = 1650;
+constexpr double kRowHeight = 2000, kPassHeight = 1650;
+// The gains' long faders stand in a column of their own beside the noise gate and the
+// compressor.
+constexpr double kGainWidth = 2100, kGainPitch = 660;
+constexpr double kSideWidth = kColumn - kGainWidth - kGap;
 
 FaderGroup gateGroup() {
-    const double w = kGateWidth;
+    const double w = kSideWidth;
     return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kRowHeight},
             {{"Thre.", kThumb, 108, kBox, 32},
              {"Attack", kThumb, 109, kBox, 33},
@@ -28,14 +32,15 @@ FaderGroup gateGroup() {
 }
 
 FaderGroup gainGroup() {
-    const double w = kColumn - kGateWidth - kGap;
-    // The mute stands right of the three faders, its "MUTE" caption over it.
-
-    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kRowHeight},
-            {{"Gain", kThumb, 107, kBox, 31},
-             {"Start Gain", kThumb, 1, kBox, 42},
-             {"Max Gain", kThumb, 2, kBox, 43}},
-            w / 3, {HeaderMute(227, 24, w)}};
+    const double w = kGainWidth, h = 2 * kRowHeight + kGap;
+    FaderGroup g{QStringLiteral("Gain"), {kLeft + kSideWidth + kGap, 75, w, h},
+                 {{"Gain", kThumb, 107, kBox, 31},
+                  {"Start Gain", kThumb, 1, kBox, 42},
+                  {"Max Gain", kThumb, 2, kBox, 43}},
+                 kGainPitch, {HeaderMute(227, 24, w)}};
+    g.middle = true;
+    g.twoLineCaptions = true;
+    return g;
 }
 
 FaderGroup exciterGroup(double top) {
@@ -50,13 +55,14 @@ FaderGroup exciterGroup(double top) {
 }
 
 FaderGroup compressorGroup(double top) {
-    return {QStringLiteral("Compressor"), {kLeft, top, kColumn, kRowHeight},
+    const double w = kSideWidth;
+    return {QStringLiteral("Compressor"), {kLeft, top, w, kRowHeight},
             {{"Thre.", kThumb, 150, kBox, 50},
              {"Ratio", kThumb, 151, kBox, 51},
              {"Attack", kThumb, 152, kBox, 52},
              {"Release", kThumb, 153, kBox, 53},
              {"knee", kThumb, 154, kBox, 54}},
-            780, {HeaderSwitch(36, kColumn)}};
+            (w - 120) / 5, {HeaderSwitch(36, w)}};
 }
 
 // A high-pass or low-pass frame: block switch, the corner thumb on its track, the frequency
@@ -103,9 +109,9 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);
     const double row2 = 75 + kRowHeight + kGap;
-    BuildFaderGroup(page, exciterGroup(row2), s);
+    BuildFaderGroup(page, compressorGroup(row2), s);
     const double row3 = row2 + kRowHeight + kGap;
-    BuildFaderGroup(page, compressorGroup(row3), s);
+    BuildFaderGroup(page, exciterGroup(row3), s);
     const double row4 = row3 + kRowHeight + kGap;
     const double half = (kColumn - kGap) / 2;
     buildPass(page, s, "Highpass", kLeft, row4, half, 0, 30, 10, 96);

@@ -67,9 +67,11 @@ constexpr std::array<SliderTrack, kTrackCount> kTracks{{
     V("Line6", 109, 0, 1300),     // mixer levels 34..37
     V("Line6", -1, 0, 1850),      // limiter faders: the channel-1 threshold track, 0..1535
     V("Line6", 82, 0, 1300),      // microphone band gains: 0..985
-    V("Line6", 79, 0, 1000),      // microphone Gain: 0..685
-    V("Line6", 274, 0, 1000),     // microphone Start Gain
-    V("Line6", 280, 0, 1000),     // microphone Max Gain
+    // The microphone gains: 0..1685, no more than one level to a pixel of drag, so a hand can
+    // stop on each of the 101.
+    V("Line6", 79, 0, 2000),      // microphone Gain
+    V("Line6", 274, 0, 2000),     // microphone Start Gain
+    V("Line6", 280, 0, 2000),     // microphone Max Gain
     V("Line6", 74, 0, 1000),      // microphone noise gate
     V("Line6", 163, 0, 1000),     // microphone exciter and LoBoost
     V("Line6", 200, 0, 1000),     // microphone compressor

@@ -308,6 +308,7 @@ TEST(WheelThumbs, NameTheThumbOfTheValue) {
         {FamilyLimiter, 34, "Image6", 186},       {FamilyVolume, 2, "Image7", 15},
         {FamilyVolume, 4, "Image7", 59},          {FamilyPeqMus, 29, "ImgMusic", 29},
         {FamilyGeq, 46, "Image6", 74},            {FamilyMixer, 37, "ImgMixer", 37},
+        {FamilyEffect, 34, "Image7", 51},
     };
     for (const Case& c : cases) {
         const auto thumb = thumbs.thumbOf(c.family, c.index);
@@ -315,7 +316,7 @@ TEST(WheelThumbs, NameTheThumbOfTheValue) {
         EXPECT_EQ(thumb->objectName(), ObjectName(c.array, c.thumb));
     }
     const std::pair<int, int> none[] = {{FamilyPeqMic, 9},  {FamilyOutput, 15}, {FamilyOutput, 2},
-                                        {FamilyVolume, 3},  {FamilyGeq, 47},    {FamilyEffect, 34},
+                                        {FamilyVolume, 3},  {FamilyGeq, 47},    {FamilyEffect, 41},
                                         {FamilyLimiter, 18}, {FamilyPeqMus, 0}};
     for (const auto& [family, index] : none)
         EXPECT_FALSE(thumbs.thumbOf(family, index)) << family << " " << index;

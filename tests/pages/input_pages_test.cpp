@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+#include <set>
+
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
 #include "shell/editor_fixture.h"
@@ -37,7 +40,57 @@ std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
     return out;
 }
 
+// A mouse drag of a vertical thumb as a hand makes it: pressed at its middle, the pointer moved
+// `pixels` one pixel at a time (down for a positive count) and released there. Returns the
+// levels `level` read after each move.
+std::set<int> dragByPixels(SliderThumb& thumb, int pixels, const std::function<int()>& level) {
+    const QPoint grab(thumb.width() / 2, thumb.height() / 2);
+    QPoint pointer = thumb.mapToParent(grab);  // stays where the hand is, as the thumb moves
+    QTest::mousePress(&thumb, Qt::LeftButton, {}, grab);
+    std::set<int> seen;
+    const int step = pixels > 0 ? 1 : -1;
+    for (int moved = 0; moved != pixels; moved += step) {
+        pointer.ry() += step;
+        QTest::mouseMove(&thumb, thumb.mapFromParent(pointer));
+        seen.insert(level());
+    }
+    QTest::mouseRelease(&thumb, Qt::LeftButton, {}, thumb.mapFromParent(pointer));
+    return seen;
+}
+
 class InputPagesTest : public LinkedEditor {};
+
+// The microphone's gain faders are long enough for a hand: one drag from the top to the bottom,
+// a pixel at a time, stops on every level, and each end gives its level exactly. Gain runs first
+// and ends at 0, so Max Gain is held back by nothing.
+TEST_F(InputPagesTest, MicrophoneGainFadersReachEveryLevelByMouse) {
+    MainWindow& w = linkedEditor();
+    w.show();
+    w.ImgTap_Click(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(byte(94), 100) << "Max Gain starts at the top";
+    struct Case {
+        const char* name;
+        int thumb, box, imageByte;
+    };
+    const Case cases[] = {{"Gain", 107, 31, 3}, {"Start Gain", 1, 42, 721}, {"Max Gain", 2, 43, 94}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SliderThumb& thumb = w.ImgMicrophone.at(c.thumb);
+        const auto level = [&] { return byte(c.imageByte); };
+        const int span = static_cast<int>(thumb.track().maxPos() / 15) + 5;  // pixels, and past
+        dragByPixels(thumb, -span, level);
+        EXPECT_EQ(byte(c.imageByte), 100);
+        EXPECT_FLOAT_EQ(thumb.position(), thumb.track().minPos());
+        const std::set<int> seen = dragByPixels(thumb, span, level);
+        int missing = 0;
+        for (int code = 0; code < 100; ++code) missing += seen.count(code) == 0;
+        EXPECT_EQ(missing, 0) << "levels 0..99 the drag passed over";
+        EXPECT_EQ(byte(c.imageByte), 0);
+        EXPECT_EQ(w.TxtPEQMIC.at(c.box).text(), "0");
+        EXPECT_FLOAT_EQ(thumb.position(), thumb.track().maxPos());
+    }
+}
 
 TEST_F(InputPagesTest, BandGainEndsShowTwelveDecibelsAndSendTheBand) {
     MainWindow& w = linkedEditor();

@@ -6,7 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+
+#include <cmath>
 
 #include "link/command_codes.h"
 #include "link/keyshift_poll.h"
@@ -21,6 +25,22 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 bool isQuery(const Bytes& f) { return f[2] == CmdKeyShift && f[3] == 0xFF; }
+
+// Where a part of the scroll bar (box, arrows, trough) is drawn now, in the bar's pixels.
+QRect scrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider o;
+    o.initFrom(&bar);
+    o.orientation = bar.orientation();
+    if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+    o.minimum = bar.minimum();
+    o.maximum = bar.maximum();
+    o.sliderPosition = bar.sliderPosition();
+    o.sliderValue = bar.value();
+    o.singleStep = bar.singleStep();
+    o.pageStep = bar.pageStep();
+    o.upsideDown = bar.invertedAppearance();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &o, part, &bar);
+}
 
 class SystemPageTest : public EditorFixture {
 protected:
@@ -73,6 +93,61 @@ TEST_F(SystemPageTest, KeyMovedByTheUserIsShownStoredSentAndTheNextTickSkips) {
     EXPECT_EQ(SentFrames(*log).size(), 2u) << "the key query only";
     tick();
     EXPECT_EQ(queries(), 1) << "a key of 0 is not polled";
+}
+
+// A hand drags the key's scroll box across nine keys: one key frame goes out, when the box is let
+// go, with the key it stands on; the poll leaves the held box alone. An arrow click and a trough
+// click send one step each.
+TEST_F(SystemPageTest, TheScrollBoxSendsItsKeyOnceOnReleaseArrowAndTroughAStepEach) {
+    MainWindow& w = linkedEditor();
+    w.show();
+    w.ImgTap_Click(4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QScrollBar& bar = *frame->HScroll2;
+    QTest::mouseClick(frame->Option1[1], Qt::LeftButton);  // AutoClear "On": the poll would ask
+    bar.setValue(13);
+    tick();  // the tick after a key of the user's
+    log->writes.clear();
+
+    const QRect box = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const double perKey = (groove.width() - box.width()) / 24.0;
+    const QPoint grab = box.center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+    QPoint pointer = grab;
+    for (int key = 1; key <= 9; ++key) {
+        pointer.setX(grab.x() + static_cast<int>(std::lround(key * perKey)));
+        QTest::mouseMove(&bar, pointer);
+        tick();
+    }
+    EXPECT_EQ(bar.sliderPosition(), 22);
+    EXPECT_TRUE(SentFrames(*log).empty()) << "nothing while the box is held, no query either";
+    EXPECT_EQ(frame->Text14->text(), "1");
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, pointer);
+    ASSERT_EQ(SentFrames(*log).size(), 1u);
+    EXPECT_EQ(SentFrames(*log)[0], (Bytes{0xF0, 0xE6, 0x5F, 0, 0, 0, 0, 0, 0, 22, 0xF7}));
+    EXPECT_EQ(frame->Text14->text(), "10");
+    EXPECT_EQ(app->image().GetImageByte(624), 22);
+
+    struct Case {
+        const char* what;
+        QStyle::SubControl part;
+        int key;
+    };
+    const Case cases[] = {{"left arrow", QStyle::SC_ScrollBarSubLine, 21},
+                          {"trough left of the box", QStyle::SC_ScrollBarSubPage, 20},
+                          {"right arrow", QStyle::SC_ScrollBarAddLine, 21},
+                          {"trough right of the box", QStyle::SC_ScrollBarAddPage, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->writes.clear();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, scrollBarPart(bar, c.part).center());
+        const auto sent = SentFrames(*log);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][9], c.key);
+        EXPECT_EQ(bar.value(), c.key);
+        EXPECT_EQ(app->image().GetImageByte(624), c.key);
+    }
 }
 
 TEST_F(SystemPageTest, AutoClearOffNeverPollsAndTheTimerRunsThePoll) {

@@ -161,6 +161,26 @@ TEST_F(WheelTest, TheFlashEndsOnThePressedThumbWhenTheFocusMovesOn) {
     EXPECT_EQ(w.Image6.at(186).look(), ThumbLook::Normal);
 }
 
+// Each reverb frequency box, "Hi-Dump Freq." with the others, flashes its own thumb for a step.
+TEST_F(WheelTest, EveryReverbFrequencyBoxFlashesItsThumb) {
+    MainWindow& w = editor();
+    w.ImgTap_Click(1);  // the Effects page
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), w.mapToGlobal(QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    for (int box : {34, 35, 36, 37}) {
+        ValueBox& b = w.TxtEffect.at(box);
+        SliderThumb& thumb = w.Image7.at(box + 17);
+        QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), &b) << box;
+        log->writes.clear();
+        turn(b, 120);
+        EXPECT_EQ(frames(*log).size(), 1u) << box;
+        EXPECT_EQ(thumb.look(), ThumbLook::Pressed) << box;
+        QCoreApplication::sendEvent(probe, &move);
+        EXPECT_EQ(thumb.look(), ThumbLook::Normal) << box;
+    }
+}
+
 TEST_F(WheelTest, FromBoxToBoxOneHookAndAfterTheLastFocusLossTheWheelPassesOn) {
     MainWindow& w = editor();
     focus(*w.TxtMasterVoume);

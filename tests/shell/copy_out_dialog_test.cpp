@@ -4,10 +4,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
+#include "link/command_codes.h"
 #include "shell/copy_out_dialog.h"
 #include "shell/editing_input.h"
 #include "support/pages/linked_editor.h"
+#include "support/pages/thumb_drags.h"
+#include "tools/devicesim/sim_device.h"
 
 namespace kp::test {
 namespace {
@@ -77,6 +81,82 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
     EXPECT_EQ(again->Combo1[1]->currentIndex(), 1);
     again->Command1_Click(1);
     EXPECT_FALSE(again && again->isVisible());
+}
+
+// CH1 copied onto CH2 under Mute All, with a box behind the port that holds what it is sent: CH2
+// takes CH1's own mute byte and looks muted like every channel under Mute All; no frame lets a
+// channel be heard while Mute All holds; letting Mute All go gives each channel its own mute.
+TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndStaysSilent) {
+    build();
+    sim::SimDevice device;
+    device.image = app->image().bytes();
+    linkDevice({[&device](const FakeDevice::Bytes& written) {
+        std::vector<FakeDevice::Bytes> answers;
+        for (const sim::Chunk& c : device.feed(written)) answers.push_back(c.bytes);
+        return answers;
+    }});
+    MainWindow& w = app->mainWindow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget* muteAll = w.findChild<QWidget*>(QStringLiteral("ImgMuteAll"));
+    ASSERT_NE(muteAll, nullptr);
+    constexpr int kMuteAll = 735, kCh1Mute = 367, kCh2Mute = 431;
+    // The channels the box lets be heard: none while its Mute All holds.
+    const auto heard = [&device] {
+        std::vector<int> channels;
+        for (int k = 0; k < 5; ++k)
+            if (device.image[kMuteAll] == 0 && device.image[static_cast<std::size_t>(367 + 64 * k)] == 0)
+                channels.push_back(k);
+        return channels;
+    };
+    auto* ch2Lamp = dynamic_cast<SelectorLamp*>(w.control("Image2", 5));
+    QWidget* ch2Caption = w.control("Label3", 5);
+    ASSERT_TRUE(ch2Lamp && ch2Caption);
+
+    struct Case {
+        int sourceMute, destinationMute;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "CH1 " << c.sourceMute << ", CH2 " << c.destinationMute);
+        // Editor and box start alike.
+        for (const auto [at, v] : {std::pair{kMuteAll, 0}, std::pair{kCh1Mute, c.sourceMute},
+                                   std::pair{kCh2Mute, c.destinationMute}}) {
+            app->image().SetImageByte(at, static_cast<std::uint8_t>(v));
+            device.image[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(v);
+        }
+        w.hooks().LoadGuiFromImage();
+        QTest::mouseClick(muteAll, Qt::LeftButton);
+        ASSERT_EQ(device.image[kMuteAll], 1);
+        log->writes.clear();
+
+        dialogs.answers = {DialogAnswer::Yes};
+        QPointer<FrmCopyOut> dialog = app->openOutputCopy();
+        ASSERT_TRUE(dialog);
+        dialog->Command1_Click(0);
+        EXPECT_EQ(app->image().GetImageByte(kCh2Mute), c.sourceMute);
+        for (const auto& f : SentFrames(*log))
+            EXPECT_FALSE(f[2] == CmdMute && f[9] == 0) << "an un-mute of section " << int(f[3]);
+        EXPECT_EQ(device.image[kMuteAll], 1);
+        EXPECT_TRUE(heard().empty());
+        // CH2 shows Mute All like the others.
+        for (int k = 0; k < 5; ++k) {
+            auto* lamp = dynamic_cast<SelectorLamp*>(w.control("Image2", 4 + k));
+            EXPECT_EQ(lamp->state(), LampState::LampUnlit) << k;
+            EXPECT_FALSE(w.control("Label3", 4 + k)->isEnabled()) << k;
+            for (int label : {320, 331, 337, 343})
+                EXPECT_FALSE(w.Label1.at(label + k).isHidden()) << label + k;
+        }
+
+        QTest::mouseClick(muteAll, Qt::LeftButton);
+        EXPECT_EQ(device.image[kCh1Mute], c.sourceMute);
+        EXPECT_EQ(device.image[kCh2Mute], c.sourceMute);
+        const std::vector<int> audible = c.sourceMute ? std::vector<int>{2, 3, 4}
+                                                      : std::vector<int>{0, 1, 2, 3, 4};
+        EXPECT_EQ(heard(), audible);
+        EXPECT_EQ(ch2Lamp->state(), c.sourceMute ? LampState::LampUnlit : LampState::LampLit);
+        EXPECT_TRUE(ch2Caption->isEnabled());
+        EXPECT_EQ(w.Label1.at(321).isHidden(), c.sourceMute == 0);
+    }
 }
 
 TEST_F(CopyOutDialogTest, TheDemoStateRefusesTheWholeFunction) {
