@@ -98,7 +98,7 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
-    BuildPeqBands(peq, {kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
+    BuildPeqBands(peq, {"FrameMicEQ", kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);

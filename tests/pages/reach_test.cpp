@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "curves/curve_set.h"
 #include "input/value_box.h"
 #include "support/pages/thumb_drags.h"
 #include "sliders/slider_thumb.h"
@@ -198,6 +199,34 @@ TEST_F(ReachTest, ABoxOnAPageSentBehindLosesTheFocusAndNeitherWheelNorKeysEditIt
         for (int at = 0; at < ImageMap::kSize; ++at)
             ASSERT_EQ(app->image().GetImageByte(at), before.GetImageByte(at))
                 << name << " byte " << at;
+    }
+}
+
+// The pointer over a band's node lights that band's frame under the graph, and only that one;
+// the pointer on the empty graph puts all ten back. On the Microphone and the Music page.
+TEST_F(ReachTest, TheBandFrameOfTheNodeUnderThePointerLights) {
+    struct Case {
+        int page;
+        const char* frames;
+        int firstNode, graph;
+    };
+    const Case cases[] = {{0, "FrameMicEQ", 0, EqGraphMic}, {2, "FrameMusEQ", 11, EqGraphMusic}};
+    MainWindow& w = shownEditor();
+    for (const Case& k : cases) {
+        bringToFront(w, k.page, -1);
+        std::vector<FramePanel*> frames;
+        for (int b = 0; b < 10; ++b) {
+            frames.push_back(qobject_cast<FramePanel*>(w.control(QString::fromLatin1(k.frames), b)));
+            ASSERT_NE(frames.back(), nullptr) << k.frames << "(" << b << ")";
+            EXPECT_EQ(frames.back()->caption(), QStringLiteral("PEQ-%1").arg(b + 1));
+        }
+        for (int band : {1, 4, 8}) {
+            QTest::mouseMove(w.windowHandle(), centreIn(w, w.Image3.at(k.firstNode + band)));
+            for (int b = 0; b < 10; ++b)
+                EXPECT_EQ(frames[b]->highlighted(), b == band) << k.frames << " " << band;
+        }
+        QTest::mouseMove(w.windowHandle(), w.PicEQ.at(k.graph).mapTo(&w, QPoint(4, 4)));
+        for (int b = 0; b < 10; ++b) EXPECT_FALSE(frames[b]->highlighted()) << k.frames << b;
     }
 }
 
