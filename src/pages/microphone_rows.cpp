@@ -15,27 +15,39 @@ namespace {
 
 constexpr const char* kThumb = "ImgMicrophone";
 constexpr const char* kBox = "TxtPEQMIC";
-constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
-constexpr double kRowHeight = 2000, kGateWidth = 2300, kPassHeight = 1650;
+constexpr double kLeft = 75, kColumn = 4890, kGap = 75, kRowGap = 60;
+// The first row is taller: the Gain frame holds the polarity pair under its faders.
+constexpr double kTopRowHeight = 2250, kRowHeight = 2000, kGateWidth = 2300, kPassHeight = 1650;
 
 FaderGroup gateGroup() {
     const double w = kGateWidth;
-    return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kRowHeight},
+    return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kTopRowHeight},
             {{"Thre.", kThumb, 108, kBox, 32},
              {"Attack", kThumb, 109, kBox, 33},
              {"Release", kThumb, 110, kBox, 34}},
             w / 3, {HeaderSwitch(11, w)}};
 }
 
+// The microphone's polarity under the Gain faders: "Phase", then the 0-degree button left of
+// the 180-degree one.
+PageBlock phaseBlock(double frameWidth) {
+    constexpr double kCaption = 600, kButton = 660, kButtonGap = 40, kHeight = 225;
+    const double left = (frameWidth - kCaption - 2 * kButton - kButtonGap) / 2;
+    const QString pair = QStringLiteral("ImgPhase");
+    return {{left, 1970, frameWidth - 2 * left, kHeight},
+            {{RowKind::Caption, QStringLiteral("Phase"), -1, {0, 0, kCaption, kHeight}},
+             {RowKind::Lamp, pair, 88, {kCaption, 0, kButton, kHeight}},
+             {RowKind::Lamp, pair, 89, {kCaption + kButton + kButtonGap, 0, kButton, kHeight}}},
+            false};
+}
+
 FaderGroup gainGroup() {
     const double w = kColumn - kGateWidth - kGap;
-    // The mute stands right of the three faders, its "MUTE" caption over it.
-
-    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kRowHeight},
+    return {QStringLiteral("Gain"), {kLeft + kGateWidth + kGap, 75, w, kTopRowHeight},
             {{"Gain", kThumb, 107, kBox, 31},
              {"Start Gain", kThumb, 1, kBox, 42},
              {"Max Gain", kThumb, 2, kBox, 43}},
-            w / 3, {HeaderMute(227, 24, w)}};
+            w / 3, {HeaderMute(227, 24, w), phaseBlock(w)}};
 }
 
 FaderGroup exciterGroup(double top) {
@@ -94,19 +106,19 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     page.setNote({});  // the page is built
     FramePanel& peq = c.Frame1.at(65);
     // The PEQ frame reaches down to the page's foot to hold the band columns under its graph.
+    const double row2 = 75 + kTopRowHeight + kRowGap;
+    const double row3 = row2 + kRowHeight + kRowGap;
+    const double row4 = row3 + kRowHeight + kRowGap;
     TwipsRect peqPlace = ML::kMicPeqFrame;
-    peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
+    peqPlace.height = row4 + kPassHeight - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
     BuildPeqBands(peq, {"FrameMicEQ", kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);
-    const double row2 = 75 + kRowHeight + kGap;
     BuildFaderGroup(page, exciterGroup(row2), s);
-    const double row3 = row2 + kRowHeight + kGap;
     BuildFaderGroup(page, compressorGroup(row3), s);
-    const double row4 = row3 + kRowHeight + kGap;
     const double half = (kColumn - kGap) / 2;
     buildPass(page, s, "Highpass", kLeft, row4, half, 0, 30, 10, 96);
     buildPass(page, s, "Lowpass", kLeft + half + kGap, row4, half, 31, 41, 38, 102);
