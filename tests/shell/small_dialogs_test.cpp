@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "editor_fixture.h"
@@ -91,8 +92,9 @@ TEST_F(SmallDialogsTest, ConfirmOnTheExitQuestionAndItsCaption) {
     EXPECT_EQ(confirms, 1);
     QTest::mouseClick(&question.ImgMenu.at(7), Qt::LeftButton);
     EXPECT_EQ(confirms, 2);
-    pressCaption(8);
-    EXPECT_FALSE(question.isVisible());
+    const QPointer<MessageBoxWindow> asked(&question);
+    pressCaption(8);  // the window's events run: a closed box may be gone already
+    EXPECT_TRUE(!asked || !asked->isVisible());
 }
 
 class InputBoxTest : public SmallDialogsTest {
