@@ -65,7 +65,7 @@ bool onOtherOf(const QWidget* w, const ControlArray<T>& pages, int front) {
     return false;
 }
 
-// Its centre inside every container up to the window: not parked outside its container.
+// Its centre inside every container up to the window.
 bool centreShown(QWidget* w, QWidget& window) {
     QPoint p = w->rect().center();
     for (QWidget* up = w; up != &window; up = up->parentWidget()) {
@@ -128,8 +128,11 @@ TEST_F(ReachTest, EveryControlInFrontIsTheWidgetAtItsCentreAndTakesAPressThere) 
         for (QWidget* c : w.findChildren<QWidget*>()) {
             if (!pressable(c) || !c->isVisibleTo(&w) || !c->isEnabled()) continue;
             if (onOtherOf(c, w.PicTap, f.page) || onOtherOf(c, w.PicPost, f.channel)) continue;
-            if (!centreShown(c, w)) continue;  // the hidden frequency and Q thumbs
             ++checked;
+            if (!centreShown(c, w)) {
+                ADD_FAILURE() << front << ": " << nameOf(c) << " is cut off by its container";
+                continue;
+            }
             const QPoint at = centreIn(w, *c);
             QWidget* hit = w.childAt(at);
             EXPECT_TRUE(hit == c || c->isAncestorOf(hit))
