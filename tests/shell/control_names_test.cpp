@@ -27,7 +27,7 @@ TEST_F(ControlNamesTest, EveryNameInTheLockAndCaptionTablesIsKnown) {
     // Controls of the strips and pages that carry no parameter of their own: commands, frames
     // and captions.
     const std::set<QString> unbound{"caption",  "ImgOutCopy", "LblOutCopy", "PTxt",
-                                    "Frame1",   "Frame2",     "FrameMicEQ", "LblLPEQMIC",
+                                    "Frame1",   "Frame2",     "LblLPEQMIC",
                                     "LblLimiter", "LblMixer", "LblMenu",    "ImgMenu",
                                     "Label1",   "LblTap",     "ImgTap",     "PicTap"};
 
