@@ -129,10 +129,10 @@ namespace kp {
 namespace {
 // A band's boxes hold "20000" and "-12.0" whole in their face; the units beside them take the
 // small face of the other unit captions.
-constexpr double kBandPitch = 940;
+constexpr double kBandPitch = 940, kBandGap = 10, kBandHeader = 300;
 constexpr double kSwitchWidth = 540, kSwitchHeight = 255;
-constexpr double kBandBoxLeft = 15, kBandBoxWidth = 705, kBandRow = 300;
-constexpr double kUnitGap = 10, kUnitWidth = 195;
+constexpr double kBandBoxLeft = 10, kBandBoxWidth = 705, kBandRow = 300;
+constexpr double kUnitGap = 10;
 }  // namespace
 
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
@@ -142,35 +142,40 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
     const SliderTrack& track = ThumbTrack(thumbArray, bands.firstGainThumb);
     const double switchTop = track.end + 40;
     const double boxTop = switchTop + kSwitchHeight + 50;
+    const double height = kBandHeader + boxTop + 3 * kBandRow + 40;
+    const double inner = kBandPitch - kBandGap;
     static const char* const kUnits[3] = {"Hz", "Q", "dB"};
 
-    PageBlock captions{{0, bands.top, width, kCaptionHeight}, {}, false};
-    PageBlock columns{{0, bands.top + 270, width, boxTop + 3 * kBandRow}, {}};
-    PageBlock units{columns.place, {}, false};
     for (int b = 0; b < 10; ++b) {
-        const double x = left + b * kBandPitch;
-        captions.rows.push_back({RowKind::Caption, QStringLiteral("PEQ-%1").arg(b + 1), -1,
-                                 {x, 0, kBandPitch, kCaptionHeight}});
+        // The band's own frame, whose caption the node editor lights while the band's node is
+        // under the pointer.
+        auto* band = new FramePanel(QStringLiteral("PEQ-%1").arg(b + 1), &frame);
+        band->setObjectName(ObjectName(QString::fromLatin1(bands.bandFrames), b));
+        band->setHighlighted(false);
+        Place(*band, {left + b * kBandPitch + kBandGap / 2, bands.top, inner, height});
         const int thumb = bands.firstGainThumb + 3 * b;
-        columns.rows.push_back({RowKind::Thumb, thumbArray, thumb,
-                                {x + (kBandPitch - kThumbWidth) / 2, 0, 0, 0},
-                                &ThumbTrack(thumbArray, thumb)});
-        columns.rows.push_back({RowKind::Switch, QString::fromLatin1(bands.switchArray), b,
-                                {x + (kBandPitch - kSwitchWidth) / 2, switchTop, kSwitchWidth,
-                                 kSwitchHeight}});
+        PageBlock column{{0, kBandHeader, inner, boxTop + 3 * kBandRow}, {}};
+        PageBlock units{column.place, {}, false};
+        column.rows.push_back({RowKind::Thumb, thumbArray, thumb,
+                               {(inner - kThumbWidth) / 2, 0, 0, 0},
+                               &ThumbTrack(thumbArray, thumb)});
+        column.rows.push_back({RowKind::Switch, QString::fromLatin1(bands.switchArray), b,
+                               {(inner - kSwitchWidth) / 2, switchTop, kSwitchWidth,
+                                kSwitchHeight}});
         for (int k = 0; k < 3; ++k) {
             const double y = boxTop + k * kBandRow;
-            columns.rows.push_back({RowKind::Box, QString::fromLatin1(bands.boxArray), 3 * b + k,
-                                    {x + kBandBoxLeft, y, kBandBoxWidth, kColumnBoxHeight}});
+            column.rows.push_back({RowKind::Box, QString::fromLatin1(bands.boxArray), 3 * b + k,
+                                   {kBandBoxLeft, y, kBandBoxWidth, kColumnBoxHeight}});
             units.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
-                                  {x + kBandBoxLeft + kBandBoxWidth + kUnitGap, y, kUnitWidth,
+                                  {kBandBoxLeft + kBandBoxWidth + kUnitGap, y,
+                                   inner - kBandBoxLeft - kBandBoxWidth - kUnitGap,
                                    kColumnBoxHeight}});
         }
+        BuildBlock(*band, column, s);
+        for (auto* unit : BuildBlock(*band, units, s)->findChildren<CaptionLabel*>())
+            unit->setFont(look::uiFont(9, false));
+        band->show();
     }
-    BuildBlock(frame, captions, s);
-    BuildBlock(frame, columns, s);
-    for (auto* unit : BuildBlock(frame, units, s)->findChildren<CaptionLabel*>())
-        unit->setFont(look::uiFont(9, false));
 }
 
 }  // namespace kp

@@ -66,10 +66,11 @@ void KeepCrossoverOrder(SliderThumb& highpass, SliderThumb& lowpass);
 
 namespace kp {
 
-// The ten band columns under an EQ graph: "PEQ-1".."PEQ-10", each with its gain fader
-// thumbArray(firstGainThumb + 3b), its ON/OFF switch switchArray(b) and the frequency, Q and
-// gain boxes boxArray(3b .. 3b + 2). `top` is in the frame.
+// The ten band frames under an EQ graph: bandFrames(b) captioned "PEQ-1".."PEQ-10", each
+// holding its gain fader thumbArray(firstGainThumb + 3b), its ON/OFF switch switchArray(b) and
+// the frequency, Q and gain boxes boxArray(3b .. 3b + 2). `top` is in the frame.
 struct PeqBands {
+    const char* bandFrames;
     const char* thumbArray;
     int firstGainThumb;
     const char* switchArray;

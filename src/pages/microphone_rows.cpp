@@ -31,13 +31,26 @@ FaderGroup gateGroup() {
             w / 3, {HeaderSwitch(11, w)}};
 }
 
+// The microphone's polarity under the Gain faders: "Phase", then the 0-degree button left of
+// the 180-degree one.
+PageBlock phaseBlock(double frameWidth, double frameHeight) {
+    constexpr double kCaption = 600, kButton = 660, kButtonGap = 40, kHeight = 225;
+    const double left = (frameWidth - kCaption - 2 * kButton - kButtonGap) / 2;
+    const QString pair = QStringLiteral("ImgPhase");
+    return {{left, frameHeight - kHeight - 120, frameWidth - 2 * left, kHeight},
+            {{RowKind::Caption, QStringLiteral("Phase"), -1, {0, 0, kCaption, kHeight}},
+             {RowKind::Lamp, pair, 88, {kCaption, 0, kButton, kHeight}},
+             {RowKind::Lamp, pair, 89, {kCaption + kButton + kButtonGap, 0, kButton, kHeight}}},
+            false};
+}
+
 FaderGroup gainGroup() {
     const double w = kGainWidth, h = 2 * kRowHeight + kGap;
     FaderGroup g{QStringLiteral("Gain"), {kLeft + kSideWidth + kGap, 75, w, h},
                  {{"Gain", kThumb, 107, kBox, 31},
                   {"Start Gain", kThumb, 1, kBox, 42},
                   {"Max Gain", kThumb, 2, kBox, 43}},
-                 kGainPitch, {HeaderMute(227, 24, w)}};
+                 kGainPitch, {HeaderMute(227, 24, w), phaseBlock(w, h)}};
     g.middle = true;
     g.twoLineCaptions = true;
     return g;
@@ -100,11 +113,14 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     page.setNote({});  // the page is built
     FramePanel& peq = c.Frame1.at(65);
     // The PEQ frame reaches down to the page's foot to hold the band columns under its graph.
+    const double row2 = 75 + kTopRowHeight + kRowGap;
+    const double row3 = row2 + kRowHeight + kRowGap;
+    const double row4 = row3 + kRowHeight + kRowGap;
     TwipsRect peqPlace = ML::kMicPeqFrame;
-    peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
+    peqPlace.height = row4 + kPassHeight - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
-    BuildPeqBands(peq, {kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
+    BuildPeqBands(peq, {"FrameMicEQ", kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);

@@ -72,7 +72,7 @@ void BuildMusicPage(MainControls& c, RowServices& s) {
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(21, peqPlace.width), s);
-    BuildPeqBands(peq, {kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4720}, s);
+    BuildPeqBands(peq, {"FrameMusEQ", kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);

@@ -61,6 +61,8 @@ void buildOutputsPage(MainControls& w, const PictureSet& pictures, const PageAct
     auto* strip = new ImageControl(&page);
     Place(*strip, ML::kPostStrip);
     strip->setPicture(pictures.ImgPost(0));
+    // Only a picture: the channel tabs laid on it take the presses.
+    strip->setAttribute(Qt::WA_TransparentForMouseEvents);
     w.ImgPost.add(0, strip);
 
     for (int i = 0; i < 6; ++i) {

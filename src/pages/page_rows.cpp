@@ -163,6 +163,8 @@ void makeCaption(QWidget& parent, const PageRow& row, MainControls& controls) {
     caption->setFont(look::uiFont(11, true));
     caption->setForeColor(element ? look::kMuteRed : look::kCaption);
     caption->setAlignment(Qt::AlignCenter);
+    // It only names what lies around it: a press goes to the control beneath.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(*caption, row.place);
     if (!element) return;
     if (row.array == QLatin1String("Label1")) controls.Label1.add(row.index, caption);
@@ -170,11 +172,20 @@ void makeCaption(QWidget& parent, const PageRow& row, MainControls& controls) {
     caption->hide();
 }
 
+// A block of captions alone is laid over others' controls (units beside boxes, headings over
+// columns); it must let every press through to them.
+bool takesPresses(const PageBlock& block) {
+    for (const PageRow& row : block.rows)
+        if (row.kind != RowKind::Caption) return true;
+    return false;
+}
+
 }  // namespace
 
 QWidget* BuildBlock(QWidget& parent, const PageBlock& block, RowServices& services) {
     auto* box = new SliderBox(&parent);
     Place(*box, block.place);
+    if (!takesPresses(block)) box->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const PageRow& row : block.rows) {
         switch (row.kind) {
         case RowKind::Thumb:

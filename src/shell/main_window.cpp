@@ -56,6 +56,16 @@ int frontOf(const ControlArray<T>& controls) {
     }
     return front;
 }
+
+// A control on a page sent behind gives its focus up: a wheel notch or a key must never edit a
+// value the user no longer sees.
+template <class T>
+void dropFocusBehind(QWidget& window, const ControlArray<T>& pages, int front) {
+    QWidget* focus = window.focusWidget();
+    if (!focus) return;
+    for (const auto& [index, page] : pages)
+        if (index != front && page->isAncestorOf(focus)) focus->clearFocus();
+}
 }  // namespace
 
 MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
@@ -187,6 +197,7 @@ void MainWindow::ImgTap_Click(int index) {
     ImgTap.at(index).setState(TabLook::Bright);
     LblTap.at(index).setForeColor(kTabCaptionSelected);
     PicTap.at(index).raise();
+    dropFocusBehind(*this, PicTap, index);
 }
 
 void MainWindow::LblPost_Click(int index) {
@@ -194,6 +205,7 @@ void MainWindow::LblPost_Click(int index) {
     for (int k = 0; k < 5; ++k) LblPost.at(k).setForeColor(kPostCaption);
     LblPost.at(index).setForeColor(kPostCaptionSelected);
     PicPost.at(index).raise();
+    dropFocusBehind(*this, PicPost, index);
     ImgPost.at(0).setPicture(services_.pictures.ImgPost(index));
     PicEQ.at(index == 0 ? 0 : index + 2).raise();
 }

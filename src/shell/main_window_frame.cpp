@@ -60,6 +60,8 @@ void buildTopStrip(MainWindow& w, const PictureSet& pictures) {
     w.Image9 = new ImageControl(&w);
     w.Image9->setStretch(true);
     w.Image9->setPicture(pictures.fillBar());
+    // Only a picture of the level: the thumb above it takes the presses.
+    w.Image9->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(*w.Image9, ML::kMasterVolumeBar);
 }
 
@@ -70,16 +72,17 @@ void buildTabs(MainWindow& w, const PictureSet& pictures) {
                               ML::kTabHeight};
         auto* image = new TabImage([&pictures](TabLook l) { return pictures.tab(l); },
                                    TabLook::Blue, &w);
+        image->setCursor(Qt::PointingHandCursor);
         Place(*image, place);
         auto* caption = new CaptionLabel(QString::fromLatin1(ML::kTabCaptions[static_cast<std::size_t>(i)]), &w);
         caption->setFont(look::uiFont(13, true));
         caption->setAlignment(Qt::AlignCenter);
-        caption->setCursor(Qt::PointingHandCursor);
+        // A press on the caption is a press on its tab.
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         Place(*caption, place);
         w.ImgTap.add(i, image);
         w.LblTap.add(i, caption);
         QObject::connect(image, &ImageControl::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
-        QObject::connect(caption, &CaptionLabel::clicked, &w, [&w, i] { w.ImgTap_Click(i); });
     }
 }
 

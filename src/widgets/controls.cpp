@@ -104,15 +104,16 @@ PictureButton MakePictureButton(QWidget& parent, const QPixmap& face, const Twip
     auto* image = new ImageControl(&parent);
     image->setStretch(true);
     image->setPicture(face);
+    image->setCursor(Qt::PointingHandCursor);
     Place(*image, place);
     auto* caption = new CaptionLabel(text, &parent);
     caption->setFont(look::uiFont(12, true));
     caption->setForeColor(textColour);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setCursor(Qt::PointingHandCursor);
+    // The caption is the face's text: a press on it is a press on the button.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(*caption, place);
     QObject::connect(image, &ImageControl::clicked, &parent, onClick);
-    QObject::connect(caption, &CaptionLabel::clicked, &parent, onClick);
     return {image, caption};
 }
 

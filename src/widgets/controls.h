@@ -96,7 +96,7 @@ private:
 };
 
 // A command button: a face picture stretched over its place with a centred caption on it; a
-// click on either runs the command.
+// click anywhere on it, on the caption too, runs the command.
 struct PictureButton {
     ImageControl* image;
     CaptionLabel* caption;

@@ -244,5 +244,36 @@ TEST_F(InputPagesTest, PressingABandGainPutsTheSavedTextsBack) {
     w.ImgMusic.at(2).MouseUp();
 }
 
+// The microphone's polarity pair in the Gain frame: the refresh lights the button of byte 22, a
+// click lights the other, stores it and sends the microphone's phase; clicking the chosen one
+// sends again.
+TEST_F(InputPagesTest, MicrophonePolarityPairShowsByte22AndSendsItsPhase) {
+    build();
+    app->image().SetImageByte(22, 1);
+    linkDevice();
+    MainWindow& w = app->mainWindow();
+    w.hooks().LoadGuiFromImage();
+    log->writes.clear();
+    SelectorLamp& zero = w.ImgPhase.at(88);
+    SelectorLamp& inverted = w.ImgPhase.at(89);
+    EXPECT_EQ(inverted.state(), LampState::LampLit);
+    EXPECT_EQ(zero.state(), LampState::LampUnlit);
+    EXPECT_LT(zero.x(), inverted.x()) << "side by side, 0 degrees on the left";
+    EXPECT_EQ(zero.y(), inverted.y());
+
+    QTest::mouseClick(&zero, Qt::LeftButton);
+    EXPECT_EQ(byte(22), 0);
+    EXPECT_EQ(zero.state(), LampState::LampLit);
+    EXPECT_EQ(inverted.state(), LampState::LampUnlit);
+    QTest::mouseClick(&zero, Qt::LeftButton);
+    QTest::mouseClick(&inverted, Qt::LeftButton);
+    EXPECT_EQ(byte(22), 1);
+    const std::vector<std::vector<std::uint8_t>> expected{
+        {0xF0, 0xE6, CmdPhase, 0, 0, 0, 0, 0, 0, 0, 0xF7},
+        {0xF0, 0xE6, CmdPhase, 0, 0, 0, 0, 0, 0, 0, 0xF7},
+        {0xF0, 0xE6, CmdPhase, 0, 0, 0, 0, 0, 0, 1, 0xF7}};
+    EXPECT_EQ(frames(*log), expected);
+}
+
 }  // namespace
 }  // namespace kp::test

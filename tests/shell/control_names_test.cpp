@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "base/object_name.h"
+
 #include "base/chinese_captions.h"
 #include "shell/lockable_controls.h"
 #include "editor_fixture.h"
@@ -25,7 +27,7 @@ TEST_F(ControlNamesTest, EveryNameInTheLockAndCaptionTablesIsKnown) {
     // Controls of the strips and pages that carry no parameter of their own: commands, frames
     // and captions.
     const std::set<QString> unbound{"caption",  "ImgOutCopy", "LblOutCopy", "PTxt",
-                                    "Frame1",   "Frame2",     "FrameMicEQ", "LblLPEQMIC",
+                                    "Frame1",   "Frame2",     "LblLPEQMIC",
                                     "LblLimiter", "LblMixer", "LblMenu",    "ImgMenu",
                                     "Label1",   "LblTap",     "ImgTap",     "PicTap"};
 
@@ -38,6 +40,56 @@ TEST_F(ControlNamesTest, EveryNameInTheLockAndCaptionTablesIsKnown) {
     for (const CaptionRow& row : ChineseMainRows())
         EXPECT_TRUE(known(row.control, row.index))
             << row.control.toStdString() << "(" << row.index << ")";
+}
+
+// The frequency and Q thumbs of the bands and filters lie outside their slider's visible area:
+// nobody can press them, and the window does not build them. By name, from the slider tables.
+std::set<QString> hiddenFrequencyAndQThumbs() {
+    std::set<QString> names;
+    auto add = [&](const char* array, int index) {
+        names.insert(ObjectName(QString::fromLatin1(array), index));
+    };
+    for (int b = 0; b < 10; ++b) {
+        add("ImgMicrophone", 77 + 3 * b);
+        add("ImgMicrophone", 78 + 3 * b);
+        add("ImgMusic", 3 * b);
+        add("ImgMusic", 3 * b + 1);
+    }
+    for (int b = 0; b < 3; ++b)  // echo and reverb pre-EQ bands
+        for (int first : {33 + 3 * b, 42 + 3 * b}) {
+            add("Image7", first);
+            add("Image7", first + 1);
+        }
+    for (int n = 0; n < 5; ++n) {
+        for (int f = 0; f < 3; ++f) {  // Filter-1..3: gain thumb 218 + 9n + 3f
+            add("Image6", 216 + 9 * n + 3 * f);
+            add("Image6", 217 + 9 * n + 3 * f);
+        }
+        for (int gain : {32 - 6 * n, 35 - 6 * n}) {  // Filter-4 and Filter-5
+            add("Image6", gain - 2);
+            add("Image6", gain - 1);
+        }
+    }
+    return names;
+}
+
+// Whatever the control map binds is a widget of the window under its own name; only the hidden
+// frequency and Q thumbs are not there.
+TEST_F(ControlNamesTest, EveryControlTheMapBindsIsAWidgetOfItsName) {
+    build();
+    app->enterDemoState();
+    MainWindow& w = app->mainWindow();
+    finishLoad(w);
+    const std::set<QString> hidden = hiddenFrequencyAndQThumbs();
+    int found = 0;
+    for (const auto& [key, binding] : app->core().controls.all()) {
+        const QString name = key.objectName();
+        if (hidden.count(name)) continue;
+        QWidget* control = w.control(key.array, key.index);
+        EXPECT_NE(control, nullptr) << name.toStdString() << " is bound but not built";
+        found += control != nullptr;
+    }
+    EXPECT_GT(found, 0);
 }
 
 }  // namespace

@@ -145,9 +145,13 @@ TEST_F(MainWindowTest, PageTabsBringTheirPageToTheFront) {
     ASSERT_TRUE(w.isEnabled());
     for (int i : {0, 1, 2, 4, 5, 3, 3}) {
         SCOPED_TRACE(i);
-        // Either the tab picture or its caption selects.
-        if (i % 2) QTest::mouseClick(&w.ImgTap.at(i), Qt::LeftButton);
-        else QTest::mouseClick(&w.LblTap.at(i), Qt::LeftButton);
+        // Either the tab picture or its caption selects (a press on the caption, through the
+        // window, reaches the picture beneath).
+        if (i % 2)
+            QTest::mouseClick(&w.ImgTap.at(i), Qt::LeftButton);
+        else
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                              w.LblTap.at(i).geometry().center());
         EXPECT_EQ(w.frontPage(), i);
         expectTabs(w, i, TabLook::Blue);
     }

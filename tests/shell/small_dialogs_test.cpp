@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "editor_fixture.h"
@@ -81,12 +82,19 @@ TEST_F(SmallDialogsTest, ConfirmOnTheExitQuestionAndItsCaption) {
     boxes().onConfirmExit = [&] { ++confirms; };
     boxes().askExit();
     MessageBoxWindow& question = boxes().box(MsgExitQuestion);
-    QTest::mouseClick(&question.LblMenu.at(7), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    // A press on a caption, through the window, is a press on its button.
+    auto pressCaption = [&](int index) {
+        QTest::mouseClick(question.windowHandle(), Qt::LeftButton, {},
+                          question.LblMenu.at(index).geometry().center());
+    };
+    pressCaption(7);
     EXPECT_EQ(confirms, 1);
     QTest::mouseClick(&question.ImgMenu.at(7), Qt::LeftButton);
     EXPECT_EQ(confirms, 2);
-    QTest::mouseClick(&question.LblMenu.at(8), Qt::LeftButton);
-    EXPECT_FALSE(question.isVisible());
+    const QPointer<MessageBoxWindow> asked(&question);
+    pressCaption(8);  // the window's events run: a closed box may be gone already
+    EXPECT_TRUE(!asked || !asked->isVisible());
 }
 
 class InputBoxTest : public SmallDialogsTest {
@@ -140,7 +148,9 @@ TEST_F(InputBoxTest, CancelCloseAndTheOtherTitleImages) {
         box.ImgClose_Click(1);  // "Minimize" does nothing
         box.ImgClose_Click(2);
         EXPECT_TRUE(box.isVisible());
-        QTest::mouseClick(&box.LblMenu.at(8), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {},
+                          box.LblMenu.at(8).geometry().center());
         EXPECT_FALSE(box.isVisible());
         EXPECT_EQ(box.result(), QDialog::Rejected);
     }
