@@ -87,13 +87,13 @@ void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, const 
     SliderThumb* maxThumb = &maxGain;
     gain.steps = n;
     gain.onStep = [&road, gainId, maxId, n, gainThumb](int step) {
-        const int code = std::min(n - step, road.code(maxId));
+        const int code = std::min(n - step, road.shownCode(maxId));
         road.edit(gainId, code, Origin::Drag);
         gainThumb->place(code, n);
     };
     maxGain.steps = n;
     maxGain.onStep = [&road, gainId, maxId, n, maxThumb](int step) {
-        const int code = std::max(n - step, road.code(gainId));
+        const int code = std::max(n - step, road.shownCode(gainId));
         road.edit(maxId, code, Origin::Drag);
         maxThumb->place(code, n);
     };

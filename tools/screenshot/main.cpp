@@ -1,8 +1,9 @@
 // Renders the editor's windows to PNG files, for looking at them without a display:
 //   kp-screenshot <output folder>
 // Pages in the default skin, every skin on the Mixer and Effects pages, the message boxes, the
-// input box, the microphone and CH1 graphs with a few bands set, and the device preset dialog
-// (with the simulated device behind it, when built with it).
+// input box, the microphone and CH1 graphs with a few bands set, the device preset dialog
+// (with the simulated device behind it, when built with it), and every page of an all-0xFF
+// image.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -202,5 +203,19 @@ int main(int argc, char** argv) {
         ok = false;
     }
     context.link().LinkDown = true;
+
+    // An image whose every byte is 0xFF, as a damaged file or device can hand over: every
+    // control at the nearest value it can show.
+    {
+        kp::ParamImage::Bytes ff;
+        ff.fill(0xFF);
+        context.image().assign(ff);
+        context.screenRefresh().RefreshScreenFromImage();
+        w.ImgMenu_Click(0);
+        for (int page = 0; page < 6; ++page) {
+            w.ImgTap_Click(page);
+            ok &= save(w, out, QStringLiteral("ff-page-%1-%2").arg(page).arg(QString::fromLatin1(pageNames[page])));
+        }
+    }
     return ok ? 0 : 1;
 }
