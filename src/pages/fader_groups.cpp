@@ -156,20 +156,3 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
 }
 
 }  // namespace kp
-
-namespace kp {
-
-void RestoreBandTextsOnPress(ControlArray<SliderThumb>& thumbs, int firstGainThumb,
-                             BandRestore restore, RowServices& s) {
-    if (!s.texts) return;
-    BoxTexts* texts = s.texts;
-    const SavedTexts* saved = &s.boxes.saved;
-    for (int b = 0; b < 10; ++b) {
-        if (!thumbs.contains(firstGainThumb + 3 * b)) continue;
-        thumbs.at(firstGainThumb + 3 * b).onPress = [texts, saved, restore, b] {
-            (saved->*restore)(*texts, 3 * b);
-        };
-    }
-}
-
-}  // namespace kp
