@@ -1,6 +1,6 @@
 // A value typed into a box without Enter is dropped when a thumb, switch, option or EQ flat puts
 // the box's committed text back; the box's thumb then shows what is going on: pressed while it
-// is held, normal once the typed entry is over.
+// is held, normal once the typed entry is over. A refused sign still shows the thumb pressed.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -155,6 +155,40 @@ TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
         QTest::mouseClick(clicked, Qt::LeftButton);
         EXPECT_EQ(b.text(), c.flat ? QString("0.0") : committed);
         EXPECT_EQ(th.look(), ThumbLook::Normal);
+    }
+}
+
+// A "-" or "." the box refuses still shows its thumb pressed, on the Outputs page as on the PEQ
+// pages; the text stays as it was.
+TEST_F(TypedThumbsTest, ARefusedSignShowsTheThumbPressed) {
+    editor();
+    struct Case {
+        const char* array;
+        int index;
+        const char* text;
+        int caret;
+        char key;
+        const char* thumbArray;
+        int thumbIndex;
+    };
+    const Case cases[] = {
+        {"TxtOutput", 3, "3.0", 3, '-', "Image6", 218},   // not at the start
+        {"TxtOutput", 3, "3.0", 1, '.', "Image6", 218},   // a second point
+        {"TxtOutput", 0, "1000", 4, '-', "Image7", 1},    // CH1 high-pass
+        {"TxtOutput", 98, "-2", 1, '.', "Image6", 32},    // CH1 Filter-4 gain: point after "-"
+        {"TxtPEQMIC", 2, "3.0", 3, '-', "ImgMicrophone", 79},
+        {"TxtPEQMus", 2, "3.0", 0, '.', "ImgMusic", 2},  // a point at the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.array) + std::to_string(c.index) + c.key);
+        ValueBox& b = box(c.array, c.index);
+        b.setText(c.text);
+        b.setCursorPosition(c.caret);
+        SliderThumb& th = thumb(c.thumbArray, c.thumbIndex);
+        th.setLook(ThumbLook::Normal);
+        QTest::keyClick(&b, c.key);
+        EXPECT_EQ(b.text(), c.text);
+        EXPECT_EQ(th.look(), ThumbLook::Pressed);
     }
 }
 
