@@ -45,7 +45,8 @@ std::vector<ParamId> CommittedTextRows(const ParamTable& t, const Param& p) {
     }
     if (p.send != Send::PeqActive) return rows;
     if (p.arg == SectionMic || p.arg == SectionMusic) {
-        for (int b = 0; b < 10; ++b) bandOf(p.arg == SectionMic ? Group::MicPeq : Group::MusicPeq, b);
+        const Group group = p.arg == SectionMic ? Group::MicPeq : Group::MusicPeq;
+        for (int b = 0; b < 10; ++b) bandOf(group, b);
     } else if (p.arg == SectionEffect) {
         for (int b = 0; b < 3; ++b) bandOf(p.arg2 ? Group::ReverbPreEq : Group::EchoPreEq, b);
     } else if (p.channel >= 0) {

@@ -509,8 +509,8 @@ void AppContext::wireEqFlat(MainWindow& w) {
                                           : core_.table.MusicPeq(band, OutKind::FilterGain);
         core_.road.edit(gain, kFlatGainCode, Origin::Apply);
         // The gain box shows a committed value again: its fader loses a typed entry's look.
-        editingInput_->showThumb(section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus"),
-                                 3 * band + 2, ThumbLook::Normal);
+        const QString box = section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus");
+        editingInput_->showThumb(box, 3 * band + 2, ThumbLook::Normal);
     };
     eqFlat_ = std::make_unique<EqFlat>(w, env_.dialogs, language_, w.graphs(), std::move(hooks));
     BuildEqFlatButtons(w, pictures(), [this](int index) { eqFlat_->EQ_FlatImage_Click(index); });

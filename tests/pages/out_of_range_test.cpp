@@ -50,7 +50,8 @@ protected:
         ParamImage::Bytes out = bytes;
         for (ParamId id = 0; id < table().size(); ++id) {
             const Param& p = table()[id];
-            if (p.image >= 0) out[p.image] = static_cast<std::uint8_t>(NearestValidCode(p, bytes[p.image]));
+            if (p.image >= 0)
+                out[p.image] = static_cast<std::uint8_t>(NearestValidCode(p, bytes[p.image]));
         }
         return out;
     }
@@ -65,13 +66,15 @@ protected:
             }
         for (const auto& [key, binding] : app->core().controls.all()) {
             QWidget* c = w().control(key.array, key.index);
-            if (const auto* box = qobject_cast<QLineEdit*>(c)) s.texts[key.objectName()] = box->text();
-            if (const auto* sw = dynamic_cast<const BlockSwitch*>(c)) s.faces[key.objectName()] = int(sw->state());
-            if (const auto* sw = dynamic_cast<const OnOffSwitch*>(c)) s.faces[key.objectName()] = int(sw->state());
-            if (const auto* lamp = dynamic_cast<const SelectorLamp*>(c)) s.faces[key.objectName()] = int(lamp->state());
-            if (binding.role == Role::MuteLabel && c) s.faces[key.objectName()] = c->isHidden();
+            const QString name = key.objectName();
+            if (const auto* box = qobject_cast<QLineEdit*>(c)) s.texts[name] = box->text();
+            if (const auto* sw = dynamic_cast<const BlockSwitch*>(c)) s.faces[name] = int(sw->state());
+            if (const auto* sw = dynamic_cast<const OnOffSwitch*>(c)) s.faces[name] = int(sw->state());
+            if (const auto* lamp = dynamic_cast<const SelectorLamp*>(c)) s.faces[name] = int(lamp->state());
+            if (binding.role == Role::MuteLabel && c) s.faces[name] = c->isHidden();
         }
-        for (const auto& [index, node] : w().Image3) s.nodes[node->objectName()] = {node->left(), node->top()};
+        for (const auto& [index, node] : w().Image3)
+            s.nodes[node->objectName()] = {node->left(), node->top()};
         for (const auto* handles : {&w().ImgLeft, &w().ImgRight})
             for (const auto& [index, h] : *handles) s.nodes[h->objectName()] = {h->left(), h->top()};
         s.barWidth = w().Image9->width();
@@ -113,18 +116,21 @@ protected:
         for (const auto& [key, binding] : app->core().controls.all()) {
             const std::string name = key.objectName().toStdString();
             const Param& p = table()[binding.param];
+            QWidget* c = w().control(key.array, key.index);
             if (binding.role == Role::Value && s.texts.count(key.objectName())) {
                 auto& texts = showable[binding.param];
                 if (texts.empty())
-                    for (int code = p.min; code <= p.max; ++code) texts.insert(CodecText(p.codec, code, tables));
-                EXPECT_TRUE(texts.count(s.texts.at(key.objectName()))) << name << " shows " << s.texts.at(key.objectName()).toStdString();
+                    for (int code = p.min; code <= p.max; ++code)
+                        texts.insert(CodecText(p.codec, code, tables));
+                const QString& text = s.texts.at(key.objectName());
+                EXPECT_TRUE(texts.count(text)) << name << " shows " << text.toStdString();
             }
-            if (binding.role == Role::Switch && s.faces.count(key.objectName())) {
-                QWidget* c = w().control(key.array, key.index);
-                if (!dynamic_cast<SelectorLamp*>(c)) EXPECT_NE(s.faces.at(key.objectName()), 2) << name << " has no face";
-            }
+            if (const auto* sw = dynamic_cast<const BlockSwitch*>(c))
+                EXPECT_NE(sw->state(), BlockState::Neither) << name << " has no face";
+            if (const auto* sw = dynamic_cast<const OnOffSwitch*>(c))
+                EXPECT_NE(sw->state(), OnOffState::Neither) << name << " has no face";
             if (binding.role == Role::Option)
-                if (const auto* lamp = dynamic_cast<const SelectorLamp*>(w().control(key.array, key.index)))
+                if (const auto* lamp = dynamic_cast<const SelectorLamp*>(c))
                     lit[binding.param] += lamp->state() == LampState::LampLit;
         }
         for (const auto& [id, n] : lit) EXPECT_EQ(n, 1) << table()[id].name;

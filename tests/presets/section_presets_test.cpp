@@ -288,7 +288,8 @@ TEST(RecallSectionPreset, LinkFailureMidwayEndsWithTheDemoMessage) {
     EXPECT_EQ(rig.imageBytes(96, 96), stored);
     // The last value of the apply (reverb pre-EQ band 3 gain) reached the screen, at the
     // nearest gain code (0..48) the pattern's byte allows.
-    EXPECT_EQ(rig.view.last[rig.at(182)], std::min(48, int(static_cast<quint8>(stored[182 - 96]))));
+    const int storedGain = static_cast<quint8>(stored[182 - 96]);
+    EXPECT_EQ(rig.view.last[rig.at(182)], std::min(48, storedGain));
     const QStringList t = rig.dialogs.texts();
     ASSERT_GE(t.size(), 2);
     EXPECT_EQ(t.back(), QStringLiteral("Demo mode, This function disabled!"));

@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
         w.ImgMenu_Click(0);
         for (int page = 0; page < 6; ++page) {
             w.ImgTap_Click(page);
-            ok &= save(w, out, QStringLiteral("ff-page-%1-%2").arg(page).arg(QString::fromLatin1(pageNames[page])));
+            const QString name = QString::fromLatin1(pageNames[page]);
+            ok &= save(w, out, QStringLiteral("ff-page-%1-%2").arg(page).arg(name));
         }
     }
     return ok ? 0 : 1;
