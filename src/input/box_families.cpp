@@ -26,7 +26,7 @@ const Family kFamilies[] = {
     {"TxtGEQ", FamilyGeq, [](int) { return false; }, false},
     {"TxtMixer", FamilyMixer, [](int) { return false; }, false},
     {"TxtLimiter", FamilyLimiter, [](int) { return false; }, false},
-    {"TxtOutput", FamilyOutput, [](int i) { return inRanges(i, {{0, 101}}); }, false},
+    {"TxtOutput", FamilyOutput, [](int i) { return inRanges(i, {{0, 101}}); }, true},
     {"TxtMICVolume", FamilyVolume, [](int) { return false; }, false},
     {"TxtFeedback", FamilyVolume, [](int) { return false; }, false},
     {"TxtMasterVoume", FamilyVolume, [](int) { return false; }, false},

@@ -12,8 +12,8 @@ struct BoxRules {
     long wheelIndex = 0;   // WheelIndex while it has the focus
     bool takesWheel = false;
     bool typedEntry = false;  // accepts typed values committed with Enter
-    // A refused "-" or "." still shows the thumb pressed (the PEQ pages); the effects page only
-    // shows it for an accepted one.
+    // A refused "-" or "." still shows the thumb pressed (the PEQ pages and the outputs); the
+    // effects page only shows it for an accepted one.
     bool pressedOnRefusedSign = false;
 };
 

@@ -186,7 +186,7 @@ std::optional<QString> TypedEntry::keepPairOrder(const QString& array, int box,
     if (!partner) return text;
     // The partner box shows its committed value: the text of its code.
     const Param& other = road_.table()[partner->other];
-    const QString otherText = CodecText(other.codec, road_.code(partner->other), tables_);
+    const QString otherText = CodecText(other.codec, road_.shownCode(partner->other), tables_);
     const auto otherValue = ReadNumberText(otherText, NumberReading::Strict);
     if (!otherValue) return std::nullopt;
     const bool outOfOrder = partner->isLower ? *own > *otherValue : *own < *otherValue;

@@ -59,6 +59,10 @@ public:
     void GotFocus();
     void LostFocus();
 
+    // The look of the box's thumb: pressed while a value is typed in, normal once it is
+    // committed or a committed text is put back.
+    void showThumb(ThumbLook look);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -69,7 +73,6 @@ protected:
 private:
     void typedKey(QKeyEvent* event, int character);
     void commitTyped();
-    void showThumb(ThumbLook look);
 
     QString array_;
     int index_;

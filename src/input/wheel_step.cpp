@@ -64,7 +64,7 @@ std::optional<BoxParam> WheelStepper::boxOf(int family, int index) const {
 }
 
 int WheelStepper::committedBoxCode(const BoxParam& box) const {
-    return box.clamp(box.boxCode(road_.code(box.id)));
+    return box.clamp(box.boxCode(road_.shownCode(box.id)));
 }
 
 int WheelStepper::keepPairOrder(const BoxParam& box, int code) const {

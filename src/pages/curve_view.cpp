@@ -9,6 +9,7 @@
 #include "link/register_cache.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
+#include "params/road_rules.h"
 
 namespace kp {
 
@@ -53,7 +54,7 @@ int CurveView::value(ParamId id) const {
     if (id == kNoParam) return 0;
     if (id == pending_) return pendingCode_;
     const Param& p = table_[id];
-    return p.image >= 0 ? image_.GetImageByte(p.image) : 0;
+    return p.image >= 0 ? NearestValidCode(p, image_.GetImageByte(p.image)) : 0;
 }
 
 void CurveView::redrawGraph(ParamId id, int code, Origin) {

@@ -14,7 +14,8 @@ class ParamImage;
 class ParamTable;
 
 // The graph half of an edit: redraws the curve element a parameter shapes, from the committed
-// codes (the edited parameter's new code standing in for its byte until the road stores it).
+// codes as the controls show them (the edited parameter's new code standing in for its byte
+// until the road stores it).
 // Band edits draw only while their PEQ block is active; crossovers always draw, flat while
 // bypassed; a block switch redraws every band it holds.
 class CurveView final : public EditView {

@@ -7,7 +7,6 @@
 
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
-#include "params/saved_texts.h"
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_math.h"
@@ -225,20 +224,6 @@ void snapToSteps(ControlArray<SliderThumb>& thumbs) {
     }
 }
 
-// Grabbing a pre-EQ gain thumb drops what was typed into its band's boxes without Enter.
-void restoreBandTextsOnPress(MainControls& c, RowServices& s) {
-    if (!s.texts) return;
-    BoxTexts* texts = s.texts;
-    const SavedTexts* saved = &s.boxes.saved;
-    for (const Effect& e : kEffects)
-        for (int b = 0; b < 3; ++b) {
-            const int sw = e.firstBandSwitch + b;
-            c.Image7.at(e.firstBandThumb + 3 * b).onPress = [texts, saved, sw] {
-                saved->RestoreEffectPeqBandTexts(*texts, sw);
-            };
-        }
-}
-
 // A click on a pre-EQ block switch puts its bands' committed texts back (the click handler), so
 // their gain thumbs lose the pressed look of a typed entry.
 void releaseGainThumbsOnBlockClick(MainControls& c) {
@@ -261,7 +246,6 @@ void BuildEffectsPage(MainControls& c, RowServices& s) {
     // Eff. Gain never above Max Gain, Max Gain never below Eff. Gain.
     CoupleGains(c.Image6.at(45), c.Image6.at(75), s, QString::fromLatin1(kGainThumb), 45, 75);
     snapToSteps(c.Image7);
-    restoreBandTextsOnPress(c, s);
     releaseGainThumbsOnBlockClick(c);
 }
 

@@ -98,13 +98,13 @@ void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, const 
     SliderThumb* maxThumb = &maxGain;
     gain.steps = n;
     gain.onStep = [&road, gainId, maxId, n, gainThumb](int step) {
-        const int code = std::min(n - step, road.code(maxId));
+        const int code = std::min(n - step, road.shownCode(maxId));
         road.edit(gainId, code, Origin::Drag);
         gainThumb->place(code, n);
     };
     maxGain.steps = n;
     maxGain.onStep = [&road, gainId, maxId, n, maxThumb](int step) {
-        const int code = std::max(n - step, road.code(gainId));
+        const int code = std::max(n - step, road.shownCode(gainId));
         road.edit(maxId, code, Origin::Drag);
         maxThumb->place(code, n);
     };
@@ -175,23 +175,6 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
         for (auto* unit : BuildBlock(*band, units, s)->findChildren<CaptionLabel*>())
             unit->setFont(look::uiFont(9, false));
         band->show();
-    }
-}
-
-}  // namespace kp
-
-namespace kp {
-
-void RestoreBandTextsOnPress(ControlArray<SliderThumb>& thumbs, int firstGainThumb,
-                             BandRestore restore, RowServices& s) {
-    if (!s.texts) return;
-    BoxTexts* texts = s.texts;
-    const SavedTexts* saved = &s.boxes.saved;
-    for (int b = 0; b < 10; ++b) {
-        if (!thumbs.contains(firstGainThumb + 3 * b)) continue;
-        thumbs.at(firstGainThumb + 3 * b).onPress = [texts, saved, restore, b] {
-            (saved->*restore)(*texts, 3 * b);
-        };
     }
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "pages/page_rows.h"
-#include "params/saved_texts.h"
 #include "widgets/control_array.h"
 
 namespace kp {
@@ -78,11 +77,5 @@ struct PeqBands {
     double top;
 };
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& services);
-
-// A press of band b's gain thumb thumbs(firstGainThumb + 3b) puts the band's saved frequency,
-// Q and gain texts back with `restore` (SavedTexts::RestoreMicPeqBandTexts or the music one).
-using BandRestore = void (SavedTexts::*)(BoxTexts&, int) const;
-void RestoreBandTextsOnPress(ControlArray<SliderThumb>& thumbs, int firstGainThumb,
-                             BandRestore restore, RowServices& services);
 
 }  // namespace kp

@@ -2,7 +2,6 @@
 
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
-#include "params/saved_texts.h"
 #include "input/value_box.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
@@ -136,7 +135,6 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     CoupleGains(c.ImgMicrophone.at(107), c.ImgMicrophone.at(2), s, QString::fromLatin1(kThumb),
                 107, 2);
     KeepCrossoverOrder(c.Image7.at(0), c.Image7.at(31));
-    RestoreBandTextsOnPress(c.ImgMicrophone, 79, &SavedTexts::RestoreMicPeqBandTexts, s);
 }
 
 }  // namespace kp

@@ -3,7 +3,6 @@
 #include "input/value_box.h"
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
-#include "params/saved_texts.h"
 #include "resources/main_window_layout.h"
 
 namespace kp {
@@ -81,7 +80,6 @@ void BuildMusicPage(MainControls& c, RowServices& s) {
     BuildFaderGroup(page, compressorGroup(row2 + kExciterRow + kGap), s);
 
     CoupleGains(c.Image6.at(68), c.Image6.at(74), s, QString::fromLatin1(kThumb), 68, 74);
-    RestoreBandTextsOnPress(c.ImgMusic, 2, &SavedTexts::RestoreMusicPeqBandTexts, s);
 }
 
 }  // namespace kp

@@ -133,7 +133,7 @@ QString NodeEditor::textOf(const ControlRef& ref, ParamId id) const {
                 w_.control(QString::fromLatin1(ref.array), ref.index)))
             return box->text();
     if (id == kNoParam) return {};
-    return CodecText(road_.table()[id].codec, road_.code(id), tables_);
+    return CodecText(road_.table()[id].codec, road_.shownCode(id), tables_);
 }
 
 NodeLabel* NodeEditor::valueLabelOf(const NodeRow& row) const {
@@ -379,7 +379,7 @@ void NodeEditor::showCornerLabel(const NodeRow& row, const EqNode& node) {
     if (!label) return;
     const Params p = paramsOf(row);
     const QString freq = textOf(row.freqBox, p.freq);
-    const int slope = p.slope == kNoParam ? 0 : road_.code(p.slope);
+    const int slope = p.slope == kNoParam ? 0 : road_.shownCode(p.slope);
     label->show();
     // A slope the corner cannot show leaves the caption as it was; the two hidden slopes of
     // the output corners have their own writers.

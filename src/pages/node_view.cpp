@@ -158,7 +158,7 @@ void NodeView::saveTexts(ParamId id) {
 
 void NodeView::placeAll() {
     for (ParamId id = 0; id < byParam_.size(); ++id)
-        for (const Bound& b : byParam_[id]) place(b, road_.code(id));
+        for (const Bound& b : byParam_[id]) place(b, road_.shownCode(id));
     // Corners that no code has placed yet stand on the 0 dB line.
     for (const NodeRow& row : NodeTable())
         if (row.role == NodeRole::Crossover)

@@ -1,10 +1,12 @@
 #include "pages/page_rows.h"
 
 #include "input/value_box.h"
+#include "pages/committed_texts.h"
 #include "pages/main_controls.h"
 #include "pages/switch_clicks.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
+#include "params/editor_state.h"
 #include "params/param_table.h"
 #include "resources/look.h"
 #include "resources/pictures.h"
@@ -53,6 +55,12 @@ void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
     thumb.onStep = [&road, id, n, axis, reversed](int step) {
         road.edit(id, CodeForStep(axis, reversed ? n - step : step, n), Origin::Drag);
     };
+    // Grabbing the thumb of a band, filter or corner drops what was typed into its boxes without
+    // Enter; the grabbed thumb stays pressed.
+    if (!s.texts || CommittedTextRows(road.table(), p).empty()) return;
+    thumb.onPress = [texts = CommittedTexts(s.controls, s.map, road.table(),
+                                            road.state().savedTexts, *s.texts),
+                     id] { texts.putBack(id, TypedThumbs::Keep); };
 }
 
 void makeThumb(QWidget& box, const PageRow& row, RowServices& s) {

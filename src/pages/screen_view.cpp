@@ -83,8 +83,8 @@ void ScreenView::showDelay(ParamId id, int code) {
     const Param& p = table_[id];
     const ParamId coarseId = table_.Out(p.channel, OutKind::DelayCoarse);
     const ParamId fineId = table_.Out(p.channel, OutKind::DelayFine);
-    const int coarse = id == coarseId ? code : road_.code(coarseId);
-    const int fine = id == fineId ? code : road_.code(fineId);
+    const int coarse = id == coarseId ? code : road_.shownCode(coarseId);
+    const int fine = id == fineId ? code : road_.shownCode(fineId);
     for (const ParamId part : {coarseId, fineId}) {
         for (const auto& [key, binding] : map_.controlsOf(part)) {
             auto* box = qobject_cast<QLineEdit*>(widget(key));

@@ -76,7 +76,7 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
     QObject::connect(&muteTimer, &QTimer::timeout, caption, [this] { MuteTimer_Timer(); });
 }
 
-bool StripMutes::allMuted() const { return road_.code(road_.table().MuteAll()) == 1; }
+bool StripMutes::allMuted() const { return road_.shownCode(road_.table().MuteAll()) == 1; }
 
 void StripMutes::Label3_Click(int index) {
     const int k = index - kFirstToggle;
@@ -91,7 +91,7 @@ void StripMutes::ImgMuteAll_Click() {
 }
 
 void StripMutes::showParam(ParamId id, int code, Origin) {
-    if (id == road_.table().MuteAll() && (code == 0 || code == 1)) showMuteAll(code == 1);
+    if (id == road_.table().MuteAll()) showMuteAll(code == 1);
 }
 
 void StripMutes::showMuteAll(bool muted) {

@@ -1,10 +1,6 @@
 #include "pages/switch_clicks.h"
 
-#include <array>
-#include <vector>
-
-#include "link/command_codes.h"
-#include "link/register_cache.h"
+#include "pages/committed_texts.h"
 #include "pages/main_controls.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
@@ -14,64 +10,14 @@
 
 namespace kp {
 
-namespace {
-
-constexpr std::array<OutKind, 3> kBandFields{OutKind::FilterFreq, OutKind::FilterQ,
-                                             OutKind::FilterGain};
-constexpr std::array<int, 3> kBandSlots{CacheSlot::kBandFreq, CacheSlot::kBandQ,
-                                        CacheSlot::kBandGain};
-
-// The rows whose boxes a switch puts back: its band's frequency, Q and gain, every band of a
-// PEQ block, or the corner frequency of a high-pass or low-pass.
-std::vector<ParamId> textRowsOf(const ParamTable& t, const Param& p) {
-    std::vector<ParamId> rows;
-    auto bandOf = [&](Group group, int index) {
-        for (int slot : kBandSlots) rows.push_back(t.InGroup(group, index, slot));
-    };
-    switch (p.group) {
-    case Group::OutputFilter:
-    case Group::EchoPreEq:
-    case Group::ReverbPreEq:
-    case Group::MicPeq:
-    case Group::MusicPeq:
-        bandOf(p.group, p.groupIndex);
-        return rows;
-    case Group::MicHighpass:
-    case Group::MicLowpass:
-    case Group::OutputHighpass:
-    case Group::OutputLowpass:
-        rows.push_back(t.InGroup(p.group, p.groupIndex, CacheSlot::kPassFreq));
-        return rows;
-    default:
-        break;
-    }
-    if (p.send != Send::PeqActive) return rows;
-    if (p.arg == SectionMic || p.arg == SectionMusic) {
-        for (int b = 0; b < 10; ++b) bandOf(p.arg == SectionMic ? Group::MicPeq : Group::MusicPeq, b);
-    } else if (p.arg == SectionEffect) {
-        for (int b = 0; b < 3; ++b) bandOf(p.arg2 ? Group::ReverbPreEq : Group::EchoPreEq, b);
-    } else if (p.channel >= 0) {
-        for (int f = 0; f < 5; ++f)
-            for (OutKind field : kBandFields) rows.push_back(t.Out(p.channel, field, f));
-    }
-    return rows;
-}
-
-}  // namespace
-
 SwitchClicks::SwitchClicks(MainControls& controls, const ControlMap& map, EditRoad& road,
                            BoxTexts& boxes)
     : controls_(controls), map_(map), road_(road), state_(road.state()), boxes_(boxes) {}
 
+// The typed entry ends with the click: the boxes' thumbs lose their pressed look.
 void SwitchClicks::restoreTexts(ParamId switchParam) {
-    const ParamTable& t = road_.table();
-    for (ParamId row : textRowsOf(t, t[switchParam])) {
-        if (row == kNoParam) continue;
-        for (const auto& [key, binding] : map_.controlsOf(row)) {
-            const QString* saved = state_.savedTexts.savedFor(key.array, key.index);
-            if (saved && !saved->isEmpty()) boxes_.setBoxText(key.array, key.index, *saved);
-        }
-    }
+    CommittedTexts(controls_, map_, road_.table(), state_.savedTexts, boxes_)
+        .putBack(switchParam, TypedThumbs::Release);
 }
 
 void SwitchClicks::ImgActive_Click(int index) {

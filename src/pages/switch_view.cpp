@@ -22,7 +22,6 @@ void SwitchView::showParam(ParamId id, int code, Origin) {
         if (!w) continue;
         switch (binding.role) {
         case Role::Switch:
-            if (code != 0 && code != 1) break;  // a byte that names no state leaves the picture
             if (auto* block = dynamic_cast<BlockSwitch*>(w))
                 block->setState(code ? BlockState::BlockBypassed : BlockState::BlockActive);
             else if (auto* onOff = dynamic_cast<OnOffSwitch*>(w))
@@ -31,7 +30,7 @@ void SwitchView::showParam(ParamId id, int code, Origin) {
                 lamp->setState(code ? LampState::LampUnlit : LampState::LampLit);
             break;
         case Role::MuteLabel:
-            if (code == 0 || code == 1) w->setVisible(code == 1);
+            w->setVisible(code == 1);
             break;
         case Role::Option:
             if (auto* lamp = dynamic_cast<SelectorLamp*>(w))

@@ -13,9 +13,9 @@ namespace kp {
 struct MainControls;
 class ParamTable;
 
-// The switch half of an edit: every switch bound to the parameter shows the state its byte
-// names (0 active or on, 1 bypassed or off; any other byte leaves the picture), every "MUTE"
-// caption shows while its byte is 1, and every option of a selector is lit while the code is
+// The switch half of an edit: every switch bound to the parameter shows the state its code
+// names (0 active or on, 1 bypassed or off; the road hands over no other), every "MUTE"
+// caption shows while its code is 1, and every option of a selector is lit while the code is
 // its own.
 class SwitchView final : public EditView {
 public:

@@ -4,6 +4,7 @@
 #include "params/editor_state.h"
 #include "params/param_table.h"
 #include "params/param_writer.h"
+#include "params/road_rules.h"
 
 namespace kp {
 
@@ -80,11 +81,13 @@ void EditRoad::editNode(ParamId gain, int gainCode, ParamId freq, int freqCode) 
 }
 
 void EditRoad::present(ParamId id, int code, Origin origin) {
-    for (EditView* view : views_) view->showParam(id, code, origin);
+    const int shown = NearestValidCode(table_[id], code);
+    for (EditView* view : views_) view->showParam(id, shown, origin);
 }
 
 void EditRoad::redraw(ParamId id, int code, Origin origin) {
-    for (EditView* view : views_) view->redrawGraph(id, code, origin);
+    const int shown = NearestValidCode(table_[id], code);
+    for (EditView* view : views_) view->redrawGraph(id, shown, origin);
 }
 
 void EditRoad::store(ParamId id, int code) {
@@ -98,6 +101,8 @@ int EditRoad::code(ParamId id) const {
     const Param& p = table_[id];
     return p.image >= 0 ? writer_.image().GetImageByte(p.image) : unstored_[id];
 }
+
+int EditRoad::shownCode(ParamId id) const { return NearestValidCode(table_[id], code(id)); }
 
 void EditRoad::resend(ParamId id) { writer_.send(id, code(id)); }
 

@@ -65,7 +65,9 @@ public:
     void editNode(ParamId gain, int gainCode, ParamId freq, int freqCode);
 
     // The steps of edit(), for the output link's two split cases (a band switch shown before
-    // the source's frame and stored after it; a delay pair sent in one frame).
+    // the source's frame and stored after it; a delay pair sent in one frame). The views are
+    // handed the code they can show (NearestValidCode); the store and the send take the code
+    // as it is, so an image's out-of-range byte stays in the image and the cache.
     void present(ParamId id, int code, Origin origin);  // every view's controls
     void redraw(ParamId id, int code, Origin origin);   // every view's graph
     void store(ParamId id, int code);                   // image byte and cache byte
@@ -81,6 +83,9 @@ public:
     // The committed code of a parameter: its image byte, or the last code of one that is
     // not stored.
     int code(ParamId id) const;
+    // The code the controls show for it: the committed code, or the nearest one the parameter
+    // takes. Views read other parameters' codes through this.
+    int shownCode(ParamId id) const;
 
     // Whether an edit of this parameter from this origin reaches the linked channels now.
     bool linkWanted(ParamId id, Origin origin) const;

@@ -1,5 +1,7 @@
 #include "params/road_rules.h"
 
+#include <algorithm>
+
 #include "params/editor_state.h"
 #include "params/param_table.h"
 
@@ -29,14 +31,40 @@ bool NamesOption(const Param& p, int code) {
     }
 }
 
+int NearestValidCode(const Param& p, int code) {
+    const int clamped = std::clamp(code, static_cast<int>(p.min), static_cast<int>(p.max));
+    for (int d = 0; d <= p.max - p.min; ++d) {
+        if (clamped - d >= p.min && NamesOption(p, clamped - d)) return clamped - d;
+        if (clamped + d <= p.max && NamesOption(p, clamped + d)) return clamped + d;
+    }
+    return clamped;
+}
+
+namespace {
+
+// A byte the control cannot take: its nearest face on the screen and the curves, while the
+// image and the device keep what they hold.
+void showOnly(EditRoad& road, ParamId id, int byte, Origin origin) {
+    road.present(id, byte, origin);
+    road.redraw(id, byte, origin);
+}
+
+}  // namespace
+
 bool RestoreSwitch(EditRoad& road, ParamId id, int byte, Origin origin) {
-    if (byte != 0 && byte != 1) return false;
+    if (byte != 0 && byte != 1) {
+        showOnly(road, id, byte, origin);
+        return false;
+    }
     road.edit(id, byte, origin);
     return true;
 }
 
 bool RestoreOption(EditRoad& road, ParamId id, int byte, Origin origin) {
-    if (!NamesOption(road.table()[id], byte)) return false;
+    if (!NamesOption(road.table()[id], byte)) {
+        showOnly(road, id, byte, origin);
+        return false;
+    }
     road.edit(id, byte, origin);
     return true;
 }
@@ -48,7 +76,11 @@ void RestoreChannelMute(EditRoad& road, int channel, int byte, Origin origin) {
 }
 
 bool RestoreMuteAll(EditRoad& road, int byte, Origin origin) {
-    if (byte != 0 && byte != 1) return false;
+    if (byte != 0 && byte != 1) {
+        road.state().ChannelActive.fill(false);
+        showOnly(road, road.table().MuteAll(), byte, origin);
+        return false;
+    }
     const bool muted = byte == 1;
     road.state().ChannelActive.fill(!muted);
     road.edit(road.table().MuteAll(), byte, origin);

@@ -16,12 +16,18 @@ struct Param;
 // Whether a code names one of a selector's options (a switch's two states included).
 bool NamesOption(const Param& param, int code);
 
-// The switch rule: a byte 0 or 1 clicks the switch into that state; any other byte leaves the
-// switch as it is and calls nothing. Returns whether the switch took the byte.
+// The code every control shows for a stored code: the code itself when the parameter takes
+// it, else the nearest one it takes (the lower of two as near). An image from the device or a
+// file can hold any byte; the byte itself stays in the image and the cache.
+int NearestValidCode(const Param& param, int code);
+
+// The switch rule: a byte 0 or 1 clicks the switch into that state; any other byte shows the
+// nearest state's face and redraws what depends on it, but is neither written back nor sent.
+// Returns whether the switch took the byte.
 bool RestoreSwitch(EditRoad& road, ParamId id, int byte, Origin origin);
 
-// The selector rule: the option the byte names is clicked; a byte that names no option does
-// nothing. Returns whether an option was clicked.
+// The selector rule: the option the byte names is clicked; a byte that names no option shows
+// the nearest option lit, as the switch rule does. Returns whether an option was clicked.
 bool RestoreOption(EditRoad& road, ParamId id, int byte, Origin origin);
 
 // The channel rule for CH1..CH5 (channel 0..4): a byte 0 leaves the channel audible, any other
@@ -29,8 +35,8 @@ bool RestoreOption(EditRoad& road, ParamId id, int byte, Origin origin);
 void RestoreChannelMute(EditRoad& road, int channel, int byte, Origin origin);
 
 // Mute all: 1 mutes all five channels and reads none of their bytes; 0 un-mutes all and then
-// puts each channel's own mute back from the image; any other byte does nothing. Returns whether
-// the byte was taken.
+// puts each channel's own mute back from the image; any other byte shows all muted, as 1 does,
+// without writing or sending anything. Returns whether the byte was taken.
 bool RestoreMuteAll(EditRoad& road, int byte, Origin origin);
 
 }  // namespace kp

@@ -185,13 +185,6 @@ void SavedTexts::RestoreMusicPeqBandTexts(BoxTexts& boxes, int firstBox) const {
         restoreRange(*this, boxes, kMusicBoxes, firstBox);
 }
 
-void SavedTexts::RestoreEffectPeqBandTexts(BoxTexts& boxes, int switchIndex) const {
-    if (switchIndex >= 27 && switchIndex <= 29)
-        restoreRange(*this, boxes, kEffectBoxes, 4 + 3 * (switchIndex - 27));
-    else if (switchIndex >= 30 && switchIndex <= 32)
-        restoreRange(*this, boxes, kEffectBoxes, 25 + 3 * (switchIndex - 30));
-}
-
 const QString* SavedTexts::savedFor(const QString& array, int box) const {
     if (array != kOutputBoxes) return slotOf(array, box);
     if (const int hpLp = OutputHpLpTextSlot(box); hpLp >= 0)

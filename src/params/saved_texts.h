@@ -61,12 +61,10 @@ struct SavedTexts {
     // one.
     const QString* savedFor(const QString& array, int box) const;
 
-    // Put the saved texts of one band back into its three boxes: the band's frequency box 3b,
-    // or for the effects the band's switch (ImgCHPEQbypass 27..29 echo, 30..32 reverb; others
-    // do nothing).
+    // Put the saved texts of one band back into its three boxes, from the band's frequency
+    // box 3b.
     void RestoreMicPeqBandTexts(BoxTexts& boxes, int firstBox) const;
     void RestoreMusicPeqBandTexts(BoxTexts& boxes, int firstBox) const;
-    void RestoreEffectPeqBandTexts(BoxTexts& boxes, int switchIndex) const;
 
     // Empties every output entry, so that switching a band on puts back no older text.
     void clearOutputTexts();

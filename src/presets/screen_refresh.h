@@ -19,8 +19,10 @@ struct SavedTexts;
 // control that shows a parameter follows it as for a user's edit, and every register-cache
 // group ends holding the image's bytes.
 //
-// Bytes out of their range are shown by the codecs at the nearest valid entry and are kept and
-// sent as they are; a byte that names no switch state or option leaves that control alone.
+// Every control shows a byte out of its parameter's range at the nearest code the parameter
+// takes (the road hands its views no other), while the image and the register cache keep the
+// byte: a value byte is stored and sent as it is, and a switch, option or mute-all byte that
+// names no state shows the nearest state's face and is neither written back nor sent.
 // Every routine runs to its last step: a step that fails is reported and passed over.
 class ScreenRefresh {
 public:

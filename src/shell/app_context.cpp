@@ -515,6 +515,9 @@ void AppContext::wireEqFlat(MainWindow& w) {
         const ParamId gain = section == 0 ? core_.table.MicPeq(band, OutKind::FilterGain)
                                           : core_.table.MusicPeq(band, OutKind::FilterGain);
         core_.road.edit(gain, kFlatGainCode, Origin::Apply);
+        // The gain box shows a committed value again: its fader loses a typed entry's look.
+        const QString box = section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus");
+        editingInput_->showThumb(box, 3 * band + 2, ThumbLook::Normal);
     };
     eqFlat_ = std::make_unique<EqFlat>(w, env_.dialogs, language_, w.graphs(), std::move(hooks));
     BuildEqFlatButtons(w, pictures(), [this](int index) { eqFlat_->EQ_FlatImage_Click(index); });

@@ -27,15 +27,10 @@ TEST(SavedTexts, SaveThenRestoreOneBand) {
     for (int b = 4; b <= 33; ++b) boxes.setBoxText("TxtEffect", b, QString::number(b));
     SavedTexts saved;
     saved.SaveEffectPeqTexts(boxes);
-    // Typing without Enter in the second reverb band, then its band switch (31) is clicked.
-    for (int b = 28; b <= 30; ++b) boxes.setBoxText("TxtEffect", b, "typed");
-    boxes.setBoxText("TxtEffect", 25, "typed");
-    saved.RestoreEffectPeqBandTexts(boxes, 31);
-    EXPECT_EQ(boxes.boxText("TxtEffect", 28), "28");
-    EXPECT_EQ(boxes.boxText("TxtEffect", 30), "30");
-    EXPECT_EQ(boxes.boxText("TxtEffect", 25), "typed");  // another band keeps its text
-    saved.RestoreEffectPeqBandTexts(boxes, 33);         // not a pre-EQ switch
-    EXPECT_EQ(boxes.boxText("TxtEffect", 25), "typed");
+    // The second reverb band is slot 4: boxes 28, 29, 30.
+    EXPECT_EQ(saved.SavedEffectFreqTexts[4], "28");
+    EXPECT_EQ(saved.SavedEffectGainTexts[4], "30");
+    EXPECT_EQ(saved.SavedEffectQTexts[0], "5");
 
     boxes.setBoxText("TxtPEQMIC", 30, "80");
     saved.SaveMicPeqTexts(boxes);

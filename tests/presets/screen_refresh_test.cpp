@@ -125,7 +125,8 @@ TEST(RefreshScreenFromImage, DelayTexts) {
 }
 
 // Mute all: muted, the channel bytes are not read; un-muted, each channel follows its byte
-// (written back as 1 for any non-zero byte), applied twice; any other byte does nothing.
+// (written back as 1 for any non-zero byte), applied twice; any other byte shows all muted, as
+// 1 does, and is kept as it is.
 TEST(RefreshScreenFromImage, MuteAllAndChannelMutes) {
     struct Case {
         int muteAll;
@@ -137,7 +138,7 @@ TEST(RefreshScreenFromImage, MuteAllAndChannelMutes) {
     const Case cases[] = {
         {1, {0, 2, 1, 0, 5}, {false, false, false, false, false}, {0, 2, 1, 0, 5}, 0},
         {0, {0, 2, 1, 0, 5}, {true, false, false, true, false}, {0, 1, 1, 0, 1}, 2},
-        {7, {0, 2, 1, 0, 5}, {true, true, true, true, true}, {0, 2, 1, 0, 5}, 0},
+        {7, {0, 2, 1, 0, 5}, {false, false, false, false, false}, {0, 2, 1, 0, 5}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.muteAll);
@@ -146,7 +147,8 @@ TEST(RefreshScreenFromImage, MuteAllAndChannelMutes) {
         for (int k = 0; k < 5; ++k) rig.set(367 + 64 * k, c.channels[k]);
         rig.refresh.RefreshScreenFromImage();
         EXPECT_EQ(rig.core.state.ChannelActive, c.active);
-        EXPECT_EQ(rig.view.editsOf(rig.at(735)), c.muteAll <= 1 ? 1 : 0);
+        EXPECT_EQ(rig.view.editsOf(rig.at(735)), 1);
+        EXPECT_EQ(rig.view.last[rig.at(735)], c.muteAll == 0 ? 0 : 1);
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(rig.byte(367 + 64 * k), c.after[k]) << "CH" << k + 1;
             EXPECT_EQ(rig.view.editsOf(rig.at(367 + 64 * k)), c.channelEdits) << "CH" << k + 1;
@@ -155,29 +157,49 @@ TEST(RefreshScreenFromImage, MuteAllAndChannelMutes) {
     }
 }
 
-// Bytes that name no state or option leave their control alone; where the parameter rides in
-// a group, the group takes the byte.
-TEST(RefreshScreenFromImage, BytesOfNoOptionLeaveTheControl) {
+// Bytes that name no state or option show the nearest one on the controls, once, and stay as
+// they are in the image; where the parameter rides in a group, the group takes the byte. A
+// section apply sends nothing for them.
+TEST(RefreshScreenFromImage, BytesOfNoOptionShowTheNearest) {
     RefreshRig rig;
-    rig.set(321, 2);  // CH1 Filter-1 type: high shelf, which Filter-1 does not offer
-    rig.set(78, 0);   // microphone high-pass slope
-    rig.set(24, 255); // microphone band 1 switch
-    rig.set(358, 2);  // CH1 mixer MIC polarity
-    rig.set(370, 9);  // CH2 high-pass slope
-    rig.set(120, 255);  // echo pre-EQ band 1 switch
+    struct Case {
+        int address, byte, shown;
+    };
+    const Case cases[] = {
+        {321, 2, 1},    // CH1 Filter-1 type: high shelf, which Filter-1 does not offer; low shelf
+        {331, 1, 0},    // CH1 Filter-3 type: low shelf; of peaking (0) and high shelf (2) the lower
+        {78, 0, 1},     // microphone high-pass slope: "-12dB/oct Butterworth"
+        {82, 4, 5},     // microphone low-pass slope: "-24dB/oct Butterworth"
+        {24, 255, 1},   // microphone band 1 switch: off
+        {358, 2, 1},    // CH1 mixer MIC polarity: inverted
+        {370, 9, 8},    // CH2 high-pass slope
+        {120, 255, 1},  // echo pre-EQ band 1 switch
+        {192, 7, 3},    // music source: "Coaxial"
+    };
+    for (const Case& c : cases) rig.set(c.address, c.byte);
     rig.refresh.RefreshScreenFromImage();
 
-    for (int a : {321, 78, 24, 358, 370, 120}) EXPECT_EQ(rig.view.editsOf(rig.at(a)), 0) << a;
+    for (const Case& c : cases) {
+        EXPECT_EQ(rig.view.editsOf(rig.at(c.address)), 1) << c.address;
+        EXPECT_EQ(rig.view.last[rig.at(c.address)], c.shown) << c.address;
+        EXPECT_EQ(rig.byte(c.address), c.byte) << c.address;
+    }
     EXPECT_EQ(rig.core.cache.OutputFilter[0][0][1], 2);
     EXPECT_EQ(rig.core.cache.MicHighpass[2], 0);
     EXPECT_EQ(rig.core.cache.MicPeq[0][0], 255);
     EXPECT_EQ(rig.core.cache.OutputHighpass[1][2], 9);
-    // Options that exist are clicked: Filter-3's high shelf, the microphone's 24 dB slope.
-    RefreshRig other;
-    other.set(331, 2), other.set(82, 5);
-    other.refresh.RefreshScreenFromImage();
-    EXPECT_EQ(other.view.editsOf(other.at(331)), 1);
-    EXPECT_EQ(other.view.editsOf(other.at(82)), 1);
+    // In a section apply a byte that names a state is clicked and sent; one that names none is
+    // only shown.
+    for (int mute : {1, 255}) {
+        RefreshRig apply;
+        apply.set(95, mute);  // the microphone mute
+        apply.refresh.ApplyMicSection();
+        int muteFrames = 0;
+        for (const Bytes& f : apply.writes()) muteFrames += f[2] == CmdMute;
+        EXPECT_EQ(muteFrames, mute == 1 ? 1 : 0) << mute;
+        EXPECT_EQ(apply.view.last[apply.at(95)], 1) << mute;
+        EXPECT_EQ(apply.byte(95), mute);
+    }
 }
 
 // After a refresh every group holds the image: one limiter threshold drag sends the image's

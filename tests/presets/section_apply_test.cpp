@@ -110,15 +110,16 @@ TEST(ApplyMicSection, SendsTheEightyThreeFramesInOrder) {
     for (int b = 0; b < 10; ++b) EXPECT_EQ(rig.core.cache.MicPeq[b][1], b % 3) << "band " << b;
 }
 
-// A band bypass byte that names no state: its switch is not clicked and sends nothing, yet the
-// byte rides in the band's three value frames.
+// A band bypass byte that names no state: its switch shows the nearest state (off) but is not
+// clicked and sends nothing, yet the byte rides in the band's three value frames.
 TEST(ApplyMicSection, BandBypassOfNoStateSendsNoSwitchFrame) {
     RefreshRig rig;
     rig.set(24 + 5 * 3, 255);
     rig.refresh.ApplyMicSection();
 
     EXPECT_EQ(rig.writes().size(), 82u);
-    EXPECT_EQ(rig.view.editsOf(rig.at(24 + 5 * 3)), 0);
+    EXPECT_EQ(rig.view.editsOf(rig.at(24 + 5 * 3)), 1);
+    EXPECT_EQ(rig.view.last[rig.at(24 + 5 * 3)], 1);
     int band3 = 0;
     for (const Bytes& f : rig.writes())
         if (f[2] == kPeqBand && f[3] == kMic && f[4] == 3) {
@@ -341,8 +342,8 @@ TEST(ApplyOutputSection, SendsTheFramesOfEveryChannelThenGainsSwitchesDelaysAndM
     }
 }
 
-// Bytes that name no state: no switch or option is clicked, the raw byte rides in the group's
-// later frames of the apply.
+// Bytes that name no state: no switch or option is clicked (each shows its nearest state), the
+// raw byte rides in the group's later frames of the apply.
 TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
     RefreshRig rig;
     SpeakerSlot::fill(rig, 0);
@@ -355,7 +356,8 @@ TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
     const auto& w = rig.writes();
     // 192 less the high-pass switch, the Filter-1 type, the polarity and the eleven mutes.
     EXPECT_EQ(w.size(), 192u - 3 - 11);
-    EXPECT_EQ(rig.view.editsOf(rig.at(304 + 9)), 0);
+    EXPECT_EQ(rig.view.editsOf(rig.at(304 + 9)), 1);
+    EXPECT_EQ(rig.view.last[rig.at(304 + 9)], 1);
     int hp = 0, filter1 = 0;
     for (const Bytes& f : w) {
         if (f[2] == kCrossover && f[3] == 16 && f[4] == 0) {

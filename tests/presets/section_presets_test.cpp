@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "base/settings_file.h"
 #include "platform/dialogs.h"
 #include "presets/section_presets.h"
@@ -420,8 +422,10 @@ TEST(RecallSectionPreset, LinkFailureMidwayEndsWithTheDemoMessage) {
 
     EXPECT_TRUE(rig.link.LinkDown);
     EXPECT_EQ(rig.imageBytes(96, 96), stored);
-    // The last value of the apply (reverb pre-EQ band 3 gain) reached the screen.
-    EXPECT_EQ(rig.view.last[rig.at(182)], static_cast<quint8>(stored[182 - 96]));
+    // The last value of the apply (reverb pre-EQ band 3 gain) reached the screen, at the
+    // nearest gain code (0..48) the pattern's byte allows.
+    const int storedGain = static_cast<quint8>(stored[182 - 96]);
+    EXPECT_EQ(rig.view.last[rig.at(182)], std::min(48, storedGain));
     const QStringList t = rig.dialogs.texts();
     ASSERT_GE(t.size(), 2);
     EXPECT_EQ(t.back(), QStringLiteral("Demo mode, This function disabled!"));

@@ -3,7 +3,8 @@
 // Pages in the default skin (every output channel's tab), every skin on the Mixer and Effects
 // pages, the message boxes, the input box, the options, lock and output copy dialogs, the
 // microphone and CH1 graphs with a few bands set, and the device preset dialog (with the
-// simulated device behind it, when built with it). --chinese: the Chinese captions; --widest:
+// simulated device behind it, when built with it), and every page of an all-0xFF
+// image. --chinese: the Chinese captions; --widest:
 // every parameter at its widest text and every mute on.
 #include <QApplication>
 #include <QComboBox>
@@ -229,5 +230,20 @@ int main(int argc, char** argv) {
         copy->close();
     }
     context.link().LinkDown = true;
+
+    // An image whose every byte is 0xFF, as a damaged file or device can hand over: every
+    // control at the nearest value it can show.
+    {
+        kp::ParamImage::Bytes ff;
+        ff.fill(0xFF);
+        context.image().assign(ff);
+        context.screenRefresh().RefreshScreenFromImage();
+        w.ImgMenu_Click(0);
+        for (int page = 0; page < 6; ++page) {
+            w.ImgTap_Click(page);
+            const QString name = QString::fromLatin1(pageNames[page]);
+            ok &= save(w, out, QStringLiteral("ff-page-%1-%2").arg(page).arg(name));
+        }
+    }
     return ok ? 0 : 1;
 }

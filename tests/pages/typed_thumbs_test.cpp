@@ -1,0 +1,196 @@
+// A value typed into a box without Enter is dropped when a thumb, switch, option or EQ flat puts
+// the box's committed text back; the box's thumb then shows what is going on: pressed while it
+// is held, normal once the typed entry is over. A refused sign still shows the thumb pressed.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "link/param_image.h"
+#include "support/pages/linked_editor.h"
+#include "support/pages/thumb_drags.h"
+
+namespace kp::test {
+namespace {
+
+class TypedThumbsTest : public LinkedEditor {
+protected:
+    MainWindow& editor() {
+        MainWindow& w = linkedEditor();
+        app->screenRefresh().RefreshScreenFromImage();  // every committed text saved
+        log->writes.clear();
+        return w;
+    }
+    ValueBox& box(const char* array, int index) {
+        auto* b = qobject_cast<ValueBox*>(app->mainWindow().control(array, index));
+        EXPECT_NE(b, nullptr) << array << index;
+        return *b;
+    }
+    SliderThumb& thumb(const char* array, int index) {
+        auto* t = qobject_cast<SliderThumb*>(app->mainWindow().control(array, index));
+        EXPECT_NE(t, nullptr) << array << index;
+        return *t;
+    }
+    // Types a value into the box as a person does: the old text away, then the keys.
+    static void typeWithoutEnter(ValueBox& b, const char* keys) {
+        b.selectAll();
+        QTest::keyClick(&b, Qt::Key_Backspace);
+        QTest::keyClicks(&b, keys);
+    }
+};
+
+struct Typed {
+    const char* array;
+    int index;
+    const char* keys;
+};
+
+// Grabbing a thumb puts back the committed texts of its boxes and keeps it pressed until it is
+// let go; nothing reaches the image or the device.
+TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
+    editor();
+    struct Case {
+        const char* thumbArray;
+        int thumbIndex;
+        std::vector<Typed> typed;
+    };
+    const Case cases[] = {
+        // CH1 Filter-1 gain: its frequency, Q and gain boxes.
+        {"Image6", 218, {{"TxtOutput", 1, "500"}, {"TxtOutput", 2, "7"}, {"TxtOutput", 3, "-5"}}},
+        // CH2 Filter-4 gain.
+        {"Image6", 26, {{"TxtOutput", 90, "1500"}, {"TxtOutput", 92, "9.5"}}},
+        // CH1 high-pass and CH3 low-pass crossover thumbs.
+        {"Image7", 1, {{"TxtOutput", 0, "300"}}},
+        {"Image7", 6, {{"TxtOutput", 32, "900"}}},
+        // Microphone high-pass and low-pass.
+        {"Image7", 0, {{"TxtPEQMIC", 30, "250"}}},
+        {"Image7", 31, {{"TxtPEQMIC", 41, "4000"}}},
+        // The page thumbs: a microphone band, a music band, an echo pre-EQ band.
+        {"ImgMicrophone", 82, {{"TxtPEQMIC", 3, "777"}, {"TxtPEQMIC", 5, "3"}}},
+        {"ImgMusic", 2, {{"TxtPEQMus", 1, "9"}}},
+        {"Image7", 38, {{"TxtEffect", 7, "640"}, {"TxtEffect", 9, "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.thumbArray) + std::to_string(c.thumbIndex));
+        const ParamImage::Bytes before = app->image().bytes();
+        std::vector<QString> committed;
+        for (const Typed& t : c.typed) {
+            ValueBox& b = box(t.array, t.index);
+            committed.push_back(b.text());
+            typeWithoutEnter(b, t.keys);
+            ASSERT_EQ(b.text(), t.keys);
+        }
+        SliderThumb& th = thumb(c.thumbArray, c.thumbIndex);
+        QTest::mousePress(&th, Qt::LeftButton, {}, th.rect().center());
+        for (std::size_t i = 0; i < c.typed.size(); ++i)
+            EXPECT_EQ(box(c.typed[i].array, c.typed[i].index).text(), committed[i])
+                << c.typed[i].array << c.typed[i].index;
+        EXPECT_EQ(th.look(), ThumbLook::Pressed);
+        QTest::mouseRelease(&th, Qt::LeftButton, {}, th.rect().center());
+        EXPECT_EQ(th.look(), ThumbLook::Normal);
+        EXPECT_EQ(app->image().bytes(), before);
+    }
+    EXPECT_TRUE(log->writes.empty());
+}
+
+// "500" typed into CH1 Filter-1's frequency box does not survive a drag of its gain fader: the
+// box, the image and the frame keep 1000 Hz.
+TEST_F(TypedThumbsTest, AGainDragKeepsTheCommittedFrequency) {
+    MainWindow& w = editor();
+    ValueBox& freq = box("TxtOutput", 1);
+    const QString committed = freq.text();
+    const int freqByte = byte(322);
+    typeWithoutEnter(freq, "500");
+    SliderThumb& gain = w.Image6.at(218);
+    QTest::mousePress(&gain, Qt::LeftButton, {}, gain.rect().center());
+    gain.MouseMove(Qt::LeftButton, 0, -200);  // up: a boost
+    QTest::mouseRelease(&gain, Qt::LeftButton, {}, gain.rect().center());
+    EXPECT_EQ(freq.text(), committed);
+    EXPECT_EQ(byte(322), freqByte);
+    const auto sent = SentFrames(*log);
+    ASSERT_FALSE(sent.empty());
+    // The band frame: section, filter, bypass, type, frequency, Q, gain.
+    EXPECT_EQ(sent.back()[7], freqByte);
+}
+
+// A click that puts committed texts back ends the typed entry: the boxes show their committed
+// texts and their thumbs look normal.
+TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
+    editor();
+    struct Case {
+        const char* clickedArray;
+        int clickedIndex;
+        Typed typed;
+        const char* thumbArray;
+        int thumbIndex;
+        bool flat = false;  // EQ flat: the gain box shows 0.0 afterwards
+    };
+    const Case cases[] = {
+        {"ImgActive", 4, {"TxtPEQMIC", 2, "5"}, "ImgMicrophone", 79},       // microphone PEQ
+        {"ImgActive", 21, {"TxtPEQMus", 8, "-3"}, "ImgMusic", 8},           // music PEQ
+        {"ImgActive", 10, {"TxtPEQMIC", 30, "99"}, "Image7", 0},            // microphone high-pass
+        {"ImgActive", 38, {"TxtPEQMIC", 41, "8000"}, "Image7", 31},         // microphone low-pass
+        {"ImgPEQbypass", 1, {"TxtPEQMIC", 5, "4"}, "ImgMicrophone", 82},    // microphone band 2
+        {"ImgPEQbypassX", 0, {"TxtPEQMus", 2, "1"}, "ImgMusic", 2},         // music band 1
+        {"ImgCHPEQbypass", 0, {"TxtOutput", 3, "6"}, "Image6", 218},        // CH1 Filter-1
+        {"ImgCHPEQbypass", 28, {"TxtEffect", 9, "2"}, "Image7", 38},        // echo band 2
+        {"ImgActive", 6, {"TxtOutput", 6, "-2"}, "Image6", 221},            // CH1 PEQ
+        {"ImgActive", 22, {"TxtOutput", 0, "40"}, "Image7", 1},             // CH1 high-pass
+        {"LblOutputHp", 86, {"TxtOutput", 0, "40"}, "Image7", 1},           // CH1 high-pass slope
+        {"ImgOutputHp", 94, {"TxtOutput", 10, "900"}, "Image7", 2},         // CH1 low-pass slope
+        {"LblOutputHp", 97, {"TxtPEQMIC", 30, "70"}, "Image7", 0},          // microphone slope
+        {"LblOutputHp", 17, {"TxtOutput", 14, "3"}, "Image6", 227},         // CH2 Filter-1 type
+        {"LblOutputHp", 25, {"TxtOutput", 20, "3"}, "Image6", 233},         // CH2 Filter-3 type
+        {"EQ_FlatImage", 0, {"TxtPEQMIC", 11, "7"}, "ImgMicrophone", 88, true},
+        {"EQ_FlatImage", 1, {"TxtPEQMus", 29, "7"}, "ImgMusic", 29, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clickedArray) + std::to_string(c.clickedIndex));
+        ValueBox& b = box(c.typed.array, c.typed.index);
+        const QString committed = b.text();
+        typeWithoutEnter(b, c.typed.keys);
+        SliderThumb& th = thumb(c.thumbArray, c.thumbIndex);
+        ASSERT_EQ(th.look(), ThumbLook::Pressed);
+        auto* clicked = app->mainWindow().control(c.clickedArray, c.clickedIndex);
+        ASSERT_NE(clicked, nullptr);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_EQ(b.text(), c.flat ? QString("0.0") : committed);
+        EXPECT_EQ(th.look(), ThumbLook::Normal);
+    }
+}
+
+// A "-" or "." the box refuses still shows its thumb pressed, on the Outputs page as on the PEQ
+// pages; the text stays as it was.
+TEST_F(TypedThumbsTest, ARefusedSignShowsTheThumbPressed) {
+    editor();
+    struct Case {
+        const char* array;
+        int index;
+        const char* text;
+        int caret;
+        char key;
+        const char* thumbArray;
+        int thumbIndex;
+    };
+    const Case cases[] = {
+        {"TxtOutput", 3, "3.0", 3, '-', "Image6", 218},   // not at the start
+        {"TxtOutput", 3, "3.0", 1, '.', "Image6", 218},   // a second point
+        {"TxtOutput", 0, "1000", 4, '-', "Image7", 1},    // CH1 high-pass
+        {"TxtOutput", 98, "-2", 1, '.', "Image6", 32},    // CH1 Filter-4 gain: point after "-"
+        {"TxtPEQMIC", 2, "3.0", 3, '-', "ImgMicrophone", 79},
+        {"TxtPEQMus", 2, "3.0", 0, '.', "ImgMusic", 2},  // a point at the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.array) + std::to_string(c.index) + c.key);
+        ValueBox& b = box(c.array, c.index);
+        b.setText(c.text);
+        b.setCursorPosition(c.caret);
+        SliderThumb& th = thumb(c.thumbArray, c.thumbIndex);
+        th.setLook(ThumbLook::Normal);
+        QTest::keyClick(&b, c.key);
+        EXPECT_EQ(b.text(), c.text);
+        EXPECT_EQ(th.look(), ThumbLook::Pressed);
+    }
+}
+
+}  // namespace
+}  // namespace kp::test
