@@ -272,6 +272,13 @@ std::vector<Seen> seenOn(QWidget& page) {
     return seen;
 }
 
+// A command button is its picture ImgMenu(k) with the caption LblMenu(k) on it.
+bool captionOnItsButton(const Seen& caption, const Seen& picture) {
+    const QString name = caption.widget->objectName();
+    return name.startsWith(QLatin1String("LblMenu(")) &&
+           picture.widget->objectName() == QString(name).replace(0, 7, QStringLiteral("ImgMenu"));
+}
+
 TEST_F(EffectsTest, NothingOnThePageIsClippedOrOverlapsAnotherControl) {
     build();
     MainWindow& w = app->mainWindow();
@@ -291,8 +298,9 @@ TEST_F(EffectsTest, NothingOnThePageIsClippedOrOverlapsAnotherControl) {
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
         for (std::size_t j = i + 1; j < seen.size(); ++j)
-            EXPECT_FALSE(seen[i].rect.intersects(seen[j].rect))
-                << qPrintable(seen[i].name) << " overlaps " << qPrintable(seen[j].name);
+            if (!captionOnItsButton(seen[i], seen[j]) && !captionOnItsButton(seen[j], seen[i]))
+                EXPECT_FALSE(seen[i].rect.intersects(seen[j].rect))
+                    << qPrintable(seen[i].name) << " overlaps " << qPrintable(seen[j].name);
 }
 
 }  // namespace
