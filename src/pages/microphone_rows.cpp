@@ -111,10 +111,11 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     PagePanel& page = c.PicTap.at(0);
     page.setNote({});  // the page is built
     FramePanel& peq = c.Frame1.at(65);
-    // The PEQ frame reaches down to the page's foot to hold the band columns under its graph.
-    const double row2 = 75 + kTopRowHeight + kRowGap;
-    const double row3 = row2 + kRowHeight + kRowGap;
-    const double row4 = row3 + kRowHeight + kRowGap;
+    // The PEQ frame reaches down level with the left column to hold the band columns under its
+    // graph.
+    const double row2 = 75 + kRowHeight + kGap;
+    const double row3 = row2 + kRowHeight + kGap;
+    const double row4 = row3 + kRowHeight + kGap;
     TwipsRect peqPlace = ML::kMicPeqFrame;
     peqPlace.height = row4 + kPassHeight - peqPlace.top;
     Place(peq, peqPlace);
@@ -123,11 +124,8 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);
-    const double row2 = 75 + kRowHeight + kGap;
     BuildFaderGroup(page, compressorGroup(row2), s);
-    const double row3 = row2 + kRowHeight + kGap;
     BuildFaderGroup(page, exciterGroup(row3), s);
-    const double row4 = row3 + kRowHeight + kGap;
     const double half = (kColumn - kGap) / 2;
     buildPass(page, s, "Highpass", kLeft, row4, half, 0, 30, 10, 96);
     buildPass(page, s, "Lowpass", kLeft + half + kGap, row4, half, 31, 41, 38, 102);

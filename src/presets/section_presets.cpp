@@ -91,10 +91,17 @@ std::vector<int> SectionPresets::recalledBytes(SectionKind kind) const {
     if (kind == SectionKind::Speaker) {
         const ImageOrders& o = s_.refresh.orders();
         std::set<int> applied;
+        const ParamTable& table = s_.refresh.table();
         for (const ImageOrder* order :
-             {&o.applyOutputChannels, &o.applyOutputGainsAndPeqBypass, &o.applyOutputDelays})
-            for (const ImageStep& step : *order)
-                if (step.param != kNoParam) applied.insert(s_.refresh.table()[step.param].image);
+             {&o.applyOutputChannels, &o.applyOutputGainsAndPeqBypass, &o.applyOutputDelays,
+              &o.applyMasterVolumeAndMute})
+            for (const ImageStep& step : *order) {
+                if (step.param != kNoParam) applied.insert(table[step.param].image);
+                // Un-muting all puts back each channel's own mute from the image.
+                if (step.rule == Rule::MuteAll)
+                    for (int k = 0; k < 5; ++k)
+                        applied.insert(table[table.Out(k, OutKind::Mute)].image);
+            }
         for (int a : applied)
             if (a >= layout.imageFirst && a < layout.imageFirst + layout.imageCount)
                 bytes.push_back(a);

@@ -249,6 +249,24 @@ QPixmap paintCommandButton(QSize size) {
     return pm;
 }
 
+QPixmap paintPresetKey(bool lit) {
+    const QSize size = sizeToPixels(kPresetKeySize, kPresetKeySize);
+    // Unlit, a key is a small command button; lit, it glows like a lamp.
+    if (!lit) return paintCommandButton(size);
+    QPixmap pm = blank(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(pm.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor glow(255, 140, 0);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, glow.lighter(160));
+    g.setColorAt(1, glow.darker(150));
+    p.setBrush(g);
+    p.setPen(QPen(glow.darker(200), 1));
+    p.drawRoundedRect(r, 4, 4);
+    return pm;
+}
+
 QPixmap paintFillBar(QSize size) {
     QPixmap pm(size);
     QPainter p(&pm);

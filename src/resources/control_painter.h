@@ -31,6 +31,9 @@ QPixmap paintMuteAllFace(bool muted);
 QPixmap paintLed(LedLook look);
 QPixmap paintMessageIcon(MessageIcon icon);   // 750 x 735 twips
 QPixmap paintCommandButton(QSize size);       // face of an ImgMenu button
+// A section preset slot key, square; lit orange while its slot is the chosen one.
+inline constexpr double kPresetKeySize = 405;
+QPixmap paintPresetKey(bool lit);
 QPixmap paintFillBar(QSize size);             // fill of a level track (the master volume's)
 
 // The EQ graph's ground: near-black with grey lines at the decade steps from 20 Hz to 20 kHz

@@ -92,11 +92,11 @@ inline constexpr TwipsRect kMusicPeqFrame{5040, 75, 9495, 4800};
 inline constexpr TwipsPoint kMusicGraphInFrame{675, 405};
 
 // ---- Effects page: the "ECHO" (Frame1 75) and "REVERB" (Frame1 83) frames and the effects'
-// "Eff. Gain" frame at the right, page-relative, and the type lists EffectModeCombo(0), (1) in
+// "Eff. Gain" frame at the right ("Effects Presets" under it), page-relative, and the type lists EffectModeCombo(0), (1) in
 // them, frame-relative ----
 inline constexpr TwipsRect kEchoFrame{120, 75, 5950, 7995};
 inline constexpr TwipsRect kReverbFrame{6145, 75, 5950, 7995};
-inline constexpr TwipsRect kEffectGainFrame{12170, 75, 2365, 7995};
+inline constexpr TwipsRect kEffectGainFrame{12170, 75, 2365, 5400};
 inline constexpr TwipsRect kEffectModeCombo{180, 390, 2700, 315};
 
 // ---- strip below the pages ----

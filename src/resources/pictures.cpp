@@ -34,6 +34,7 @@ PictureSet::PictureSet() {
         icons_[static_cast<std::size_t>(i - 1)] = paintMessageIcon(static_cast<MessageIcon>(i));
     commandButton_ = paintCommandButton(
         sizeToPixels(MainWindowLayout::kButtonWidth, MainWindowLayout::kButtonHeight));
+    presetKeys_ = {paintPresetKey(false), paintPresetKey(true)};
     fillBar_ = paintFillBar(sizeToPixels(1850 + 300, MainWindowLayout::kMasterVolumeBar.height));
     graphGrid_ = paintGraphGrid();
 

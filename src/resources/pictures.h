@@ -41,6 +41,8 @@ public:
     const QPixmap& ImgMsgIcon(MessageIcon icon) const;
     // The face of the command buttons (1200 x 405 twips).
     const QPixmap& commandButton() const { return commandButton_; }
+    // ImgPresets(10..19): a section preset slot key; (20..29) the same key lit.
+    const QPixmap& ImgPresets(int index) const { return presetKeys_[index >= 20 ? 1 : 0]; }
     const QPixmap& fillBar() const { return fillBar_; }
     const QPixmap& graphGrid() const { return graphGrid_; }
     const QPixmap& messageBoxBackground() const { return messageBox_; }
@@ -57,6 +59,7 @@ private:
     std::array<QPixmap, 2> lamps_, leds_;
     std::array<QPixmap, 4> phases_;
     std::array<QPixmap, 4> icons_;
+    std::array<QPixmap, 2> presetKeys_;
     QPixmap commandButton_, fillBar_, graphGrid_, messageBox_, inputBox_;
 };
 

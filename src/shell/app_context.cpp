@@ -34,6 +34,7 @@
 #include "pages/effects_rows.h"
 #include "pages/music_rows.h"
 #include "pages/screen_view.h"
+#include "pages/section_preset_frames.h"
 #include "pages/switch_clicks.h"
 #include "pages/switch_view.h"
 #include "pages/mixer_rows.h"
@@ -44,7 +45,6 @@
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
-#include "presets/section_preset_panel.h"
 #include "presets/preset_messages.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
@@ -152,7 +152,6 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     wirePortSearch();
     wireTransfers();
     wireCommandMenu();
-    wireSectionPresets();
 }
 
 void AppContext::wireTransfers() {
@@ -193,47 +192,7 @@ void AppContext::wireCommandMenu() {
         mainWindow();
         keyShiftSettings_->ApplyKeyShiftFromImage();
     };
-    h.sectionPreset = [this](int index) { sectionPresetEntry(index); };
-}
-
-void AppContext::wireSectionPresets() {
-    SectionPresets::Hooks& h = sectionPresets_.hooks;
-    auto panelOf = [this](int box) -> SectionPresetPanel* {
-        SectionPresetPanel* p = sectionPanel();
-        return p && LayoutOf(p->kind()).nameBox == box ? p : nullptr;
-    };
-    h.nameText = [this, panelOf](int box) {
-        if (SectionPresetPanel* p = panelOf(box)) return p->TxtName->text();
-        return box >= 0 && box < 4 ? sectionNames_[box] : QString();
-    };
-    h.setNameText = [this, panelOf](int box, const QString& text) {
-        if (box >= 0 && box < 4) sectionNames_[box] = text;
-        if (SectionPresetPanel* p = panelOf(box)) p->TxtName->setText(text);
-    };
-    h.setPageName = [this](int box, const QString& text) {
-        if (!mainWindow_) return;
-        if (auto* page = qobject_cast<QLineEdit*>(mainWindow_->control("PTxt", box)))
-            page->setText(text);
-    };
-}
-
-SectionPresetPanel* AppContext::sectionPanel() const { return sectionPanel_.data(); }
-
-void AppContext::sectionPresetEntry(int menuIndex) {
-    const auto kind = SectionOfMenu(menuIndex);
-    if (!kind) return;
-    if (sectionPanel_ && sectionPanel_->kind() == *kind && sectionPanel_->isVisible()) {
-        sectionPresets_.menuEntry(menuIndex);
-        return;
-    }
-    if (sectionPanel_) sectionPanel_->close();
-    auto* panel = new SectionPresetPanel(
-        *kind, sectionPresets_, [this](int index) { commandMenu_.ImgMenu_Click(index); },
-        &mainWindow());
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    sectionPanel_ = panel;
-    panel->showChosen();
-    panel->open();
+    h.sectionPreset = [this](int index) { sectionPresets_.menuEntry(index); };
 }
 
 void AppContext::wirePortSearch() {
@@ -386,6 +345,7 @@ void AppContext::buildMainWindow() {
         };
         hooks.openLockDialog = [this] { openLockDialog(); };
         hooks.menuCommand = [this](int index) { commandMenu_.ImgMenu_Click(index); };
+        hooks.selectPresetSlots = [this] { sectionFrames_->selectFirstSlots(); };
         hooks.closePresetDialog = [this] {
             if (presetDialog_) presetDialog_->close();
         };
@@ -456,6 +416,8 @@ void AppContext::wireEditing(MainWindow& w) {
     BuildMixerPage(rows);
     BuildStrip(w, rows);
     BuildSystemPage(rows);
+    sectionFrames_ = std::make_unique<SectionPresetFrames>(
+        w, pictures(), sectionPresets_, [&w](int index) { w.ImgMenu_Click(index); });
     wireKeyShift(w);
     wireEqFlat(w);
     screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);

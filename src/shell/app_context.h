@@ -39,7 +39,7 @@ class OutLinkBoxes;
 class OptionsWindow;
 class OutputsPage;
 class PresetNameDialog;
-class SectionPresetPanel;
+class SectionPresetFrames;
 class PictureSet;
 class CurveView;
 class SwitchClicks;
@@ -153,11 +153,8 @@ public:
     void openPresetDialog();
     // The device preset dialog while it exists.
     PresetNameDialog* presetDialog() const;
-    // The section presets (menu entries 12..19) and their slot panel while it is open.
+    // The section presets (menu entries 12..19) and their controls, made with the main window.
     SectionPresets& sectionPresets() { return sectionPresets_; }
-    SectionPresetPanel* sectionPanel() const;
-    // Entry 12..19: STORE or RECALL when that section's panel is open, else the panel opens.
-    void sectionPresetEntry(int menuIndex);
     // "OutputCopy": in the demo state only the refusal; else the output copy dialog, modal over
     // the main window (nullptr when refused).
     FrmCopyOut* openOutputCopy();
@@ -181,7 +178,6 @@ private:
     void wirePortSearch();
     void wireTransfers();
     void wireCommandMenu();
-    void wireSectionPresets();
     void openOptions();
     void openInputBox(int mode);
     // The open device preset dialog, or nullptr.
@@ -207,8 +203,6 @@ private:
     std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
     ScreenRefresh refresh_;
     SectionPresets sectionPresets_;
-    std::array<QString, 4> sectionNames_;  // TxtName(0..3) while no panel shows them
-    QPointer<SectionPresetPanel> sectionPanel_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
@@ -237,6 +231,7 @@ private:
     std::unique_ptr<KeyShiftSettings> keyShiftSettings_;
     std::unique_ptr<KeyShiftPoll> keyShiftPoll_;
     std::unique_ptr<EqFlat> eqFlat_;
+    std::unique_ptr<SectionPresetFrames> sectionFrames_;
     bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<WelcomeWindow> preparedWelcome_;  // made during the splash, not yet loaded

@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 #include "base/settings_file.h"
+#include "link/command_codes.h"
 #include "platform/dialogs.h"
 #include "presets/section_presets.h"
 #include "presets/vpx_file.h"
@@ -207,10 +209,14 @@ TEST(RecallSectionPreset, RoundTripOfEverySection) {
 }
 
 // A speaker recall writes only what its apply shows and sends: the mixers and the sixth block
-// (KeyShift) keep the image's bytes, and the links are off around the apply.
+// (KeyShift) keep the image's bytes, and the links are off around the apply. The channel mutes
+// are the slot's, though the mute-all rule is what applies them.
 TEST(RecallSectionPreset, SpeakerKeepsMixersAndTheSixthBlock) {
     PresetsRig rig;
     rig.pattern(304, 384, 5);
+    const std::array<int, 5> slotMutes{0, 1, 0, 1, 0};
+    for (int c = 0; c < 5; ++c) rig.set(304 + 64 * c + 63, slotMutes[static_cast<std::size_t>(c)]);
+    rig.set(735, 0);  // mute all off: each channel's own mute counts
     const QByteArray stored = rig.imageBytes(0, 768);
     rig.names[2] = QStringLiteral("Hall");
     rig.presets.StoreSectionPreset(kSpeakerStore, 0);
@@ -218,7 +224,10 @@ TEST(RecallSectionPreset, SpeakerKeepsMixersAndTheSixthBlock) {
         << "the slot holds all six blocks";
 
     rig.pattern(304, 384, 11);
+    for (int c = 0; c < 5; ++c)
+        rig.set(304 + 64 * c + 63, 1 - slotMutes[static_cast<std::size_t>(c)]);
     const QByteArray before = rig.imageBytes(0, 768);
+    rig.log->writes.clear();
     rig.presets.RecallSectionPreset(kSpeakerStore + 1);
 
     const QByteArray after = rig.imageBytes(0, 768);
@@ -232,8 +241,17 @@ TEST(RecallSectionPreset, SpeakerKeepsMixersAndTheSixthBlock) {
             EXPECT_EQ(after[b + off], stored[b + off]) << "CH" << c + 1 << " byte " << b + off;
             EXPECT_EQ(current[b + off], stored[b + off]) << "Current.Bin byte " << b + off;
         }
-        EXPECT_EQ(after[b + 63], stored[b + 63]) << "mute of CH" << c + 1;
+        const int mute = slotMutes[static_cast<std::size_t>(c)];
+        EXPECT_EQ(after[b + 63], mute) << "CH" << c + 1 << " mute";
+        EXPECT_EQ(current[b + 63], mute) << "Current.Bin mute of CH" << c + 1;
     }
+    // The device hears each channel's mute as the slot holds it, last of all.
+    std::map<int, int> lastMute;
+    for (const Bytes& f : rig.writes())
+        if (f.size() == 11 && f[2] == CmdMute && f[3] >= 16 && f[3] <= 20)
+            lastMute[f[3] - 16] = f[9];
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(lastMute[c], slotMutes[static_cast<std::size_t>(c)]) << "frame of CH" << c + 1;
     EXPECT_EQ(after.mid(624, 64), before.mid(624, 64)) << "the sixth block";
     EXPECT_TRUE(rig.events.contains("links off"));
     EXPECT_EQ(rig.events.indexOf("links on"), rig.events.indexOf("links off") + 1)

@@ -26,7 +26,7 @@ TEST_F(ControlNamesTest, EveryNameInTheLockAndCaptionTablesIsKnown) {
     for (const auto& [key, binding] : app->core().controls.all()) bound.insert(key.array);
     // Controls of the strips and pages that carry no parameter of their own: commands, frames
     // and captions.
-    const std::set<QString> unbound{"caption",  "ImgOutCopy", "LblOutCopy", "PTxt",
+    const std::set<QString> unbound{"caption",  "ImgOutCopy", "LblOutCopy",
                                     "Frame1",   "Frame2",     "LblLPEQMIC",
                                     "LblLimiter", "LblMixer", "LblMenu",    "ImgMenu",
                                     "Label1",   "LblTap",     "ImgTap",     "PicTap"};

@@ -1,0 +1,376 @@
+// The section presets as a user meets them: the frames "Music", "Microphone", "Speaker" on the
+// System page and "Effects Presets" on the Effects page, pressed with the mouse where they are
+// seen, names typed into their boxes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <set>
+#include <tuple>
+
+#include "pages/section_preset_frames.h"
+#include "params/param_table.h"
+#include "params/road_rules.h"
+#include "presets/image_order.h"
+#include "support/pages/pty_editor.h"
+#include "tests/presets/presets_fixture.h"
+
+namespace kp {
+namespace {
+
+constexpr int kEffectsPage = 1, kSystemPage = 4;
+
+// A left click at the middle of what the user sees of a control: whatever widget is there gets
+// it, and it must be the control itself.
+void PressAt(QWidget& window, QWidget* target) {
+    ASSERT_NE(target, nullptr);
+    const QPoint at = target->mapTo(&window, target->rect().center());
+    QWidget* hit = window.childAt(at);
+    ASSERT_EQ(hit, target) << qPrintable(target->objectName()) << " is covered by "
+                           << (hit ? qPrintable(hit->objectName()) : "nothing");
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&window, at));
+}
+
+// Typed into a box after a click into it, replacing what it held. A character with no key of
+// its own comes as a key event with its text, as from an input method.
+void TypeInto(QWidget& window, QLineEdit* box, const QString& text) {
+    PressAt(window, box);
+    box->selectAll();
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+class SectionPresetFramesTest : public test::PresetsFixture {
+protected:
+    QWidget* control(const char* array, int index) {
+        QWidget* c = window().control(QString::fromLatin1(array), index);
+        EXPECT_NE(c, nullptr) << array << "(" << index << ")";
+        return c;
+    }
+    QLineEdit* box(const char* array, int index) {
+        return qobject_cast<QLineEdit*>(control(array, index));
+    }
+
+    void press(QWidget* target) { PressAt(window(), target); }
+    void showPage(int page) { press(control("LblTap", page)); }
+    void type(QLineEdit* into, const QString& text) { TypeInto(window(), into, text); }
+
+    static QColor back(QWidget* button) { return button->palette().color(QPalette::Button); }
+    static bool lit(QWidget* picture) {
+        return static_cast<SlotPicture*>(picture)->state() == LampState::LampLit;
+    }
+
+    // Image addresses of the parameters a section's recall shows and sends, the channel mutes of
+    // CH1..CH5 (367 + 64k) among them, and the start-gain pair.
+    std::set<int> recalledAddresses(SectionKind kind) {
+        const ImageOrders& o = app->screenRefresh().orders();
+        std::vector<const ImageOrder*> orders;
+        switch (kind) {
+        case SectionKind::Music: orders = {&o.applyMusic}; break;
+        case SectionKind::Mic: orders = {&o.applyMic}; break;
+        case SectionKind::Effects: orders = {&o.applyEffects}; break;
+        case SectionKind::Speaker:
+            orders = {&o.applyOutputChannels, &o.applyOutputGainsAndPeqBypass,
+                      &o.applyOutputDelays};
+            break;
+        }
+        const SectionLayout& l = LayoutOf(kind);
+        std::set<int> out;
+        for (const ImageOrder* order : orders)
+            for (const ImageStep& s : *order) {
+                if (s.param == kNoParam || s.rule == Rule::BandType || s.rule == Rule::Resend)
+                    continue;
+                const int a = app->core().table[s.param].image;
+                const bool inSection = a >= l.imageFirst && a < l.imageFirst + l.imageCount;
+                const bool inPair = l.startGain >= 0 && (a == l.startGain || a == l.startGain + 1);
+                if (inSection || inPair) out.insert(a);
+            }
+        if (kind == SectionKind::Speaker)
+            for (int a : {367, 431, 495, 559, 623}) out.insert(a);
+        return out;
+    }
+
+    // Every recalled parameter moved to its next valid code.
+    ParamImage::Bytes changed(const ParamImage::Bytes& from, const std::set<int>& addresses) {
+        ParamImage::Bytes b = from;
+        for (int a : addresses) {
+            const Param& p = app->core().table[*app->core().table.byImage(a)];
+            int code = b[a];
+            for (int step = 0; step <= p.max + 1; ++step) {
+                code = code >= p.max ? p.min : code + 1;
+                if (NamesOption(p, code)) break;
+            }
+            b[a] = static_cast<std::uint8_t>(code);
+        }
+        return b;
+    }
+};
+
+// Choose a slot, store the section under a typed name, change the section, recall: the editor's
+// image, the device and "Current.Bin" hold the slot again, for every section.
+TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
+    struct Row {
+        SectionKind kind;
+        int page;
+        const char* slotArray;
+        int slotIndex;
+        int slot;
+    };
+    startLinked();
+    for (const Row& r : {Row{SectionKind::Music, kSystemPage, "MusicPresets", 2, 5},
+                         Row{SectionKind::Mic, kSystemPage, "MicBtn", 1, 1},
+                         Row{SectionKind::Speaker, kSystemPage, "SpkPresets", 6, 9},
+                         Row{SectionKind::Effects, kEffectsPage, "EPresets", 7, 7}}) {
+        const SectionLayout& l = LayoutOf(r.kind);
+        SCOPED_TRACE(l.fileName);
+        const ParamImage::Bytes original = app->image().bytes();
+        const std::set<int> addresses = recalledAddresses(r.kind);
+        const ParamImage::Bytes stored = changed(original, addresses);
+        app->image().assign(stored);
+
+        showPage(r.page);
+        press(control(r.slotArray, r.slotIndex));
+        EXPECT_EQ(app->sectionPresets().slotOffset(r.kind), r.slot * l.slotSize);
+        type(box("TxtName", l.nameBox), QStringLiteral("Take 2"));
+        dialogs.shown.clear();
+        press(control("LblMenu", l.menuStore));
+        EXPECT_EQ(dialogs.texts(), QStringList{"Store file to PC Ok!"});
+        const QByteArray file = readFile(presetPath(QString::fromLatin1(l.fileName)));
+        const int record = r.slot * l.slotSize;
+        ASSERT_GE(file.size(), record + l.recordSize());
+        EXPECT_EQ(file.mid(record, 16), QByteArray("     Take 2     "));
+
+        // Another slot and back, the section changed in between.
+        press(control(r.slotArray, r.slotIndex == 0 ? 1 : 0));
+        app->image().assign(original);
+        press(control(r.slotArray, r.slotIndex));
+        EXPECT_EQ(box("TxtName", l.nameBox)->text(), QStringLiteral("Take 2"));
+        press(control("LblMenu", l.menuStore + 1));
+        EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Upload to Device Ok !"));
+        EXPECT_TRUE(window().isEnabled());
+
+        const QByteArray current = readFile(presetPath(QStringLiteral("Current.Bin")));
+        for (int a : addresses) {
+            const int slotByte = a >= l.imageFirst && a < l.imageFirst + l.imageCount
+                                     ? 16 + a - l.imageFirst
+                                     : 16 + l.imageCount + a - l.startGain;
+            EXPECT_EQ(static_cast<quint8>(file[record + slotByte]), stored[a]) << "slot, byte " << a;
+            EXPECT_EQ(app->image().GetImageByte(a), stored[a]) << "image byte " << a;
+            EXPECT_EQ(sim->image[a], stored[a]) << "device byte " << a;
+            ASSERT_GT(current.size(), a);
+            EXPECT_EQ(static_cast<quint8>(current[a]), stored[a]) << "Current.Bin byte " << a;
+        }
+        if (r.kind != SectionKind::Effects)
+            EXPECT_EQ(box("PTxt", l.nameBox)->text(), QStringLiteral("Take 2"));
+    }
+    EXPECT_FALSE(app->link().LinkDown);
+}
+
+// The load chooses slot 0 of every section and shows the names stored there; a press marks
+// the chosen slot (P buttons yellow for the chosen one, red for the others; a lit picture) and
+// shows its name in the section's box and on its page.
+TEST_F(SectionPresetFramesTest, TheChosenSlotIsMarkedAndNamed) {
+    QByteArray music(1440, '\0');
+    music.replace(0, 16, "      Rock      ");
+    music.replace(9 * 144, 16, "     Ballad     ");
+    writeFile(presetPath(QStringLiteral("QB6Music.Bin")), music);
+    QByteArray effects(1280, '\0');
+    effects.replace(0, 16, "      Hall      ");
+    writeFile(presetPath(QStringLiteral("QB6Eff.Bin")), effects);
+    startLinked();
+
+    const QColor yellow(255, 255, 0), red(255, 0, 0);
+    for (const char* p : {"MusicBtn", "MicBtn", "SpkBtn"}) {
+        EXPECT_EQ(back(control(p, 0)), yellow) << p;
+        EXPECT_EQ(back(control(p, 1)), red) << p;
+        EXPECT_EQ(back(control(p, 2)), red) << p;
+    }
+    EXPECT_TRUE(lit(control("EPresets", 0)));
+    EXPECT_FALSE(lit(control("MusicPresets", 0)));
+    EXPECT_EQ(box("TxtName", 0)->text(), QStringLiteral("Rock"));
+    EXPECT_EQ(box("PTxt", 0)->text(), QStringLiteral("Rock"));
+    EXPECT_EQ(box("TxtName", 3)->text(), QStringLiteral("Hall"));
+    EXPECT_TRUE(box("TxtName", 1)->text().isEmpty());
+
+    showPage(kSystemPage);
+    press(control("MusicPresets", 6));
+    EXPECT_EQ(app->sectionPresets().slotOffset(SectionKind::Music), 1296);
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(back(control("MusicBtn", p)), red) << p;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(lit(control("MusicPresets", i)), i == 6) << i;
+    EXPECT_EQ(box("TxtName", 0)->text(), QStringLiteral("Ballad"));
+    EXPECT_EQ(box("PTxt", 0)->text(), QStringLiteral("Ballad"));
+    EXPECT_EQ(back(control("MicBtn", 0)), yellow) << "another section's choice stays";
+
+    press(control("MusicBtn", 2));
+    EXPECT_EQ(app->sectionPresets().slotOffset(SectionKind::Music), 288);
+    EXPECT_EQ(back(control("MusicBtn", 2)), yellow);
+    EXPECT_FALSE(lit(control("MusicPresets", 6)));
+    EXPECT_TRUE(box("TxtName", 0)->text().isEmpty());
+
+    showPage(kEffectsPage);
+    press(control("EPresets", 9));
+    EXPECT_EQ(app->sectionPresets().slotOffset(SectionKind::Effects), 1152);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lit(control("EPresets", i)), i == 9) << i;
+}
+
+// The name box drops typed characters with no single-byte code; a name over seven characters
+// is refused and the box emptied; an empty one is refused.
+TEST_F(SectionPresetFramesTest, NameBoxFilterAndRefusedNames) {
+    startLinked();
+    showPage(kSystemPage);
+    QLineEdit* name = box("TxtName", 2);
+    type(name, QStringLiteral("Ab声é"));
+    EXPECT_EQ(name->text(), QStringLiteral("Abé"));
+
+    type(name, QStringLiteral("Eight ch"));
+    dialogs.shown.clear();
+    press(control("LblMenu", 16));
+    EXPECT_EQ(dialogs.texts(), QStringList{"DO NOT input more than 7 Chars!"});
+    EXPECT_TRUE(name->text().isEmpty());
+    press(control("LblMenu", 16));
+    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Name empty! Please input chars!"));
+    EXPECT_FALSE(QFile::exists(presetPath(QStringLiteral("QB6Spk.Bin"))));
+}
+
+// In the demo state every STORE and RECALL answers the demo message and does nothing else;
+// choosing slots still works.
+TEST_F(SectionPresetFramesTest, DemoRefusesStoreAndRecall) {
+    startDemo();
+    const ParamImage::Bytes before = app->image().bytes();
+    for (int page : {kSystemPage, kEffectsPage}) {
+        showPage(page);
+        for (int entry = page == kSystemPage ? 12 : 18; entry <= (page == kSystemPage ? 17 : 19);
+             ++entry) {
+            const SectionLayout& l = LayoutOf(*SectionOfMenu(entry));
+            type(box("TxtName", l.nameBox), QStringLiteral("Demo"));
+            dialogs.shown.clear();
+            press(control("LblMenu", entry));
+            EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"}) << entry;
+            EXPECT_FALSE(QFile::exists(presetPath(QString::fromLatin1(l.fileName)))) << entry;
+        }
+    }
+    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(app->image().bytes(), before);
+    EXPECT_FALSE(QFile::exists(presetPath(QStringLiteral("Current.Bin"))));
+    press(control("EPresets", 4));
+    EXPECT_TRUE(lit(control("EPresets", 4)));
+}
+
+// Every control of the frames, and the page name boxes, is what a press at its middle reaches
+// while its page is in front.
+TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
+    startLinked();
+    MainWindow& w = window();
+    struct Seen {
+        int page;
+        const char* array;
+        int first, last;
+    };
+    for (const Seen& s : {Seen{kSystemPage, "MusicBtn", 0, 2}, Seen{kSystemPage, "MicBtn", 0, 2},
+                          Seen{kSystemPage, "SpkBtn", 0, 2},
+                          Seen{kSystemPage, "MusicPresets", 0, 6},
+                          Seen{kSystemPage, "MICPresets", 0, 6},
+                          Seen{kSystemPage, "SpkPresets", 0, 6}, Seen{kSystemPage, "TxtName", 0, 2},
+                          Seen{kSystemPage, "LblMenu", 12, 17}, Seen{kEffectsPage, "EPresets", 0, 9},
+                          Seen{kEffectsPage, "TxtName", 3, 3}, Seen{kEffectsPage, "LblMenu", 18, 19},
+                          Seen{2, "PTxt", 0, 0}, Seen{0, "PTxt", 1, 1}, Seen{5, "PTxt", 2, 2}}) {
+        showPage(s.page);
+        for (int i = s.first; i <= s.last; ++i) {
+            QWidget* c = control(s.array, i);
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(c->isVisible()) << s.array << "(" << i << ")";
+            EXPECT_EQ(w.childAt(c->mapTo(&w, c->rect().center())), c) << s.array << "(" << i << ")";
+            // Inside its page.
+            QWidget& page = w.PicTap.at(s.page);
+            EXPECT_TRUE(page.rect().contains(QRect(c->mapTo(&page, QPoint(0, 0)), c->size())))
+                << s.array << "(" << i << ")";
+        }
+    }
+    // The captions beside the name boxes show their whole text.
+    for (const auto& [array, index] : {std::pair{"TxtName", 0}, {"TxtName", 3}, {"PTxt", 0},
+                                       {"PTxt", 1}, {"PTxt", 2}})
+        for (const CaptionLabel* caption :
+             control(array, index)->parentWidget()->findChildren<CaptionLabel*>(
+                 Qt::FindDirectChildrenOnly))
+            if (QStringList{"Name", "Preset", "Speaker Preset"}.contains(caption->text()))
+                EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+                          caption->width())
+                    << qPrintable(caption->text());
+    // The command buttons' pictures lie under their captions.
+    for (int i = 12; i <= 19; ++i)
+        EXPECT_EQ(control("ImgMenu", i)->geometry(), control("LblMenu", i)->geometry()) << i;
+}
+
+// In both languages the STORE and RECALL captions fit their buttons, and every name box shows
+// the widest seven-character name whole.
+TEST_F(SectionPresetFramesTest, CaptionsAndNamesFitInBothLanguages) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        build();
+        app->language().ChineseUi = chinese;
+        app->enterDemoState();
+        for (int i = 12; i <= 19; ++i) {
+            const auto* caption = qobject_cast<CaptionLabel*>(control("LblMenu", i));
+            ASSERT_NE(caption, nullptr);
+            const QString expected = chinese ? QString::fromUtf8(i % 2 ? "调用" : "保存")
+                                             : QString::fromLatin1(i % 2 ? "RECALL" : "STORE");
+            EXPECT_EQ(caption->text(), expected) << i;
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()) + 8,
+                      caption->width())
+                << i;
+        }
+        for (const auto& [array, first, last] :
+             {std::tuple{"TxtName", 0, 3}, std::tuple{"PTxt", 0, 2}})
+            for (int i = first; i <= last; ++i) {
+                QLineEdit* b = box(array, i);
+                ASSERT_NE(b, nullptr);
+                b->setText(QStringLiteral("WWWWWWW"));
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+                    << array << "(" << i << ")";
+            }
+    }
+}
+
+// The whole road over the real serial port to the simulated device: the speaker's channel
+// mutes, set with the strip's toggles, stored, changed and recalled. Real time.
+class SectionPresetsPtyTest : public test::PtyEditor {};
+
+TEST_F(SectionPresetsPtyTest, SpeakerRecallPutsTheSlotsMutesOnTheDevice) {
+    MainWindow& w = linkedEditor();
+    ASSERT_FALSE(HasFailure());
+    while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
+    w.show();
+    auto mutes = [](const ParamImage::Bytes& image) {
+        return std::vector<int>{image[367], image[431], image[495], image[559], image[623]};
+    };
+    const std::vector<int> slot{0, 1, 0, 1, 0};
+    PressAt(w, w.control("Label3", 5));  // CH2
+    PressAt(w, w.control("Label3", 7));  // CH4
+    ASSERT_EQ(mutes(simulator.image()), slot);
+
+    PressAt(w, w.control("LblTap", kSystemPage));
+    PressAt(w, w.control("SpkBtn", 1));
+    TypeInto(w, qobject_cast<QLineEdit*>(w.control("TxtName", 2)), QStringLiteral("Stage"));
+    PressAt(w, w.control("LblMenu", 16));
+    PressAt(w, w.control("Label3", 5));  // CH2 audible again
+    PressAt(w, w.control("Label3", 4));  // CH1 muted
+    ASSERT_EQ(mutes(simulator.image()), (std::vector<int>{1, 0, 0, 1, 0}));
+
+    PressAt(w, w.control("LblMenu", 17));
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Store file to PC Ok!", "Upload to Device Ok !"}));
+    EXPECT_EQ(mutes(simulator.image()), slot);
+    EXPECT_EQ(mutes(app->image().bytes()), slot);
+    QFile current(app->presetsFolder().file(QStringLiteral("Current.Bin")));
+    ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+    ParamImage::Bytes file{};
+    const QByteArray read = current.read(ImageMap::kSize);
+    std::copy(read.begin(), read.end(), file.begin());
+    EXPECT_EQ(mutes(file), slot);
+    EXPECT_EQ(app->image().bytes(), simulator.image()) << "editor and device agree";
+    EXPECT_FALSE(app->link().LinkDown);
+}
+
+}  // namespace
+}  // namespace kp
