@@ -54,7 +54,7 @@ protected:
     }
 
     void press(QWidget* target) { PressAt(window(), target); }
-    void showPage(int page) { press(control("LblTap", page)); }
+    void showPage(int page) { press(control("ImgTap", page)); }
     void type(QLineEdit* into, const QString& text) { TypeInto(window(), into, text); }
 
     static QColor back(QWidget* button) { return button->palette().color(QPalette::Button); }
@@ -135,7 +135,7 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
         EXPECT_EQ(app->sectionPresets().slotOffset(r.kind), r.slot * l.slotSize);
         type(box("TxtName", l.nameBox), QStringLiteral("Take 2"));
         dialogs.shown.clear();
-        press(control("LblMenu", l.menuStore));
+        press(control("ImgMenu", l.menuStore));
         EXPECT_EQ(dialogs.texts(), QStringList{"Store file to PC Ok!"});
         const QByteArray file = readFile(presetPath(QString::fromLatin1(l.fileName)));
         const int record = r.slot * l.slotSize;
@@ -147,7 +147,7 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
         app->image().assign(original);
         press(control(r.slotArray, r.slotIndex));
         EXPECT_EQ(box("TxtName", l.nameBox)->text(), QStringLiteral("Take 2"));
-        press(control("LblMenu", l.menuStore + 1));
+        press(control("ImgMenu", l.menuStore + 1));
         EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Upload to Device Ok !"));
         EXPECT_TRUE(window().isEnabled());
 
@@ -226,10 +226,10 @@ TEST_F(SectionPresetFramesTest, NameBoxFilterAndRefusedNames) {
 
     type(name, QStringLiteral("Eight ch"));
     dialogs.shown.clear();
-    press(control("LblMenu", 16));
+    press(control("ImgMenu", 16));
     EXPECT_EQ(dialogs.texts(), QStringList{"DO NOT input more than 7 Chars!"});
     EXPECT_TRUE(name->text().isEmpty());
-    press(control("LblMenu", 16));
+    press(control("ImgMenu", 16));
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Name empty! Please input chars!"));
     EXPECT_FALSE(QFile::exists(presetPath(QStringLiteral("QB6Spk.Bin"))));
 }
@@ -246,7 +246,7 @@ TEST_F(SectionPresetFramesTest, DemoRefusesStoreAndRecall) {
             const SectionLayout& l = LayoutOf(*SectionOfMenu(entry));
             type(box("TxtName", l.nameBox), QStringLiteral("Demo"));
             dialogs.shown.clear();
-            press(control("LblMenu", entry));
+            press(control("ImgMenu", entry));
             EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"}) << entry;
             EXPECT_FALSE(QFile::exists(presetPath(QString::fromLatin1(l.fileName)))) << entry;
         }
@@ -273,8 +273,8 @@ TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
                           Seen{kSystemPage, "MusicPresets", 0, 6},
                           Seen{kSystemPage, "MICPresets", 0, 6},
                           Seen{kSystemPage, "SpkPresets", 0, 6}, Seen{kSystemPage, "TxtName", 0, 2},
-                          Seen{kSystemPage, "LblMenu", 12, 17}, Seen{kEffectsPage, "EPresets", 0, 9},
-                          Seen{kEffectsPage, "TxtName", 3, 3}, Seen{kEffectsPage, "LblMenu", 18, 19},
+                          Seen{kSystemPage, "ImgMenu", 12, 17}, Seen{kEffectsPage, "EPresets", 0, 9},
+                          Seen{kEffectsPage, "TxtName", 3, 3}, Seen{kEffectsPage, "ImgMenu", 18, 19},
                           Seen{2, "PTxt", 0, 0}, Seen{0, "PTxt", 1, 1}, Seen{5, "PTxt", 2, 2}}) {
         showPage(s.page);
         for (int i = s.first; i <= s.last; ++i) {
@@ -350,15 +350,15 @@ TEST_F(SectionPresetsPtyTest, SpeakerRecallPutsTheSlotsMutesOnTheDevice) {
     PressAt(w, w.control("Label3", 7));  // CH4
     ASSERT_EQ(mutes(simulator.image()), slot);
 
-    PressAt(w, w.control("LblTap", kSystemPage));
+    PressAt(w, w.control("ImgTap", kSystemPage));
     PressAt(w, w.control("SpkBtn", 1));
     TypeInto(w, qobject_cast<QLineEdit*>(w.control("TxtName", 2)), QStringLiteral("Stage"));
-    PressAt(w, w.control("LblMenu", 16));
+    PressAt(w, w.control("ImgMenu", 16));
     PressAt(w, w.control("Label3", 5));  // CH2 audible again
     PressAt(w, w.control("Label3", 4));  // CH1 muted
     ASSERT_EQ(mutes(simulator.image()), (std::vector<int>{1, 0, 0, 1, 0}));
 
-    PressAt(w, w.control("LblMenu", 17));
+    PressAt(w, w.control("ImgMenu", 17));
     EXPECT_EQ(dialogs.texts(), (QStringList{"Store file to PC Ok!", "Upload to Device Ok !"}));
     EXPECT_EQ(mutes(simulator.image()), slot);
     EXPECT_EQ(mutes(app->image().bytes()), slot);

@@ -115,7 +115,13 @@ protected:
             ticking.pump();
         }
     }
-    void click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
+    // A press at the control's place through its window: a caption lets it through to the
+    // command picture beneath, as for the user.
+    void click(QWidget& control) {
+        QWidget* window = control.window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control.mapTo(window, control.rect().center()));
+    }
 
     TickingPump ticking{clock};
     ReadingDialogs reading{dialogs, clock, ticking};
@@ -141,6 +147,7 @@ TEST_F(StartupFailureTest, AFailedReadEndsInTheDemoStateWithTheWindowUsable) {
             EXPECT_FALSE(w.LoadGUITimer.isActive());
             if (read == Read::Logo) {
                 EXPECT_FALSE(app->link().LinkDown) << "the start-up itself read everything";
+                click(w.ImgTap.at(4));   // the System page
                 click(w.LblMenu.at(4));  // "OPTIONS"
             }
 
