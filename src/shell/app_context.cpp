@@ -24,7 +24,6 @@
 #include "link/keyshift_settings.h"
 #include "pages/eq_flat_buttons.h"
 #include "pages/keyshift_frame.h"
-#include "outlink/link_routines.h"
 #include "outlink/output_linker.h"
 #include "pages/curve_view.h"
 #include "pages/node_editor.h"
@@ -439,7 +438,6 @@ void AppContext::wireEditing(MainWindow& w) {
     editingInput_->wire(*boxServices_);
     // Linked output channels follow every edit of their source.
     linker_ = std::make_unique<OutputLinker>(core_.road);
-    linkRoutines_ = std::make_unique<LinkRoutines>(*linker_);
     stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
     core_.road.addView(stripMutes_.get());
 }
