@@ -103,9 +103,6 @@ public:
     Dialogs& dialogs() { return dialogs_; }
     const UiLanguage& language() const { return language_; }
 
-    static int BeginTransferStub() { return 0; }
-    static int EndTransferStub() { return 0; }
-
     // --- port-busy guard for multi-step exchanges ---
     bool portBusy() const { return busyDepth_ > 0; }
     class BusyGuard {

@@ -27,9 +27,6 @@ struct EditorState {
     // Set while an output copy runs; click handlers then call no link routine.
     bool CopyInProgress = false;
 
-    bool KeepActivePicture = false;
-    bool KeepBandPicture = false;
-    bool KeepPhasePicture = false;
     bool KeepXoverThumb = false;
     bool KeepGainFader = false;
     bool KeepLimiterText = false;
