@@ -12,7 +12,7 @@ struct EditorState;
 // and frame. The value is the source's, never a difference; nothing it does is linked again.
 class OutputLinker final : public EditLinker {
 public:
-    // Becomes the road's linker until it is destroyed.
+    // Becomes the road's linker until it is destroyed or another linker takes the road.
     explicit OutputLinker(EditRoad& road);
     ~OutputLinker() override;
     OutputLinker(const OutputLinker&) = delete;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -224,6 +225,24 @@ TEST(OutputLink, DuringACopyOnlyTheDragAndEqWheelRoadsLink) {
         EXPECT_EQ(rig.writes().size(), c.frames) << c.road;
         EXPECT_EQ(rig.screen.steps.size(), c.frames == 1 ? 2u : 6u) << c.road;
     }
+}
+
+// A linker that goes releases the road only while the road is its own: a second linker that
+// took the road over keeps linking.
+TEST(OutputLink, OnlyTheRoadsOwnLinkerReleasesIt) {
+    LinkRig rig;
+    rig.linkChannels({1, 3});
+    auto first = std::make_unique<OutputLinker>(rig.road);
+    {
+        const OutputLinker second{rig.road};
+        first.reset();
+        rig.road.edit(rig.out(3, K::Gain), 55, Origin::Drag);
+        EXPECT_EQ(rig.writes(), (std::vector<Bytes>{level(18, 55), level(16, 55)}));
+    }
+    // The owner has gone: nothing links, and nothing reaches a linker that is no more.
+    rig.road.edit(rig.out(3, K::Gain), 60, Origin::Drag);
+    EXPECT_EQ(rig.writes().size(), 3u);
+    EXPECT_EQ(rig.image.GetImageByte(315), 55);
 }
 
 // The copy flag comes back however the copy ends.
