@@ -58,8 +58,6 @@ public:
     std::unique_ptr<SerialPort> OpenPort(const std::string& path);
     // Makes the link use this port (after the port search found the device).
     void attachPort(std::unique_ptr<SerialPort> port);
-    // Gives the held port back (nullptr if none), e.g. to the port search.
-    std::unique_ptr<SerialPort> detachPort();
     bool hasOpenPort() const { return port_ && port_->isOpen(); }
     SerialPort* port() { return port_.get(); }
     // Waits until the held port has sent everything; nothing without a port.

@@ -299,15 +299,6 @@ void OutputsPage::wireBoxes() {
     }
 }
 
-void OutputsPage::RestoreHpLpText(int switchIndex) {
-    if (switchIndex < 22 || switchIndex > 31) return;
-    const int c = (switchIndex - 22) / 2;
-    const int box = switchIndex % 2 == 0 ? 11 * c : 11 * c + 10;
-    const QString* saved = road_.state().savedTexts.savedFor(kOutputBox, box);
-    ValueBox* v = controls_.TxtOutput[box];
-    if (saved && v && !saved->isEmpty()) v->setText(*saved);
-}
-
 void OutputsPage::NormalizePeqBandTexts(int i) {
     ValueBox* freq = controls_.TxtOutput[i];
     ValueBox* q = controls_.TxtOutput[i + 1];

@@ -35,7 +35,6 @@ public:
     // The look of a value box's thumb while it is typed into and after its commit.
     void showThumb(const QString& array, int index, ThumbLook look);
 
-    WheelStepper& stepper() { return stepper_; }
     TypedEntry& typedEntry() { return typed_; }
 
 private:

@@ -258,15 +258,15 @@ TEST_F(OutputsTest, TypedFilter4ValuesReachTheirOwnFilter) {
     }
 }
 
-TEST_F(OutputsTest, RestoreHpLpTextPutsTheCommittedTextBack) {
+TEST_F(OutputsTest, ACrossoverSwitchPutsTheCommittedTextBack) {
     MainWindow& w = linkedEditor();
     edit(table().Out(1, OutKind::HpFreq), 28);
     ValueBox& hp = w.TxtOutput.at(11);  // CH2 high-pass, switch 24
     ASSERT_EQ(hp.text(), "100");
     hp.setText("150");
-    app->outputsPage()->RestoreHpLpText(21);  // not a crossover switch
+    emit w.ImgActive.at(21).clicked();  // the music PEQ block
     EXPECT_EQ(hp.text(), "150");
-    app->outputsPage()->RestoreHpLpText(24);
+    emit w.ImgActive.at(24).clicked();
     EXPECT_EQ(hp.text(), "100");
 }
 

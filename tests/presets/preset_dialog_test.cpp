@@ -191,7 +191,7 @@ TEST_F(PresetDialogTest, TheDemoStateOpensTheDialogButRefusesBothActions) {
     EXPECT_EQ(d.numberBox->text(), "No.01");
     for (int action : {5, 6}) {
         dialogs.shown.clear();
-        d.LblMenu_Click(action);
+        QTest::mouseClick(&d.LblMenu.at(action), Qt::LeftButton);
         EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
         EXPECT_TRUE(d.isVisible() && d.isEnabled());
     }

@@ -112,6 +112,21 @@ TEST_F(AppContextTest, SearchFindsTheDeviceOpensTheMainWindowAndTheExitReleasesI
 
 // Both roads into the demo state (the button, and a device whose image came short) leave the
 // same link and lock state, the demo password from the settings file included.
+// Nothing answers on any port: the user is told, and the search button takes clicks again.
+TEST_F(AppContextTest, ASearchThatFindsNothingEnablesItsButtonAgain) {
+    app = std::make_unique<AppContext>(AppEnvironment{clock, pump, dialogs, opener, folder,
+                                                      [] { return QSize(1280, 1024); },
+                                                      [this] { ++programEnds; }, "/fake"});
+    app->start();
+    app->splashWindow()->Timer1_Timer();
+    WelcomeWindow* welcome = app->welcomeWindow();
+    welcome->CmdTestCOMx->click();
+    EXPECT_FALSE(app->hasMainWindow());
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_TRUE(welcome->CmdTestCOMx->isEnabled());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 TEST_F(AppContextTest, ShortImageAfterTheSearchEntersTheSameDemoStateAsDemoMode) {
     const QByteArray password = "4a8z21";
     for (int i = 0; i < 6; ++i) writeSetting(SettingsFile::DemoPassword + i, password[i]);
