@@ -5,7 +5,6 @@
 
 #include "base/number_text.h"
 #include "input/snapping.h"
-#include "input/value_box.h"
 #include "pages/main_controls.h"
 #include "params/codec.h"
 #include "params/control_map.h"
@@ -20,6 +19,7 @@
 #include "resources/pictures.h"
 #include "sliders/slider_thumb.h"
 #include "sliders/slider_track.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 
