@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "params/control_map.h"
+#include "params/output_index_maps.h"
 #include "params/param_table.h"
 
 namespace kp {
@@ -191,16 +192,9 @@ TEST_F(ControlMapTest, RowsWithoutAControl) {
 }
 
 // The output filters' controls by the window's index tables, CH1..CH5 by Filter-1..5: each
-// box, gain fader and band switch names its filter's parameter, in the byte the tables give.
+// box (numbered as its own test checks), gain fader and band switch names its filter's
+// parameter, in the byte the tables give.
 TEST_F(ControlMapTest, OutputFilterControlsFollowTheWindowsTables) {
-    // TxtOutput boxes: frequency, Q, gain.
-    const int boxes[5][5][3] = {
-        {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {96, 97, 98}, {99, 100, 101}},
-        {{12, 13, 14}, {15, 16, 17}, {18, 19, 20}, {90, 91, 92}, {93, 94, 95}},
-        {{23, 24, 25}, {26, 27, 28}, {29, 30, 31}, {84, 85, 86}, {87, 88, 89}},
-        {{34, 35, 36}, {37, 38, 39}, {40, 41, 42}, {78, 79, 80}, {81, 82, 83}},
-        {{45, 46, 47}, {48, 49, 50}, {51, 52, 53}, {72, 73, 74}, {75, 76, 77}},
-    };
     const int gainFaders[5][5] = {{218, 221, 224, 32, 35}, {227, 230, 233, 26, 29},
                                   {236, 239, 242, 20, 23}, {245, 248, 251, 14, 17},
                                   {254, 257, 260, 8, 11}};
@@ -217,7 +211,7 @@ TEST_F(ControlMapTest, OutputFilterControlsFollowTheWindowsTables) {
         for (int f = 0; f < 5; ++f) {
             SCOPED_TRACE(testing::Message() << "CH" << c + 1 << " Filter-" << f + 1);
             for (int field = 0; field < 3; ++field) {
-                const auto* box = map.find("TxtOutput", boxes[c][f][field]);
+                const auto* box = map.find("TxtOutput", OutputFilterBoxIndex(c, f, field));
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(box->param, table.Out(c, fields[field], f));
             }
