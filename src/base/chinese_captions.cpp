@@ -146,12 +146,6 @@ std::vector<CaptionRow> ChineseMessageBoxRows() {
     return {{"MsgLbl", -1, "您确定要退出吗?"}, {"LblMenu", 7, "确定"}, {"LblMenu", 8, "取消"}};
 }
 
-std::vector<CaptionRow> ChineseWelcomeRows() {
-    return {{"CmdDemoMode", -1, "演示模式"},
-            {"CmdTestCOMx", -1, "搜索设备"},
-            {"CmdViewUSBdriverPath", -1, "查找USB驱动"}};
-}
-
 bool IsChineseMainLabel1(int index) {
     for (const auto& r : kMainLabel1)
         if (index >= r.first && index <= r.last) return true;

@@ -22,8 +22,6 @@ std::vector<CaptionRow> ChinesePresetNameRows();
 std::vector<CaptionRow> ChinesePasswordRows();
 std::vector<CaptionRow> ChineseCopyOutRows();
 std::vector<CaptionRow> ChineseMessageBoxRows();
-// The welcome window's table has no caller: that window always runs in English.
-std::vector<CaptionRow> ChineseWelcomeRows();
 
 // The Label1 captions of the main window that take their Chinese text by rule ("MUTE" -> "静音").
 bool IsChineseMainLabel1(int index);

@@ -111,15 +111,4 @@ const NodeRow* NodeByIndex(int node) {
     return find([node](const NodeRow& r) { return r.node == node; });
 }
 
-const NodeRow* NodeByHandle(int handle) {
-    if (handle < 0) return nullptr;
-    return find([handle](const NodeRow& r) { return r.handle == handle; });
-}
-
-const NodeRow* NodeByOutputGainFader(int image6) {
-    return find([image6](const NodeRow& r) {
-        return r.role == NodeRole::OutputFilter && r.gainFader.index == image6;
-    });
-}
-
 }  // namespace kp

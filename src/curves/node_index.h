@@ -34,16 +34,11 @@ struct NodeRow {
 // crossover corners. Spare nodes have no row.
 const std::vector<NodeRow>& NodeTable();
 const NodeRow* NodeByIndex(int node);
-// The band or filter of a Q handle pair (0..55).
-const NodeRow* NodeByHandle(int handle);
 // The band of a music graph node: node - 11 for the nodes 12..20, 0 for any other (node 11,
 // band 0, included).
 int MusicNodeBand(int node);
 // The distance from a music Q handle (28..37) to its band's gain box, less 26: the gain box is
 // handle + offset - 26 = 3 x (handle - 28) + 2. 0 for any other handle (28 included).
 int MusicHandleTextOffset(int handle);
-
-// The output filter of a gain fader Image6 (218+9c+3k, 32-6c, 35-6c).
-const NodeRow* NodeByOutputGainFader(int image6);
 
 }  // namespace kp

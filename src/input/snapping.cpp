@@ -57,12 +57,4 @@ int GainCodeOfValue(double db) {
     return SnapGainToStep(db);
 }
 
-int MusicFreqMarkerOffset(int box) {
-    return box >= 0 && box < 30 && box % 3 == 0 ? 2 * (box / 3) : 0;
-}
-
-int MusicGainMarkerOffset(int box) {
-    return box >= 0 && box < 30 && box % 3 == 2 ? 2 * (box / 3) : 0;
-}
-
 }  // namespace kp

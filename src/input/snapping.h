@@ -17,9 +17,4 @@ int FreqIndexOfValue(double hz, const LookupTables& tables);
 int QCodeOfValue(double q);     // Q 0.3..20 in 0.1 steps, an exact half to the even code
 int GainCodeOfValue(double db);
 
-// Music band boxes: 2b for the frequency box 3b (gain box 3b + 2) of band b, 0 for any
-// other box. The band's node is Image3(box - offset + 11) (gain: + 9), i.e. Image3(11 + b).
-int MusicFreqMarkerOffset(int box);
-int MusicGainMarkerOffset(int box);
-
 }  // namespace kp

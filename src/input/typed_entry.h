@@ -9,18 +9,13 @@
 #include "input/box_param.h"
 #include "params/edit_road.h"
 #include "params/param.h"
+#include "widgets/box_rules.h"
 
 namespace kp {
 
 class ControlMap;
 class LookupTables;
 struct CommitRule;
-
-enum class TypedResult {
-    Committed,  // the value went down the edit road; the views rewrote the box
-    Refused,    // the text is not a number: show "Incorrect Value!", change nothing
-    NotTyped,   // the box takes no typed value (or shows no parameter): nothing happens
-};
 
 // Values typed into EQ, pre-EQ, crossover and output filter boxes and committed with Enter:
 // read the text, clamp and snap it to a code, and hand the code to the edit road, which shows

@@ -74,18 +74,6 @@ int WheelStepper::keepPairOrder(const BoxParam& box, int code) const {
     return pairs_.keepOrder(box.id, code, committedBoxCode(other));
 }
 
-int WheelStepper::WheelMin() const {
-    const EditorState& s = road_.state();
-    const auto box = boxOf(s.WheelFamily, s.WheelIndex);
-    return box ? box->boxMin() : 0;
-}
-
-int WheelStepper::WheelMax() const {
-    const EditorState& s = road_.state();
-    const auto box = boxOf(s.WheelFamily, s.WheelIndex);
-    return box ? box->boxMax() : 0;
-}
-
 bool WheelStepper::StepFocusedBox(int direction) {
     if (direction == 0 || (portBusy_ && portBusy_())) return false;
     const int family = road_.state().WheelFamily, index = road_.state().WheelIndex;
@@ -164,12 +152,6 @@ void WheelStepper::WheelOutputLimiterDelayGain(int box, int code) {
     // The views kept the text the output copy placed while the flag was up; it lasts one
     // application of a limiter or delay value. The gain box neither reads nor clears it.
     if (b->row->out != OutKind::Gain) road_.state().KeepLimiterText = false;
-}
-
-int WheelStepper::ClampOutputHpLp(int box, int code) const {
-    const auto b = boxOf(FamilyOutput, box);
-    if (!b || (b->row->out != OutKind::HpFreq && b->row->out != OutKind::LpFreq)) return code;
-    return keepPairOrder(*b, code);
 }
 
 }  // namespace kp

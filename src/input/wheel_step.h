@@ -29,10 +29,6 @@ public:
     // has the focus, the box has no value routine, or the port is busy.
     bool StepFocusedBox(int direction);
 
-    // The range of the focused box (0..0 when it has no value routine).
-    int WheelMin() const;
-    int WheelMax() const;
-
     // The value routines: a box (the microphone's as thumb = box + 77) and its new box code.
     void WheelMicParam(int thumb, int code);
     void WheelMusicParam(int box, int code);  // TxtPEQMus 0..35, TxtGEQ 36..47
@@ -42,10 +38,6 @@ public:
     void WheelOutputEq(int box, int code);        // crossovers, filters of CH1..CH3
     void WheelOutputEqCh4Ch5(int box, int code);  // filters of CH4 and CH5
     void WheelOutputLimiterDelayGain(int box, int code);
-
-    // An output high-pass code kept not above its channel's low-pass code, and a low-pass
-    // not below the high-pass; any other box's code as it is.
-    int ClampOutputHpLp(int box, int code) const;
 
 private:
     std::optional<BoxParam> boxOf(int family, int index) const;

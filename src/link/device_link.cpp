@@ -27,8 +27,6 @@ void DeviceLink::attachPort(std::unique_ptr<SerialPort> port) {
     PortHandle = port_ ? port_->handle() : 0;
 }
 
-std::unique_ptr<SerialPort> DeviceLink::detachPort() { return std::move(port_); }
-
 void DeviceLink::FlushPort() {
     if (hasOpenPort()) port_->flush();
 }

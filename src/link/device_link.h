@@ -58,8 +58,6 @@ public:
     std::unique_ptr<SerialPort> OpenPort(const std::string& path);
     // Makes the link use this port (after the port search found the device).
     void attachPort(std::unique_ptr<SerialPort> port);
-    // Gives the held port back (nullptr if none), e.g. to the port search.
-    std::unique_ptr<SerialPort> detachPort();
     bool hasOpenPort() const { return port_ && port_->isOpen(); }
     SerialPort* port() { return port_.get(); }
     // Waits until the held port has sent everything; nothing without a port.
@@ -102,9 +100,6 @@ public:
     Clock& clock() { return clock_; }
     Dialogs& dialogs() { return dialogs_; }
     const UiLanguage& language() const { return language_; }
-
-    static int BeginTransferStub() { return 0; }
-    static int EndTransferStub() { return 0; }
 
     // --- port-busy guard for multi-step exchanges ---
     bool portBusy() const { return busyDepth_ > 0; }

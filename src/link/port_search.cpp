@@ -40,13 +40,6 @@ void PortSearch::LoadPortFields() {
     HandleField = ReadSerialPortId(folder_.file(kSerialPortIdFileName));
 }
 
-QStringList PortSearch::ComPortList() const {
-    QStringList names;
-    for (int i = 0; i < PortCatalog::kCount; ++i)
-        names << QString::fromStdString(PortCatalog::name(i));
-    return names;
-}
-
 void PortSearch::SelectPort(int index) {
     if (index < 0 || index >= PortCatalog::kCount) return;
     SelectedPort = index;
@@ -189,12 +182,6 @@ PortSearch::ReadOutcome PortSearch::readCurrentImage() {
         if (waitStopped(ms)) return ReadOutcome::Stop;
 
     return ReadImageReply(link_, image_) ? ReadOutcome::Taken : ReadOutcome::Short;
-}
-
-bool PortSearch::ReadCurrent() {
-    if (link_.portBusy()) return false;
-    DeviceLink::BusyGuard guard(link_);
-    return readCurrentImage() == ReadOutcome::Taken;
 }
 
 void PortSearch::closeHeldPort() {

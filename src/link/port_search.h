@@ -48,16 +48,11 @@ public:
     // The port part of the welcome window's load: selects the initial entry, clears PortFound
     // and reads the number noted in "SerialPortID.txt" into HandleField.
     void LoadPortFields();
-    // The names of the port list, in list order.
-    QStringList ComPortList() const;
     // Selecting an entry of the port list copies its name into PortNameField.
     void SelectPort(int index);
 
     // "Searching COMx". Runs the whole search and returns how it ended.
     SearchResult SearchComPorts();
-    // "Read Current": reads the device's current settings into the parameter image. A short
-    // answer changes nothing and fails the link. True when the image was taken.
-    bool ReadCurrent();
     // "Close COMx": releases and closes the port this program holds. While a search runs it only
     // asks the search to stop; the search then closes its own port.
     void CloseComX();

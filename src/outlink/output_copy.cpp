@@ -103,7 +103,7 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     for (int f = 0; f < kFilters; ++f)
         drive(s, d, OutKind::FilterGain, f, &EditorState::KeepGainFader);
     for (int f = 0; f < kFilters; ++f) {
-        drive(s, d, OutKind::FilterSwitch, f, &EditorState::KeepBandPicture);
+        drive(s, d, OutKind::FilterSwitch, f);
         // The band's curve once more, as the switch now stands.
         RefreshOutputPeqByBypassIndex(road_, PeqBypassIndex(d, f));
     }
@@ -115,10 +115,10 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     drive(s, d, OutKind::Gain);
 
     copyMute(s, d);
-    for (const OutKind kind : kActiveSwitches) drive(s, d, kind, -1, &EditorState::KeepActivePicture);
+    for (const OutKind kind : kActiveSwitches) drive(s, d, kind);
     const int polarity = sourceCode(s, OutKind::Polarity);
     if (polarity == 0 || polarity == 1)
-        driveCode(d, OutKind::Polarity, -1, polarity, &EditorState::KeepPhasePicture);
+        driveCode(d, OutKind::Polarity, -1, polarity);
     return CopyResult::Copied;
 }
 

@@ -10,7 +10,7 @@ OutputLinker::OutputLinker(EditRoad& road)
     road_.setLinker(this);
 }
 
-OutputLinker::~OutputLinker() { road_.setLinker(nullptr); }
+OutputLinker::~OutputLinker() { road_.releaseLinker(this); }
 
 template <typename Visit>
 void OutputLinker::forEachLinked(ParamId source, Visit visit) {

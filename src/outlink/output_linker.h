@@ -12,7 +12,7 @@ struct EditorState;
 // and frame. The value is the source's, never a difference; nothing it does is linked again.
 class OutputLinker final : public EditLinker {
 public:
-    // Becomes the road's linker until it is destroyed.
+    // Becomes the road's linker until it is destroyed or another linker takes the road.
     explicit OutputLinker(EditRoad& road);
     ~OutputLinker() override;
     OutputLinker(const OutputLinker&) = delete;
@@ -22,7 +22,7 @@ public:
     // A band switch's first stage: the linked channels' switches and curves, nothing stored.
     void linkBeforeSend(ParamId id, int code, Origin origin) override;
 
-    // --- the cases the named link routines reach directly ---
+private:
     // The same code on every other linked channel through the whole road.
     void follow(ParamId source, int code);
     // A filter node: gain, then frequency, two frames per channel.
@@ -33,9 +33,6 @@ public:
     void mirrorBandSwitch(ParamId source, int code);
     void storeBandSwitch(ParamId source, int code);
 
-    EditRoad& road() { return road_; }
-
-private:
     // Calls visit(parameter on channel k) for every other linked channel of the source's,
     // CH1..CH5; nothing when the source itself is not a linked output channel's.
     template <typename Visit>

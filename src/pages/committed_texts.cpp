@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "input/value_box.h"
 #include "link/command_codes.h"
 #include "link/register_cache.h"
 #include "pages/main_controls.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
 #include "params/saved_texts.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "input/value_box.h"
 #include "pages/main_controls.h"
 #include "resources/control_painter.h"
 #include "resources/look.h"
@@ -11,6 +10,7 @@
 #include "params/param_table.h"
 #include "sliders/slider_math.h"
 #include "sliders/slider_track.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 

@@ -5,7 +5,6 @@
 
 #include "curves/eq_node.h"
 #include "curves/node_geometry.h"
-#include "input/value_box.h"
 #include "resources/picture_kinds.h"
 #include "sliders/drag_state.h"
 #include "sliders/slider_thumb.h"
@@ -13,6 +12,7 @@
 #include "widgets/controls.h"
 #include "widgets/name_index.h"
 #include "widgets/panels.h"
+#include "widgets/value_box.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,9 +2,9 @@
 
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
-#include "input/value_box.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 

@@ -1,9 +1,9 @@
 #include "pages/music_rows.h"
 
-#include "input/value_box.h"
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
 #include "resources/main_window_layout.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 

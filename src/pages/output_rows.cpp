@@ -5,7 +5,6 @@
 
 #include "base/number_text.h"
 #include "input/snapping.h"
-#include "input/value_box.h"
 #include "pages/main_controls.h"
 #include "params/codec.h"
 #include "params/control_map.h"
@@ -20,6 +19,7 @@
 #include "resources/pictures.h"
 #include "sliders/slider_thumb.h"
 #include "sliders/slider_track.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 
@@ -297,15 +297,6 @@ void OutputsPage::wireBoxes() {
             return ok;
         };
     }
-}
-
-void OutputsPage::RestoreHpLpText(int switchIndex) {
-    if (switchIndex < 22 || switchIndex > 31) return;
-    const int c = (switchIndex - 22) / 2;
-    const int box = switchIndex % 2 == 0 ? 11 * c : 11 * c + 10;
-    const QString* saved = road_.state().savedTexts.savedFor(kOutputBox, box);
-    ValueBox* v = controls_.TxtOutput[box];
-    if (saved && v && !saved->isEmpty()) v->setText(*saved);
 }
 
 void OutputsPage::NormalizePeqBandTexts(int i) {

@@ -49,8 +49,6 @@ public:
     std::optional<QString> KeepHighpassBelowLowpass(int box, const QString& text) const {
         return entry_.KeepHighpassBelowLowpass(box, text);
     }
-    // The high-pass / low-pass switch 22..31 puts its box's last committed text back.
-    void RestoreHpLpText(int switchIndex);
     // The three boxes of a filter from its frequency box: numbers within range, snapped to the
     // codes they stand for. Stores and sends nothing.
     void NormalizePeqBandTexts(int freqBox);
@@ -61,7 +59,6 @@ public:
     void redrawGraph(ParamId, int, Origin) override {}
 
     void ImgOutCopy_Click();
-    void LblOutCopy_Click() { ImgOutCopy_Click(); }
 
 private:
     void wireCrossover(int channel);

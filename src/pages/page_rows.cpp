@@ -1,6 +1,5 @@
 #include "pages/page_rows.h"
 
-#include "input/value_box.h"
 #include "pages/committed_texts.h"
 #include "pages/main_controls.h"
 #include "pages/switch_clicks.h"
@@ -13,6 +12,7 @@
 #include "sliders/slider_box.h"
 #include "sliders/slider_math.h"
 #include "sliders/slider_thumb.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 

@@ -25,12 +25,8 @@ void SwitchClicks::ImgActive_Click(int index) {
     if (!sw) return;
     const ControlBinding* binding = map_.find(QStringLiteral("ImgActive"), index);
     if (binding) restoreTexts(binding->param);
-    if (state_.KeepActivePicture) {
-        state_.KeepActivePicture = false;  // the copy has set the picture already
-    } else {
-        sw->setState(sw->state() == BlockState::BlockActive ? BlockState::BlockBypassed
-                                                             : BlockState::BlockActive);
-    }
+    sw->setState(sw->state() == BlockState::BlockActive ? BlockState::BlockBypassed
+                                                         : BlockState::BlockActive);
     // The CH6 and spare switches only change their picture.
     if (!binding || sw->state() == BlockState::Neither) return;
     road_.edit(binding->param, sw->state() == BlockState::BlockBypassed ? 1 : 0, Origin::Click);
@@ -46,20 +42,16 @@ void SwitchClicks::ImgCHPEQbypass_Click(int index) {
         if (pinkNoise) pinkNoise(sw->state() == OnOffState::SwitchOn);
         return;
     }
-    clickOnOff(QStringLiteral("ImgCHPEQbypass"), index, true);
+    clickOnOff(QStringLiteral("ImgCHPEQbypass"), index);
 }
 
-void SwitchClicks::clickOnOff(const QString& array, int index, bool keepOnce) {
+void SwitchClicks::clickOnOff(const QString& array, int index) {
     auto* sw = dynamic_cast<OnOffSwitch*>(controls_.control(array, index));
     if (!sw) return;
     const ControlBinding* binding = map_.find(array, index);
     if (binding) restoreTexts(binding->param);
-    if (keepOnce && state_.KeepBandPicture) {
-        state_.KeepBandPicture = false;
-    } else {
-        sw->setState(sw->state() == OnOffState::SwitchOn ? OnOffState::SwitchOff
-                                                         : OnOffState::SwitchOn);
-    }
+    sw->setState(sw->state() == OnOffState::SwitchOn ? OnOffState::SwitchOff
+                                                     : OnOffState::SwitchOn);
     // The sixth channel's bands only change their picture.
     if (!binding) return;
     road_.edit(binding->param, sw->state() == OnOffState::SwitchOff ? 1 : 0, Origin::Click);

@@ -24,9 +24,9 @@ public:
 
     void ImgActive_Click(int index);
     void ImgCHPEQbypass_Click(int index);
-    void ImgPEQbypass_Click(int band) { clickOnOff(QStringLiteral("ImgPEQbypass"), band, false); }
+    void ImgPEQbypass_Click(int band) { clickOnOff(QStringLiteral("ImgPEQbypass"), band); }
     void ImgPEQbypassX_Click(int band) {
-        clickOnOff(QStringLiteral("ImgPEQbypassX"), band, false);
+        clickOnOff(QStringLiteral("ImgPEQbypassX"), band);
     }
     // One option of a selector (its lamp or its caption): the code the option names.
     void clickOption(const QString& array, int index);
@@ -35,7 +35,7 @@ public:
     std::function<void(bool on)> pinkNoise;
 
 private:
-    void clickOnOff(const QString& array, int index, bool keepOnce);
+    void clickOnOff(const QString& array, int index);
     void restoreTexts(ParamId switchParam);
 
     MainControls& controls_;

@@ -50,6 +50,10 @@ public:
     // Views are called in the order they were added; the linker is optional.
     void addView(EditView* view) { views_.push_back(view); }
     void setLinker(EditLinker* linker) { linker_ = linker; }
+    // A linker that goes: the road forgets it, unless another linker has taken its place.
+    void releaseLinker(const EditLinker* linker) {
+        if (linker_ == linker) linker_ = nullptr;
+    }
 
     // Between the two, the views may gather their redraws; they make them at the release.
     void holdRedraws() {

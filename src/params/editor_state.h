@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "params/saved_texts.h"
 
@@ -28,9 +27,6 @@ struct EditorState {
     // Set while an output copy runs; click handlers then call no link routine.
     bool CopyInProgress = false;
 
-    bool KeepActivePicture = false;
-    bool KeepBandPicture = false;
-    bool KeepPhasePicture = false;
     bool KeepXoverThumb = false;
     bool KeepGainFader = false;
     bool KeepLimiterText = false;
@@ -38,11 +34,6 @@ struct EditorState {
     // The value box that has the focus and takes the wheel: set by the box's focus handler.
     int WheelFamily = FamilyNone;
     int WheelIndex = 0;
-
-    // Gives every other linked channel the gain that a filter gain fader set: (gain thumb
-    // index of Image6, gain box index of TxtOutput, thumb step 0..48 from the top). Filled in
-    // by the output-link subsystem; empty until then.
-    std::function<void(int fader, int gainBox, int step)> DispatchPeqGainFaderLink;
 
     // CH1..CH5 audible: the channel mute toggles on it, mute
     // all clears all five.

@@ -166,11 +166,6 @@ QString* SavedTexts::outputSlotOf(int box) {
     return nullptr;
 }
 
-void SavedTexts::RestoreOutputText(BoxTexts& boxes, int box) const {
-    const QString* saved = const_cast<SavedTexts*>(this)->outputSlotOf(box);
-    if (saved && !saved->isEmpty()) boxes.setBoxText(kOutputBoxes, box, *saved);
-}
-
 const QString* SavedTexts::slotOf(const QString& array, int box) const {
     return const_cast<SavedTexts*>(this)->slotOf(array, box);
 }

@@ -53,8 +53,6 @@ struct SavedTexts {
     // The slot of a TxtOutput box: a crossover's in SavedOutputFreqTexts 30..41, a filter box's
     // by OutputTextSlot; nullptr for any other box.
     QString* outputSlotOf(int box);
-    // Puts an output box's saved text back; an empty slot leaves the box as it is.
-    void RestoreOutputText(BoxTexts& boxes, int box) const;
     const QString* slotOf(const QString& array, int box) const;
 
     // The saved text of any typed-entry box, output boxes included; nullptr for a box without

@@ -68,9 +68,8 @@ public:
 
     explicit CommandMenu(CommandMenuServices services) : s_(services) {}
 
-    void ImgMenu_Click(int index);
     // The captions run the same commands as their pictures ("PRESETS" included).
-    void LblMenu_Click(int index) { ImgMenu_Click(index); }
+    void ImgMenu_Click(int index);
 
     [[nodiscard]] OutputLinkPause pauseOutputLinks() const { return OutputLinkPause(hooks); }
 

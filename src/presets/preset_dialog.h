@@ -50,7 +50,6 @@ public:
     void PresetList_Click(int grid);
     // 5 "STORE", 6 "RECALL" (pictures and captions alike).
     void ImgMenu2_Click(int index);
-    void LblMenu_Click(int index) { ImgMenu2_Click(index); }
     // 0 closes; 1 and 2 do nothing.
     void ImgClose_Click(int index);
     // Every way of closing ends here.

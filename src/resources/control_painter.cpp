@@ -98,7 +98,7 @@ QPixmap paintFace(QSize size, const QString& word, bool on, const QColor& onColo
     p.setPen(Qt::NoPen);
     p.drawEllipse(dot);
     const QRectF text = r.adjusted(d + 6, 0, -2, 0);
-    p.setFont(FaceWordFont(word, text.width()));
+    p.setFont(FaceWordFont(word, FaceWordWidth(size)));
     p.setPen(on ? QColor(236, 240, 244) : QColor(130, 134, 140));
     p.drawText(text, Qt::AlignCenter, word);
     return pm;

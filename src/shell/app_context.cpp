@@ -18,13 +18,11 @@
 
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
-#include "input/value_box.h"
 #include "curves/eq_flat.h"
 #include "link/keyshift_poll.h"
 #include "link/keyshift_settings.h"
 #include "pages/eq_flat_buttons.h"
 #include "pages/keyshift_frame.h"
-#include "outlink/link_routines.h"
 #include "outlink/output_linker.h"
 #include "pages/curve_view.h"
 #include "pages/node_editor.h"
@@ -49,6 +47,7 @@
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
+#include "input/box_families.h"
 #include "outlink/output_copy.h"
 #include "shell/copy_out_dialog.h"
 #include "shell/editing_input.h"
@@ -62,6 +61,7 @@
 #include "shell/welcome_window.h"
 #include "shell/window_alpha.h"
 #include "shell/window_drag.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 
@@ -385,7 +385,7 @@ MainWindow& AppContext::mainWindow() {
 // capture and warning.
 void AppContext::wireEditing(MainWindow& w) {
     boxServices_ = std::make_unique<ValueBoxServices>(ValueBoxServices{
-        editorState_, editorState_.savedTexts, [&w] { w.HookWheel(); }, [&w] { w.UnhookWheel(); },
+        RulesOfBox, [&w] { w.HookWheel(); }, [&w] { w.UnhookWheel(); },
         [this](const QString& text, const QString& title) {
             env_.dialogs.show({Localized(language_, text), LocalizedTitle(language_, title),
                                DialogButtons::Ok, DialogIcon::Warning});
@@ -439,7 +439,6 @@ void AppContext::wireEditing(MainWindow& w) {
     editingInput_->wire(*boxServices_);
     // Linked output channels follow every edit of their source.
     linker_ = std::make_unique<OutputLinker>(core_.road);
-    linkRoutines_ = std::make_unique<LinkRoutines>(*linker_);
     stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
     core_.road.addView(stripMutes_.get());
 }

@@ -44,7 +44,6 @@ class PictureSet;
 class CurveView;
 class SwitchClicks;
 class SwitchView;
-class LinkRoutines;
 class NodeEditor;
 class OutputLinker;
 class NodeView;
@@ -218,7 +217,6 @@ private:
     std::unique_ptr<NodeEditor> nodeEditor_;
     std::unique_ptr<NodeView> nodeView_;
     std::unique_ptr<OutputLinker> linker_;
-    std::unique_ptr<LinkRoutines> linkRoutines_;
     std::unique_ptr<OutputsPage> outputsPage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;

@@ -2,11 +2,14 @@
 
 #include <QPointer>
 
-#include "input/value_box.h"
+#include <utility>
+
+#include "input/box_families.h"
 #include "link/device_link.h"
 #include "params/editor_core.h"
 #include "shell/main_window.h"
 #include "sliders/slider_thumb.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 
@@ -18,6 +21,13 @@ EditingInput::EditingInput(MainWindow& window, EditorCore& core, DeviceLink& lin
       savedTexts_(core.controls, boxTexts, core.state.savedTexts) {}
 
 void EditingInput::wire(ValueBoxServices& boxes) {
+    boxes.wheelTarget = [this](int family, long index) {
+        core_.state.WheelFamily = family;
+        core_.state.WheelIndex = static_cast<int>(index);
+    };
+    boxes.savedText = [this](const QString& array, int index) {
+        return std::as_const(core_.state.savedTexts).slotOf(array, index);
+    };
     boxes.enter = [this](const QString& array, int index, const QString& text) {
         return typed_.Enter(array, index, text);
     };

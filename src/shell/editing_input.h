@@ -26,8 +26,8 @@ public:
     EditingInput(MainWindow& window, EditorCore& core, DeviceLink& link,
                  const LookupTables& tables, const BoxTexts& boxTexts);
 
-    // Hands the wheel, Enter and the thumb looks to the boxes, and joins the road after the
-    // screen view.
+    // Hands the wheel target, the saved texts, Enter and the thumb looks to the boxes, and
+    // joins the road after the screen view.
     void wire(ValueBoxServices& boxes);
 
     // One wheel step of the focused box, +1 up, -1 down.
@@ -35,7 +35,6 @@ public:
     // The look of a value box's thumb while it is typed into and after its commit.
     void showThumb(const QString& array, int index, ThumbLook look);
 
-    WheelStepper& stepper() { return stepper_; }
     TypedEntry& typedEntry() { return typed_; }
 
 private:

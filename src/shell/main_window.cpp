@@ -144,7 +144,6 @@ void MainWindow::Form_Load() {
         OutLink.at(i).show();
     }
     OutLink.at(5).hide();
-    call(hooks_.modelSetUp);
     MusicPresetFile = QStringLiteral("QB6Music.Bin");
     MicPresetFile = QStringLiteral("QB6Mic.Bin");
     SpeakerPresetFile = QStringLiteral("QB6Spk.Bin");

@@ -49,7 +49,6 @@ struct MainWindowHooks {
     // --- load ---
     std::function<QWidget*()> optionsWindow;  // the options window, created hidden when missing
     std::function<void()> hideWelcomeWindow;
-    std::function<void()> modelSetUp;         // show and hide the controls of this model
     std::function<void()> selectPresetSlots;  // slot 0 of each section preset
     std::function<void(int)> skinApplied;     // the options window follows the skin
     // --- last tick of the start-up load timer ---

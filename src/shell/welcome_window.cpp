@@ -222,8 +222,6 @@ void WelcomeWindow::CmdTestCOMx_Click() {
     ImgClose.at(0).setEnabled(true);
 }
 
-void WelcomeWindow::enableSearch() { CmdTestCOMx->setEnabled(true); }
-
 void WelcomeWindow::CmdDemoMode_Click() {
     if (searchRunning_) return;
     link_.LinkDown = true;

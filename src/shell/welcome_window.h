@@ -61,10 +61,6 @@ public:
     // The folder "Find USB Driver" opens: FTDI_USBdriver beside the program.
     QString DriverFolder;
 
-    // Called by the search when it ends without a device.
-    void enableSearch();
-    bool searchRunning() const { return searchRunning_; }
-
     // The window's controls, named as the form names them.
     QPushButton* CmdDemoMode = nullptr;
     QPushButton* CmdTestCOMx = nullptr;

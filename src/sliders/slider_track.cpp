@@ -148,12 +148,4 @@ const SliderTrack& ThumbTrack(const QString& family, int index) {
     return kTracks[family == QLatin1String("Image7") ? Image7Fixed : Image6Fixed];
 }
 
-Axis ThumbAxis(const QString& family, int index) {
-    if (family != QLatin1String("Image7")) return Axis::Vertical;
-    // Image7's effects thumbs stand upright; every other one lies down.
-    const bool upright = index == 16 || index == 17 || index == 28 || index == 29 ||
-                         (index >= 32 && index <= 57);
-    return upright ? Axis::Vertical : Axis::Horizontal;
-}
-
 }  // namespace kp

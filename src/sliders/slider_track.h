@@ -25,7 +25,4 @@ struct SliderTrack {
 // Families: "Image6", "Image7", "ImgMixer", "ImgLimiter", "ImgMicrophone", "ImgMusic".
 const SliderTrack& ThumbTrack(const QString& family, int index);
 
-// Whether a thumb of that family and index moves vertically.
-Axis ThumbAxis(const QString& family, int index);
-
 }  // namespace kp

@@ -1,130 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cmath>
 #include <set>
 
 #include "curves/curve_set.h"
 #include "curves/node_geometry.h"
+#include "curves/node_index.h"
 
 namespace kp {
 namespace {
 
-TEST(NodeHeightTest, GainCodeToTopAndBack) {
+TEST(NodeHeightTest, GainCodeToTop) {
     struct Case { int g; double top; };
-    for (const Case& c : {Case{24, 1920}, Case{48, 528}, Case{0, 3312}, Case{25, 1862}}) {
-        const NodeTops boost = PlaceFilterNodeBoost(58, 54, c.g);
-        const NodeTops cut = PlaceFilterNodeCut(58, 54, c.g);
-        EXPECT_DOUBLE_EQ(boost.nodeTop, c.top) << "g " << c.g;
-        EXPECT_DOUBLE_EQ(boost.handleTop, c.top + 50) << "g " << c.g;
-        EXPECT_DOUBLE_EQ(cut.nodeTop, boost.nodeTop);
-        EXPECT_DOUBLE_EQ(cut.handleTop, boost.handleTop);
-        EXPECT_EQ(GainCodeOfNodeTop(c.top), c.g) << "top " << c.top;
-    }
-    // A dragged Top is held within the graph's gain range first.
-    EXPECT_EQ(GainCodeOfNodeTop(-400), 48);
-    EXPECT_EQ(GainCodeOfNodeTop(4000), 0);
+    for (const Case& c : {Case{24, 1920}, Case{48, 528}, Case{0, 3312}, Case{25, 1862}})
+        EXPECT_DOUBLE_EQ(NodeTopOfGain(c.g), c.top) << "g " << c.g;
 }
 
-TEST(NodeHeightTest, OnlyTheNodeOfCh1AndCh2) {
-    const int ch1[5] = {21, 22, 23, 58, 59}, ch2[5] = {31, 32, 33, 49, 54};
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(PlaceCh1FilterNodeY(k, 48)->node, ch1[k]);
-        EXPECT_EQ(PlaceCh2FilterNodeY(k, 0)->node, ch2[k]);
-        EXPECT_DOUBLE_EQ(PlaceCh1FilterNodeY(k, 48)->top, 528);
-        EXPECT_DOUBLE_EQ(PlaceCh2FilterNodeY(k, 0)->top, 3312);
-    }
-    EXPECT_FALSE(PlaceCh1FilterNodeY(5, 24));
-    EXPECT_FALSE(PlaceCh2FilterNodeY(-1, 24));
-}
-
-TEST(NodePlaceTest, FrequencyIndexToLeftTextAndFader) {
-    const LookupTables tables;
+TEST(NodePlaceTest, FrequencyToLeft) {
     const double T = NodeTwipsPerDecade();
-    const TrackEnds track{1000, 4000, 200};  // fader travel 1000 .. 3800
-    struct Case { int i; const char* text; double left, fader; };
-    for (const Case& c : {Case{0, "20", -112.5, 3800}, Case{120, "20000", 8496.7, 1000},
-                          Case{60, "630", 8640 / std::log10(1025.0) * std::log10(31.5) - 112.5,
-                               2400},
-                          // Past the table: shown and placed as 20000; the code keeps 130.
-                          Case{130, "20000", 8496.7, 1000}}) {
-        const NodeXPlacement p = PlaceFilterNodeX(tables, 96, 58, 30, T, track, c.i);
-        EXPECT_EQ(p.text, QString::fromLatin1(c.text)) << "i " << c.i;
-        EXPECT_EQ(p.code, c.i);
-        EXPECT_NEAR(p.nodeLeft, c.left, 0.05) << "i " << c.i;
-        EXPECT_DOUBLE_EQ(p.faderTop, c.fader) << "i " << c.i;
-        EXPECT_EQ(p.box, 96);
-        EXPECT_EQ(p.node, 58);
-        EXPECT_EQ(p.freqFader, 30);
-    }
-}
-
-TEST(NodePlaceTest, DraggedLeftBackToAnIndex) {
-    const double l0 = -112.5, l1 = 8640 - 112.5 - 20;
-    struct Case { double left; int i; };
-    for (const Case& c : {Case{l0, 0}, Case{l1, 120}, Case{(l0 + l1) / 2, 60}, Case{-500, 0},
-                          Case{9000, 120}})
-        EXPECT_EQ(FreqIndexOfNodeLeft(c.left), c.i) << "left " << c.left;
-}
-
-TEST(QHandleTest, PlacedByQCodeAndRecorded) {
-    const TrackEnds track{100, 3100, 100};  // travel 100 .. 3000
-    struct Case { int q; const char* text; double left, right; long col0, col1; double fader; };
-    for (const Case& c : {Case{0, "0.3", 1000 - 770, 1000 + 875, 770, 875, 3000},
-                          Case{197, "20.0", 1000 - 135, 1000 + 225, 135, 225, 100},
-                          Case{7, "1.0", 1000 - 770 + 635.0 * 7 / 197, 1000 + 225 + 650.0 * 190 / 197,
-                               747, 852, 100 + 2900.0 * 190 / 197},
-                          // A damaged code shows and places as 20.0.
-                          Case{250, "20.0", 1000 - 135, 1000 + 225, 135, 225, 100}}) {
-        const QHandlePlacement p = PlaceFilterQHandles(97, 31, 58, 54, track, c.q, 1000);
-        EXPECT_EQ(p.text, QString::fromLatin1(c.text)) << "q " << c.q;
-        EXPECT_EQ(p.code, c.q);
-        EXPECT_DOUBLE_EQ(p.handles.left, c.left) << "q " << c.q;
-        EXPECT_DOUBLE_EQ(p.handles.right, c.right) << "q " << c.q;
-        EXPECT_DOUBLE_EQ(p.faderTop, c.fader) << "q " << c.q;
-        QHandleOffsetTable offsets;
-        offsets.write(p.handle, 1000, p.handles);
-        EXPECT_EQ(offsets.read(54).left, c.col0) << "q " << c.q;
-        EXPECT_EQ(offsets.read(54).right, c.col1) << "q " << c.q;
-        const HandleLefts moved = offsets.handlesBeside(54, 2000);
-        EXPECT_DOUBLE_EQ(moved.left, 2000 - c.col0);
-        EXPECT_DOUBLE_EQ(moved.right, 2000 + c.col1);
-    }
-    // Microphone and music handles are narrower: touching the node at Q 20.0.
-    EXPECT_DOUBLE_EQ(QHandleLefts(0, 197, 105).left, -105);
-    QHandleOffsetTable offsets;
-    offsets.write(256, 0, {-1, 1});
-    offsets.write(-1, 0, {-1, 1});
-    EXPECT_EQ(offsets.read(256).left, 0);
-    EXPECT_EQ(offsets.read(-1).right, 0);
-}
-
-TEST(NumberLabelTest, OnlyOutputFilterNodesMoveTheirLabel) {
-    const NodePlace at{1000, 2000};
-    struct Case { int node; const char* label; int index; };
-    for (const Case& c : {Case{21, "CH1Label", 0}, Case{58, "CH1Label", 3}, Case{59, "CH1Label", 4},
-                          Case{42, "CH3Label", 1}, Case{36, "CH5Label", 3},
-                          Case{37, "CH5Label", 4}}) {
-        const auto p = PlaceFilterNumberLabel(c.node, at);
-        ASSERT_TRUE(p) << "node " << c.node;
-        EXPECT_STREQ(p->label.array, c.label);
-        EXPECT_EQ(p->label.index, c.index);
-        EXPECT_DOUBLE_EQ(p->left, 1045);
-        EXPECT_DOUBLE_EQ(p->top, 1700);
-    }
-    // Crossover corners, microphone and music bands, spare nodes.
-    for (int node : {24, 25, 10, 64, 3, 15, 27, 34, 44, 48, 56, 57, 154, 168})
-        EXPECT_FALSE(PlaceFilterNumberLabel(node, at)) << "node " << node;
-
-    auto nodeAt = [](int node) { return NodePlace{node * 10.0, 500}; };
-    struct ByFader { int fader, node; };
-    for (const ByFader& c : {ByFader{218, 21}, ByFader{224, 23}, ByFader{218 + 9 * 4 + 3, 62},
-                             ByFader{32, 58}, ByFader{35, 59}, ByFader{32 - 24, 36},
-                             ByFader{35 - 6, 54}}) {
-        const auto p = PlaceFilterNumberLabelByFader(c.fader, nodeAt);
-        ASSERT_TRUE(p) << "fader " << c.fader;
-        EXPECT_DOUBLE_EQ(p->left, c.node * 10.0 + 45) << "fader " << c.fader;
-    }
-    for (int fader : {216, 217, 31, 34, 0, 300}) EXPECT_FALSE(PlaceFilterNumberLabelByFader(fader, nodeAt)) << fader;
+    struct Case { double hz, left; };
+    for (const Case& c : {Case{20, -112.5}, Case{20000, 8496.7},
+                          Case{630, 8640 / std::log10(1025.0) * std::log10(31.5) - 112.5}})
+        EXPECT_NEAR(NodeLeftOfFreq(c.hz, T), c.left, 0.05) << c.hz << " Hz";
 }
 
 // A band number stands 45 twips right of its node, but a node half off the graph at 20 Hz or
@@ -146,6 +43,32 @@ TEST(NumberLabelTest, TheNumberStaysOnTheGraph) {
     }
 }
 
+TEST(QHandleTest, PlacedByQCodeAndRecorded) {
+    struct Case { int q; double left, right; long col0, col1; };
+    for (const Case& c : {Case{0, 1000 - 770, 1000 + 875, 770, 875},
+                          Case{197, 1000 - 135, 1000 + 225, 135, 225},
+                          Case{7, 1000 - 770 + 635.0 * 7 / 197, 1000 + 225 + 650.0 * 190 / 197,
+                               747, 852}}) {
+        const HandleLefts h = QHandleLefts(1000, c.q, 135);
+        EXPECT_DOUBLE_EQ(h.left, c.left) << "q " << c.q;
+        EXPECT_DOUBLE_EQ(h.right, c.right) << "q " << c.q;
+        QHandleOffsetTable offsets;
+        offsets.write(54, 1000, h);
+        EXPECT_EQ(offsets.read(54).left, c.col0) << "q " << c.q;
+        EXPECT_EQ(offsets.read(54).right, c.col1) << "q " << c.q;
+        const HandleLefts moved = offsets.handlesBeside(54, 2000);
+        EXPECT_DOUBLE_EQ(moved.left, 2000 - c.col0);
+        EXPECT_DOUBLE_EQ(moved.right, 2000 + c.col1);
+    }
+    // Microphone and music handles are narrower: touching the node at Q 20.0.
+    EXPECT_DOUBLE_EQ(QHandleLefts(0, 197, 105).left, -105);
+    QHandleOffsetTable offsets;
+    offsets.write(256, 0, {-1, 1});
+    offsets.write(-1, 0, {-1, 1});
+    EXPECT_EQ(offsets.read(256).left, 0);
+    EXPECT_EQ(offsets.read(-1).right, 0);
+}
+
 TEST(ValueLabelTest, CaptionAndSideByFrequencyAndGain) {
     EXPECT_EQ(ValueLabelCaption("1000", "1.0", "-3.5"), "Fc:1000Hz\r\nQ:1.0oct.\r\nG:-3.5dB");
     const NodePlace node{2000, 1500};
@@ -160,14 +83,6 @@ TEST(ValueLabelTest, CaptionAndSideByFrequencyAndGain) {
         EXPECT_DOUBLE_EQ(p.left, c.left) << c.freq << " / " << c.gain;
         EXPECT_DOUBLE_EQ(p.top, c.top) << c.freq << " / " << c.gain;
     }
-    std::map<int, QString> boxes{{96, "8000"}, {97, "2.5"}, {98, "3.0"}};
-    const ValueLabelPlacement v = ShowFilterValueLabel(
-        2, 98, node, [&](int box) { return boxes[box]; },
-        [](const QString&) { return QSizeF(900, 600); });
-    EXPECT_EQ(v.label, 2);
-    EXPECT_EQ(v.caption, "Fc:8000Hz\r\nQ:2.5oct.\r\nG:3.0dB");
-    EXPECT_DOUBLE_EQ(v.at.left, 1100);
-    EXPECT_DOUBLE_EQ(v.at.top, 1725);
 }
 
 TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
@@ -198,8 +113,18 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
         EXPECT_EQ(r->qFader.index, c.qFader) << "node " << c.node;
         EXPECT_EQ(r->gainFader.index, c.gainFader) << "node " << c.node;
         EXPECT_EQ(r->valueLabel, c.valueLabel) << "node " << c.node;
-        EXPECT_EQ(NodeByHandle(c.handle), r);
     }
+    // Output filter nodes carry their channel's number label, numbered by filter.
+    struct Label { int node; const char* label; int index; };
+    for (const Label& c : {Label{21, "CH1Label", 0}, Label{58, "CH1Label", 3},
+                           Label{59, "CH1Label", 4}, Label{42, "CH3Label", 1},
+                           Label{36, "CH5Label", 3}, Label{37, "CH5Label", 4}}) {
+        const NodeRow* r = NodeByIndex(c.node);
+        ASSERT_TRUE(r) << "node " << c.node;
+        EXPECT_STREQ(r->numberLabel.array, c.label) << "node " << c.node;
+        EXPECT_EQ(r->numberLabel.index, c.index) << "node " << c.node;
+    }
+    for (int corner : {24, 25, 10, 64}) EXPECT_FALSE(NodeByIndex(corner)->numberLabel.exists());
     EXPECT_EQ(NodeByIndex(35)->role, NodeRole::Crossover);
     EXPECT_EQ(NodeByIndex(35)->item, CrossoverLowPass);
     EXPECT_EQ(NodeByIndex(35)->graph, EqGraphCh2);

@@ -83,15 +83,5 @@ TEST(Snapping, GainGoesToHalfDecibelsTiesDown) {
     EXPECT_EQ(SnapGainToStep(30), 48);  // saturates above the range
 }
 
-TEST(Snapping, MusicMarkerOffsetsLeadToTheBandsNode) {
-    for (int b = 0; b < 10; ++b) {
-        EXPECT_EQ(3 * b - MusicFreqMarkerOffset(3 * b) + 11, 11 + b);
-        EXPECT_EQ(3 * b + 2 - MusicGainMarkerOffset(3 * b + 2) + 9, 11 + b);
-    }
-    EXPECT_EQ(MusicFreqMarkerOffset(1), 0);
-    EXPECT_EQ(MusicGainMarkerOffset(3), 0);
-    EXPECT_EQ(MusicFreqMarkerOffset(33), 0);
-}
-
 }  // namespace
 }  // namespace kp

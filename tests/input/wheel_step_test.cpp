@@ -122,11 +122,9 @@ TEST(WheelStepper, RangeIsAlwaysTheFocusedBoxs) {
     rig.preset(323, 197);  // CH1 Filter-1 Q at 20.0
     rig.preset(324, 48);   // its gain at +12 dB
     rig.focus(FamilyOutput, 2);
-    EXPECT_EQ(rig.wheel.WheelMax(), 197);
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(rig.image.GetImageByte(323), 197);
     rig.focus(FamilyOutput, 3);
-    EXPECT_EQ(rig.wheel.WheelMax(), 48);
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(rig.image.GetImageByte(324), 48);
     EXPECT_EQ(rig.writes().back(), frame(CmdPeqBand, {SectionCh1, 0, 0, 0, 0, 197, 48}));
@@ -166,11 +164,6 @@ TEST(WheelStepper, PairsStayInOrder) {
         EXPECT_EQ(rig.image.GetImageByte(c.partnerAddress), c.partnerCode);
         EXPECT_EQ(rig.writes().size(), 1u);
     }
-    InputRig rig;
-    rig.preset(309, 80);
-    EXPECT_EQ(rig.wheel.ClampOutputHpLp(0, 100), 80);
-    EXPECT_EQ(rig.wheel.ClampOutputHpLp(10, 100), 100);
-    EXPECT_EQ(rig.wheel.ClampOutputHpLp(3, 40), 40);  // a gain box: no pair
 }
 
 // Boxes without a value routine take no step: nothing shown, stored or sent.

@@ -194,7 +194,7 @@ TEST_F(DeviceLinkTest, PortBusyGuardNestsAndReportsOnlyTheOuterChange) {
 // frame nor read: the exchange's answer is on its way. After the exchange it sends as usual.
 TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswer) {
     const Bytes answer(16, 0x42);
-    useDevice({[answer](const Bytes& w) {
+    log = opener.add("/fake/ttyUSB1", {[answer](const Bytes& w) {
         return w[2] == CmdReadBlock ? std::vector<Bytes>{answer} : std::vector<Bytes>{w};
     }});
     DeviceLink* self = nullptr;
@@ -209,7 +209,7 @@ TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswe
     });
     DeviceLink l(clock, handlerPump, dialogs, opener, language);
     self = &l;
-    l.attachPort(link.detachPort());
+    l.attachPort(l.OpenPort("/fake/ttyUSB1"));
 
     Bytes got(16);
     {
@@ -239,9 +239,9 @@ TEST_F(DeviceLinkTest, ASecondFailureTellsNothing) {
 }
 
 TEST_F(DeviceLinkTest, FailureWithoutAPortClosesNothing) {
-    link.detachPort();
-    link.SendCommand(0x09, kMutePayload, 2);
-    EXPECT_TRUE(link.LinkDown);
+    DeviceLink bare(clock, pump, dialogs, opener, language);
+    bare.SendCommand(0x09, kMutePayload, 2);
+    EXPECT_TRUE(bare.LinkDown);
     EXPECT_EQ(log->closes, 0);
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }

@@ -2,12 +2,10 @@
 
 #include <sstream>
 
-#include "params/cache_senders.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/register_cache.h"
 #include "link/senders.h"
-#include "params/editor_state.h"
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
 #include "support/scripted_dialogs.h"
@@ -51,9 +49,7 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     ParamImage image;
     RegisterCache cache;
     cache.loadFromImage(image);
-    EditorState outputLink;
     Senders s{link};
-    CacheSenders cs{s, cache, outputLink};
     ScrollBar scroll;
     auto set = [&](int address, int value) {
         image.SetImageByte(address, static_cast<std::uint8_t>(value));
@@ -74,7 +70,8 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
 
     // delay, polarity, crossovers
     set(483, 50), set(484, 7), cache.OutputDelay[2] = {50, 7}, s.SendOutputDelay(SectionCh3, 50, 7);
-    set(611, 60), cs.SendOutputDelayCoarse(38, 60);
+    set(611, 60), cache.OutputDelay[4][CacheSlot::kDelayMs] = 60;
+    s.SendOutputDelay(SectionCh5, 60, cache.OutputDelay[4][CacheSlot::kDelayFine]);
     set(22, 1), s.SendPhase(SectionMic, 1);
     set(569, 1), s.SendPhase(SectionCh5, 1);
     set(77, 30), set(79, 0), cache.MicHighpass = {0, 30, 1}, s.SendMicHighpass(cache.MicHighpass);
@@ -83,17 +80,22 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     set(501, 100), set(502, 6), set(503, 0), s.SendOutputCrossover(SectionCh4, 1, 0, 100, 6);
 
     // bands: input PEQ, pre-EQ, output filters
-    set(38, 30), cs.SendMicPeqGain(85, 30);
-    set(243, 55), cs.SendMusicPeqFreq(15, 55);
+    set(38, 30), cache.MicPeq[2][CacheSlot::kBandGain] = 30;
+    s.SendInputPeqBand(SectionMic, 2, cache.MicPeq[2]);
+    set(243, 55), cache.MusicPeq[5][CacheSlot::kBandFreq] = 55;
+    s.SendInputPeqBand(SectionMusic, 5, cache.MusicPeq[5]);
     set(128, 40), cache.EchoPreEq[1][CacheSlot::kBandQ] = 40;
     s.SendEffectPeqBand(SectionEffect, 1, cache.EchoPreEq[1]);
     set(182, 30), cache.ReverbPreEq[2][CacheSlot::kBandGain] = 30;
     s.SendEffectPeqBand(SectionEffect, 5, cache.ReverbPreEq[2]);
-    set(466, 50), cs.SendOutputCh3FilterQ(85, 50);
+    set(466, 50), cache.OutputFilter[2][3][CacheSlot::kBandQ] = 50;
+    s.SendOutputPeqFilter(SectionCh3, 3, cache.OutputFilter[2][3]);
     set(321, 1), cache.OutputFilter[0][0][CacheSlot::kBandType] = 1;
     s.SendOutputPeqFilter(SectionCh1, 0, cache.OutputFilter[0][0]);
-    set(393, 38), cs.SendOutputCh2FilterGainFader(230, 10, 17);
-    set(593, 1), cs.SendOutputCh5FilterFreq(72, 1);  // CH5 Filter-4
+    set(393, 38), cache.OutputFilter[1][1][CacheSlot::kBandGain] = 38;
+    s.SendOutputPeqFilter(SectionCh2, 1, cache.OutputFilter[1][1]);
+    set(593, 1), cache.OutputFilter[4][3][CacheSlot::kBandFreq] = 1;  // CH5 Filter-4
+    s.SendOutputPeqFilter(SectionCh5, 3, cache.OutputFilter[4][3]);
 
     // block switches
     set(74, 1), s.SendPeqActive(SectionMic, 0, 1);

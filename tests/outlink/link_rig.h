@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "outlink/link_routines.h"
 #include "outlink/output_linker.h"
 #include "params/edit_road.h"
 #include "params/param_table.h"
@@ -98,7 +97,6 @@ struct LinkRig : SenderRig {
     ParamWriter writer{table, image, cache, senders};
     EditRoad road{table, writer, outputLink};
     OutputLinker linker{road};
-    LinkRoutines routines{linker};
     ScreenLog screen{table, writes()};
 };
 

@@ -93,8 +93,7 @@ TEST(OutputCopy, ChannelOneOntoTwoSendsEachSettingOnceInTheCopysOrder) {
     }
     EXPECT_FALSE(rig.outputLink.CopyInProgress);
     EXPECT_FALSE(rig.outputLink.KeepXoverThumb || rig.outputLink.KeepGainFader ||
-                 rig.outputLink.KeepLimiterText || rig.outputLink.KeepBandPicture ||
-                 rig.outputLink.KeepActivePicture || rig.outputLink.KeepPhasePicture);
+                 rig.outputLink.KeepLimiterText);
 }
 
 TEST(OutputCopy, TheDestinationTakesTheSourcesMuteWhateverItWas) {

@@ -6,38 +6,34 @@
 namespace kp::test {
 namespace {
 
-TEST(OutputFilters, BoxesBandSwitchesAndGainBoxesMapIntoEachOther) {
+TEST(OutputFilters, ABandSwitchRedrawsOnlyItsOwnFilter) {
     struct Case {
-        int box, peqBypass, gainBox;
+        int bandSwitch;
+        const char* graph;  // nullptr: nothing drawn
     };
     const Case cases[] = {
-        {0, 0, 0},     {10, 0, 0},    {55, 0, 0},   // crossover boxes name no filter
-        {1, 0, 3},     {3, 0, 3},     {4, 1, 6},    {9, 2, 9},
-        {12, 3, 14},   {53, 14, 53},  {63, 17, 64},  // CH2, CH5, CH6 Filter-1..3
-        {96, 44, 98},  {100, 45, 101}, {90, 42, 92}, {72, 36, 74}, {77, 37, 77},
-        {66, 34, 68},  {71, 35, 71},  {102, 0, 0},  {-1, 0, 0},
+        {6, "graph CH3 Filter-1 gain"},  {14, "graph CH5 Filter-3 gain"},
+        {44, "graph CH1 Filter-4 gain"}, {43, "graph CH2 Filter-5 gain"},
+        {37, "graph CH5 Filter-5 gain"}, {15, nullptr},  // CH6
+        {34, nullptr},                   {46, nullptr},  // CH6 Filter-4, the pink noise
+        {-1, nullptr},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OutputBoxToPeqBypass(c.box), c.peqBypass) << c.box;
-        EXPECT_EQ(OutputBoxToGainBox(c.box), c.gainBox) << c.box;
+        LinkRig rig;
+        RefreshOutputPeqByBypassIndex(rig.road, c.bandSwitch);
+        if (!c.graph) {
+            EXPECT_TRUE(rig.screen.steps.empty()) << c.bandSwitch;
+            continue;
+        }
+        ASSERT_EQ(rig.screen.steps.size(), 1u) << c.bandSwitch;
+        EXPECT_EQ(rig.screen.steps[0].rfind(c.graph, 0), 0u) << rig.screen.steps[0];
+        EXPECT_TRUE(rig.writes().empty());
     }
-    const std::pair<int, int> inverse[] = {{0, 3},   {14, 53},  {44, 98}, {45, 101}, {36, 74},
-                                           {37, 77}, {42, 92},  {15, 0},  {34, 0},   {35, 0},
-                                           {46, 0},  {-1, 0}};
-    for (const auto& [peqBypass, gainBox] : inverse)
-        EXPECT_EQ(PeqBypassToGainBox(peqBypass), gainBox) << peqBypass;
-}
-
-TEST(OutputFilters, ARedrawReachesOnlyItsOwnChannelsFilter) {
-    LinkRig rig;
-    RedrawCh2FilterCurve(rig.road, 43, 95);  // CH2 Filter-5
-    RedrawCh2FilterCurve(rig.road, 0, 3);    // CH1's gain box: not CH2's
-    RefreshOutputPeqByBypassIndex(rig.road, 6);   // CH3 Filter-1
-    RefreshOutputPeqByBypassIndex(rig.road, 15);  // CH6: nothing
-    ASSERT_EQ(rig.screen.steps.size(), 2u);
-    EXPECT_EQ(rig.screen.steps[0].rfind("graph CH2 Filter-5 gain", 0), 0u) << rig.screen.steps[0];
-    EXPECT_EQ(rig.screen.steps[1].rfind("graph CH3 Filter-1 gain", 0), 0u) << rig.screen.steps[1];
-    EXPECT_TRUE(rig.writes().empty());
+    const int switches[6][5] = {{0, 1, 2, 44, 45},   {3, 4, 5, 42, 43},   {6, 7, 8, 40, 41},
+                                {9, 10, 11, 38, 39}, {12, 13, 14, 36, 37}, {15, 16, 17, 34, 35}};
+    for (int n = 0; n < 6; ++n)
+        for (int f = 0; f < 5; ++f)
+            EXPECT_EQ(PeqBypassIndex(n, f), switches[n][f]) << "CH" << n + 1 << " filter " << f;
 }
 
 }  // namespace

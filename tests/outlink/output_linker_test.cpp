@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -41,6 +42,14 @@ TEST(OutputLink, EveryRoadSendsTheSourceFirstThenTheLinkedChannelsUpwards) {
           peqBand(16, 1, 0, 0, 40, 20, 30), peqBand(16, 1, 0, 0, 70, 20, 30),
           peqBand(20, 1, 0, 0, 44, 24, 30), peqBand(20, 1, 0, 0, 70, 24, 30)},
          {{327, 70}, {329, 30}, {583, 70}, {585, 30}}},
+        {"Filter-4 node drag",
+         [](LinkRig& r) {
+             r.road.editNode(r.out(3, K::FilterGain, 3), 0, r.out(3, K::FilterFreq, 3), 120);
+         },
+         {peqBand(18, 3, 0, 0, 42, 22, 0), peqBand(18, 3, 0, 0, 120, 22, 0),
+          peqBand(16, 3, 0, 0, 40, 20, 0), peqBand(16, 3, 0, 0, 120, 20, 0),
+          peqBand(20, 3, 0, 0, 44, 24, 0), peqBand(20, 3, 0, 0, 120, 24, 0)},
+         {{465, 120}, {467, 0}, {337, 120}, {339, 0}, {593, 120}, {595, 0}}},
         {"Filter-4 gain thumb drag",
          [](LinkRig& r) { r.road.edit(r.out(3, K::FilterGain, 3), 36, Origin::Drag); },
          {peqBand(18, 3, 0, 0, 42, 22, 36), peqBand(16, 3, 0, 0, 40, 20, 36),
@@ -69,6 +78,10 @@ TEST(OutputLink, EveryRoadSendsTheSourceFirstThenTheLinkedChannelsUpwards) {
          {peqBand(18, 2, 0, 2, 42, 22, 24), peqBand(16, 2, 0, 2, 40, 20, 24),
           peqBand(20, 2, 0, 2, 44, 24, 24)},
          {{459, 2}, {331, 2}, {587, 2}}},
+        {"high-pass block switch",
+         [](LinkRig& r) { r.road.edit(r.out(3, K::HpSwitch), 1, Origin::Click); },
+         {crossover(18, 0, 1, 12, 3), crossover(16, 0, 1, 10, 1), crossover(20, 0, 1, 14, 5)},
+         {{435, 1}, {307, 1}, {563, 1}}},
         {"limiter block switch",
          [](LinkRig& r) { r.road.edit(r.out(3, K::LimiterSwitch), 1, Origin::Click); },
          {limiter(18, 1, 7, 5, 15), limiter(16, 1, 5, 3, 15), limiter(20, 1, 9, 7, 15)},
@@ -212,6 +225,24 @@ TEST(OutputLink, DuringACopyOnlyTheDragAndEqWheelRoadsLink) {
         EXPECT_EQ(rig.writes().size(), c.frames) << c.road;
         EXPECT_EQ(rig.screen.steps.size(), c.frames == 1 ? 2u : 6u) << c.road;
     }
+}
+
+// A linker that goes releases the road only while the road is its own: a second linker that
+// took the road over keeps linking.
+TEST(OutputLink, OnlyTheRoadsOwnLinkerReleasesIt) {
+    LinkRig rig;
+    rig.linkChannels({1, 3});
+    auto first = std::make_unique<OutputLinker>(rig.road);
+    {
+        const OutputLinker second{rig.road};
+        first.reset();
+        rig.road.edit(rig.out(3, K::Gain), 55, Origin::Drag);
+        EXPECT_EQ(rig.writes(), (std::vector<Bytes>{level(18, 55), level(16, 55)}));
+    }
+    // The owner has gone: nothing links, and nothing reaches a linker that is no more.
+    rig.road.edit(rig.out(3, K::Gain), 60, Origin::Drag);
+    EXPECT_EQ(rig.writes().size(), 3u);
+    EXPECT_EQ(rig.image.GetImageByte(315), 55);
 }
 
 // The copy flag comes back however the copy ends.

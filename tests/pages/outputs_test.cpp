@@ -227,15 +227,46 @@ TEST_F(OutputsTest, TypedCrossoverKeepsTheHighpassBelowTheLowpass) {
     EXPECT_EQ(byte(373), 28);
 }
 
-TEST_F(OutputsTest, RestoreHpLpTextPutsTheCommittedTextBack) {
+// Filter-4 sits apart in the box numbering (CH1 96..98, CH2 90..92): a value typed there
+// reaches that filter's own byte and frame.
+TEST_F(OutputsTest, TypedFilter4ValuesReachTheirOwnFilter) {
+    MainWindow& w = linkedEditor();
+    struct Case {
+        int box;
+        const char *typed, *shown;
+        int address, code, section, slot;  // slot: frame byte of the field
+    };
+    const Case cases[] = {
+        {98, "3", "3.0", 339, 30, 16, 9},      // CH1 Filter-4 gain
+        {96, "1000", "1000", 337, 68, 16, 7},  // CH1 Filter-4 frequency
+        {91, "1", "1.0", 402, 7, 17, 8},       // CH2 Filter-4 Q
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        log->writes.clear();
+        ValueBox& box = w.TxtOutput.at(c.box);
+        box.setText(c.typed);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.text(), c.shown);
+        EXPECT_EQ(byte(c.address), c.code);
+        const auto sent = SentFrames(*log);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][2], CmdPeqBand);
+        EXPECT_EQ(sent[0][3], c.section);
+        EXPECT_EQ(sent[0][4], 3);
+        EXPECT_EQ(sent[0][c.slot], c.code);
+    }
+}
+
+TEST_F(OutputsTest, ACrossoverSwitchPutsTheCommittedTextBack) {
     MainWindow& w = linkedEditor();
     edit(table().Out(1, OutKind::HpFreq), 28);
     ValueBox& hp = w.TxtOutput.at(11);  // CH2 high-pass, switch 24
     ASSERT_EQ(hp.text(), "100");
     hp.setText("150");
-    app->outputsPage()->RestoreHpLpText(21);  // not a crossover switch
+    emit w.ImgActive.at(21).clicked();  // the music PEQ block
     EXPECT_EQ(hp.text(), "150");
-    app->outputsPage()->RestoreHpLpText(24);
+    emit w.ImgActive.at(24).clicked();
     EXPECT_EQ(hp.text(), "100");
 }
 

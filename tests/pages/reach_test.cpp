@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "curves/curve_set.h"
-#include "input/value_box.h"
 #include "support/pages/thumb_drags.h"
 #include "sliders/slider_thumb.h"
 #include "shell/editor_fixture.h"
+#include "widgets/value_box.h"
 
 namespace kp::test {
 namespace {

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "input/box_codes.h"
 #include "link/command_codes.h"
 #include "outlink/out_link_boxes.h"
 #include "pages/node_highlights.h"
@@ -100,11 +99,6 @@ TEST_F(SliceTest, DelayTextsAtBothEndsOfBothThumbs) {
     EXPECT_EQ(app->image().GetImageByte(355), 0);
     EXPECT_EQ(app->image().GetImageByte(356), 0);
     EXPECT_EQ(w.TxtLimiter.at(35).text(), ch2);  // another channel's box stays
-    // The box code arrays read the model: the ms box holds the coarse part, the metre box none.
-    EXPECT_EQ(BoxCode(app->core().controls, app->core().road, "TxtLimiter", 34), 0);
-    EXPECT_EQ(BoxCode(app->core().controls, app->core().road, "TxtMasterVoume", -1),
-              app->image().GetImageByte(731));
-    EXPECT_EQ(BoxCode(app->core().controls, app->core().road, "TxtLimiter", 18), std::nullopt);
 }
 
 TEST_F(SliceTest, RefreshPlacesTheThumbsFromTheImage) {

@@ -54,14 +54,12 @@ TEST(SwitchClicks, TwoClicksSendTheNewByteThenTheOldOne) {
     EXPECT_EQ(rig.writes()[1], frame(0x05, {17, 1, 0, 0, 68, 27, 24}));
 }
 
-// The copy's one-shot flag keeps the picture, stores and sends what it shows, and clears.
-TEST(SwitchClicks, KeepActivePictureKeepsThePictureOnce) {
+// A block switch likewise: bypassed, then active again, each stored and sent.
+TEST(SwitchClicks, TwoBlockClicksBypassThenActivate) {
     SwitchRig rig;
-    BlockSwitch& limiter = rig.block(0, BlockState::BlockBypassed);  // CH2 limiter
-    rig.outputLink.KeepActivePicture = true;
+    BlockSwitch& limiter = rig.block(0);  // CH2 limiter
     rig.clicks.ImgActive_Click(0);
     EXPECT_EQ(limiter.state(), BlockState::BlockBypassed);
-    EXPECT_FALSE(rig.outputLink.KeepActivePicture);
     EXPECT_EQ(rig.image.GetImageByte(380), 1);
     rig.clicks.ImgActive_Click(0);
     EXPECT_EQ(limiter.state(), BlockState::BlockActive);

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "input/value_box.h"
 #include "link/command_codes.h"
 #include "pages/port_frames.h"
 #include "shell/editor_fixture.h"
+#include "widgets/value_box.h"
 
 namespace kp::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "params/cache_senders.h"
 #include "params/control_map.h"
+#include "params/output_index_maps.h"
 #include "params/param_table.h"
 
 namespace kp {
@@ -191,31 +191,51 @@ TEST_F(ControlMapTest, RowsWithoutAControl) {
     EXPECT_EQ(unshown, std::vector<std::string>{}) << "rows no control shows";
 }
 
-// The cache senders address the same boxes and faders by their own item lists; both must name
-// the same filter field, or a wheel step and a drag would send different bytes.
-TEST_F(ControlMapTest, AgreesWithTheCacheSendersItemLists) {
-    const std::array<std::pair<CacheSenders::Field, OutKind>, 3> fields{
-        {{CacheSenders::kFreq, OutKind::FilterFreq},
-         {CacheSenders::kQ, OutKind::FilterQ},
-         {CacheSenders::kGain, OutKind::FilterGain}}};
+// The output filters' controls by the window's index tables, CH1..CH5 by Filter-1..5: each
+// box (numbered as its own test checks), gain fader and band switch names its filter's
+// parameter, in the byte the tables give.
+TEST_F(ControlMapTest, OutputFilterControlsFollowTheWindowsTables) {
+    const int gainFaders[5][5] = {{218, 221, 224, 32, 35}, {227, 230, 233, 26, 29},
+                                  {236, 239, 242, 20, 23}, {245, 248, 251, 14, 17},
+                                  {254, 257, 260, 8, 11}};
+    const int gainBytes[5][5] = {{324, 329, 334, 339, 344}, {388, 393, 398, 403, 408},
+                                 {452, 457, 462, 467, 472}, {516, 521, 526, 531, 536},
+                                 {580, 585, 590, 595, 600}};
+    const int switches[5][5] = {{0, 1, 2, 44, 45}, {3, 4, 5, 42, 43}, {6, 7, 8, 40, 41},
+                                {9, 10, 11, 38, 39}, {12, 13, 14, 36, 37}};
+    const int switchBytes[5][5] = {{320, 325, 330, 335, 340}, {384, 389, 394, 399, 404},
+                                   {448, 453, 458, 463, 468}, {512, 517, 522, 527, 532},
+                                   {576, 581, 586, 591, 596}};
+    const OutKind fields[3] = {OutKind::FilterFreq, OutKind::FilterQ, OutKind::FilterGain};
     for (int c = 0; c < 5; ++c)
         for (int f = 0; f < 5; ++f) {
-            for (const auto& [field, kind] : fields) {
-                const int item = CacheSenders::outputFilterBox(c + 1, f, field);
-                const auto* box = map.find("TxtOutput", item);
+            SCOPED_TRACE(testing::Message() << "CH" << c + 1 << " Filter-" << f + 1);
+            for (int field = 0; field < 3; ++field) {
+                const auto* box = map.find("TxtOutput", OutputFilterBoxIndex(c, f, field));
                 ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->param, table.Out(c, kind, f)) << "CH" << c + 1 << " filter " << f;
+                EXPECT_EQ(box->param, table.Out(c, fields[field], f));
             }
-            const auto* fader = map.find("Image6", CacheSenders::outputGainFader(c + 1, f));
-            ASSERT_NE(fader, nullptr);
+            const auto* fader = map.find("Image6", gainFaders[c][f]);
+            const auto* sw = map.find("ImgCHPEQbypass", switches[c][f]);
+            ASSERT_TRUE(fader && sw);
             EXPECT_EQ(fader->param, table.Out(c, OutKind::FilterGain, f));
+            EXPECT_EQ(table[fader->param].image, gainBytes[c][f]);
+            EXPECT_EQ(sw->param, table.Out(c, OutKind::FilterSwitch, f));
+            EXPECT_EQ(table[sw->param].image, switchBytes[c][f]);
         }
+}
+
+// Microphone band thumbs and music band boxes run in threes: band b's frequency, Q and gain
+// at 77 + 3b and at 3b.
+TEST_F(ControlMapTest, InputBandControlsRunInThrees) {
+    const OutKind fields[3] = {OutKind::FilterFreq, OutKind::FilterQ, OutKind::FilterGain};
     for (int b = 0; b < 10; ++b)
-        for (const auto& [field, kind] : fields) {
-            EXPECT_EQ(map.find("ImgMicrophone", CacheSenders::micPeqItem(b, field))->param,
-                      table.MicPeq(b, kind));
-            EXPECT_EQ(map.find("TxtPEQMus", CacheSenders::musicPeqItem(b, field))->param,
-                      table.MusicPeq(b, kind));
+        for (int field = 0; field < 3; ++field) {
+            const auto* mic = map.find("ImgMicrophone", 77 + 3 * b + field);
+            const auto* music = map.find("TxtPEQMus", 3 * b + field);
+            ASSERT_TRUE(mic && music) << "band " << b;
+            EXPECT_EQ(mic->param, table.MicPeq(b, fields[field])) << "band " << b;
+            EXPECT_EQ(music->param, table.MusicPeq(b, fields[field])) << "band " << b;
         }
 }
 

@@ -191,7 +191,12 @@ TEST_F(PresetDialogTest, TheDemoStateOpensTheDialogButRefusesBothActions) {
     EXPECT_EQ(d.numberBox->text(), "No.01");
     for (int action : {5, 6}) {
         dialogs.shown.clear();
-        d.LblMenu_Click(action);
+        // A press where the caption stands reaches the picture beneath it.
+        QWidget& caption = d.LblMenu.at(action);
+        const QPoint at = caption.mapTo(&d, caption.rect().center());
+        QWidget* hit = d.childAt(at);
+        ASSERT_EQ(hit, &d.ImgMenu2.at(action));
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&d, at));
         EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
         EXPECT_TRUE(d.isVisible() && d.isEnabled());
     }

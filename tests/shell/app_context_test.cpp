@@ -17,7 +17,18 @@
 namespace kp {
 namespace {
 
-class AppContextTest : public test::EditorFixture {};
+class AppContextTest : public test::EditorFixture {
+protected:
+    // The program started with its ports under /fake, up to the welcome window.
+    WelcomeWindow* welcomeOverFakePorts() {
+        app = std::make_unique<AppContext>(AppEnvironment{clock, pump, dialogs, opener, folder,
+                                                          [] { return QSize(1280, 1024); },
+                                                          [this] { ++programEnds; }, "/fake"});
+        app->start();
+        app->splashWindow()->Timer1_Timer();
+        return app->welcomeWindow();
+    }
+};
 
 TEST_F(AppContextTest, SplashWelcomeAndDemoModeOpenTheMainWindow) {
     build();
@@ -76,12 +87,7 @@ test::FakeDevice searchableDevice() {
 
 TEST_F(AppContextTest, SearchFindsTheDeviceOpensTheMainWindowAndTheExitReleasesIt) {
     auto log = opener.add("/fake/ttyUSB0", searchableDevice());
-    app = std::make_unique<AppContext>(AppEnvironment{clock, pump, dialogs, opener, folder,
-                                                      [] { return QSize(1280, 1024); },
-                                                      [this] { ++programEnds; }, "/fake"});
-    app->start();
-    app->splashWindow()->Timer1_Timer();
-    WelcomeWindow* welcome = app->welcomeWindow();
+    WelcomeWindow* welcome = welcomeOverFakePorts();
     welcome->CmdTestCOMx->click();
 
     ASSERT_TRUE(app->hasMainWindow());
@@ -112,6 +118,16 @@ TEST_F(AppContextTest, SearchFindsTheDeviceOpensTheMainWindowAndTheExitReleasesI
 
 // Both roads into the demo state (the button, and a device whose image came short) leave the
 // same link and lock state, the demo password from the settings file included.
+// Nothing answers on any port: the user is told, and the search button takes clicks again.
+TEST_F(AppContextTest, ASearchThatFindsNothingEnablesItsButtonAgain) {
+    WelcomeWindow* welcome = welcomeOverFakePorts();
+    welcome->CmdTestCOMx->click();
+    EXPECT_FALSE(app->hasMainWindow());
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_TRUE(welcome->CmdTestCOMx->isEnabled());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 TEST_F(AppContextTest, ShortImageAfterTheSearchEntersTheSameDemoStateAsDemoMode) {
     const QByteArray password = "4a8z21";
     for (int i = 0; i < 6; ++i) writeSetting(SettingsFile::DemoPassword + i, password[i]);
@@ -140,12 +156,7 @@ TEST_F(AppContextTest, ShortImageAfterTheSearchEntersTheSameDemoStateAsDemoMode)
                    if (w[2] == 0x0F) return {};
                    return {w};
                }});
-    app = std::make_unique<AppContext>(AppEnvironment{clock, pump, dialogs, opener, folder,
-                                                      [] { return QSize(1280, 1024); },
-                                                      [this] { ++programEnds; }, "/fake"});
-    app->start();
-    app->splashWindow()->Timer1_Timer();
-    app->welcomeWindow()->CmdTestCOMx->click();
+    welcomeOverFakePorts()->CmdTestCOMx->click();
     ASSERT_TRUE(app->hasMainWindow());
     finishLoad(app->mainWindow());
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});

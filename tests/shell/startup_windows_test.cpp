@@ -207,8 +207,6 @@ TEST_F(WelcomeWindowTest, DemoAndCloseDoNothingDuringASearch) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.CmdDemoMode->isEnabled());
     EXPECT_FALSE(w.CmdTestCOMx->isEnabled()) << "only the search re-enables its button";
-    w.enableSearch();
-    EXPECT_TRUE(w.CmdTestCOMx->isEnabled());
 }
 
 // The folder is opened when it is there; otherwise, or when the shell cannot open it, the user

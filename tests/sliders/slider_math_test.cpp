@@ -102,7 +102,6 @@ TEST(ThumbTrack, RangesOfTheGroups) {
         const SliderTrack& t = ThumbTrack(c.family, c.index);
         const std::string what = std::string(c.family) + "(" + std::to_string(c.index) + ")";
         EXPECT_EQ(t.axis, c.axis) << what;
-        EXPECT_EQ(ThumbAxis(c.family, c.index), c.axis) << what;
         EXPECT_FLOAT_EQ(t.minPos(), c.min) << what;
         EXPECT_FLOAT_EQ(t.maxPos(), c.max) << what;
     }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "params/cache_senders.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/register_cache.h"
@@ -59,7 +58,6 @@ struct SenderRig {
     EditorState outputLink;
     FakeKeyShiftControls keyShift;
     Senders senders{link};
-    CacheSenders cacheSenders{senders, cache, outputLink};
 
     const std::vector<Bytes>& writes() const { return log->writes; }
 };

@@ -1,12 +1,10 @@
-#include "input/value_box.h"
+#include "widgets/value_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "base/object_name.h"
-#include "input/key_filter.h"
-#include "params/saved_texts.h"
-#include "params/editor_state.h"
+#include "widgets/key_filter.h"
 
 namespace kp {
 
@@ -38,8 +36,8 @@ bool isFocusMove(Qt::FocusReason reason) {
 }  // namespace
 
 ValueBox::ValueBox(const QString& array, int index, ValueBoxServices& services, QWidget* parent)
-    : QLineEdit(parent), array_(array), index_(index), rules_(RulesOfBox(array, index)),
-      services_(services) {
+    : QLineEdit(parent), array_(array), index_(index),
+      rules_(services.rulesOf ? services.rulesOf(array, index) : BoxRules{}), services_(services) {
     setObjectName(ObjectName(array, index));
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
@@ -54,9 +52,8 @@ ValueBox::~ValueBox() {
 
 void ValueBox::GotFocus() {
     services_.focused = this;
-    services_.state.WheelFamily = rules_.wheelFamily;
+    if (services_.wheelTarget) services_.wheelTarget(rules_.wheelFamily, rules_.wheelIndex);
     if (rules_.takesWheel && services_.hookWheel) services_.hookWheel();
-    services_.state.WheelIndex = rules_.wheelIndex;
 }
 
 void ValueBox::LostFocus() {
@@ -64,7 +61,8 @@ void ValueBox::LostFocus() {
     if (rules_.typedEntry) {
         if (restoreText)
             restoreText();
-        else if (const QString* saved = services_.saved.slotOf(array_, index_);
+        else if (const QString* saved =
+                     services_.savedText ? services_.savedText(array_, index_) : nullptr;
                  saved && !saved->isEmpty())
             setText(*saved);  // nothing saved yet: the box keeps what it shows
         showThumb(ThumbLook::Normal);

@@ -1,4 +1,4 @@
-#include "input/key_filter.h"
+#include "widgets/key_filter.h"
 
 namespace kp {
 

@@ -4,25 +4,26 @@
 
 #include <functional>
 
-#include "input/box_families.h"
-#include "input/typed_entry.h"
 #include "resources/picture_kinds.h"
+#include "widgets/box_rules.h"
 
 namespace kp {
 
-struct EditorState;
-struct SavedTexts;
 class ValueBox;
 
-// What the value boxes of one window share: the wheel state they set, the wheel capture, the
-// warning box, the saved texts, and which box holds the focus now.
+// What the value boxes of one window share: their families' rules, the wheel capture, the
+// warning box, the wheel target and the saved texts, and which box holds the focus now.
 struct ValueBoxServices {
-    EditorState& state;
-    SavedTexts& saved;
+    // The rules of a box by its array and index, read once when the box is made.
+    std::function<BoxRules(const QString& array, int index)> rulesOf;
     std::function<void()> hookWheel;
     std::function<void()> unhookWheel;
     std::function<void(const QString& text, const QString& title)> warn;
     ValueBox* focused = nullptr;  // the box whose GotFocus ran last without its LostFocus
+    // The box that gets the focus becomes the wheel's target: its family and its index.
+    std::function<void(int family, long index)> wheelTarget{};
+    // The last committed text of a typed-entry box; nullptr where none is kept.
+    std::function<const QString*(const QString& array, int index)> savedText{};
     // Enter in a typed-entry box that has no onCommit of its own.
     std::function<TypedResult(const QString& array, int index, const QString& text)> enter{};
     // The look of a box's thumb, for a box that has no thumbLook of its own.

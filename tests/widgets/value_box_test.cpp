@@ -4,9 +4,12 @@
 #include <QFocusEvent>
 #include <QTest>
 
-#include "params/saved_texts.h"
-#include "input/value_box.h"
+#include <utility>
+
+#include "input/box_families.h"
 #include "params/editor_state.h"
+#include "params/saved_texts.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 namespace {
@@ -14,6 +17,13 @@ namespace {
 class BoxFixture : public ::testing::Test {
 protected:
     BoxFixture() {
+        services.wheelTarget = [this](int family, long index) {
+            state.WheelFamily = family;
+            state.WheelIndex = static_cast<int>(index);
+        };
+        services.savedText = [this](const QString& array, int index) {
+            return std::as_const(saved).slotOf(array, index);
+        };
         services.hookWheel = [this] { events += "hook "; };
         services.unhookWheel = [this] { events += "unhook "; };
         services.warn = [this](const QString& text, const QString& title) {
@@ -38,7 +48,7 @@ protected:
 
     EditorState state;
     SavedTexts saved;
-    ValueBoxServices services{state, saved, {}, {}, {}};
+    ValueBoxServices services{RulesOfBox, {}, {}, {}};
     QWidget window;
     ValueBox *gain, *gain2, *master, *delay;
     QString events;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "input/box_families.h"
-#include "input/key_filter.h"
+#include "widgets/key_filter.h"
 
 namespace kp {
 namespace {
@@ -56,34 +55,6 @@ TEST(KeyFilter, OtherCharacters) {
         EXPECT_EQ(r.verdict, c.verdict) << c.character;
         EXPECT_EQ(r.edit.text, "12") << c.character;
     }
-}
-
-TEST(BoxFamilies, WheelFamilyIndexAndTyping) {
-    struct Case { const char* array; int index; int family; long wheelIndex; bool typed; bool wheel; };
-    const Case cases[] = {
-        {"TxtPEQMIC", 2, FamilyPeqMic, 2, true, true},
-        {"TxtPEQMIC", 41, FamilyPeqMic, 41, true, true},
-        {"TxtPEQMIC", 42, FamilyPeqMic, 42, false, true},
-        {"TxtEffect", 13, FamilyEffect, 13, false, true},
-        {"TxtEffect", 33, FamilyEffect, 33, true, true},
-        {"TxtGEQ", 24, FamilyGeq, 24, false, false},  // the device preset number
-        {"TxtLimiter", 34, FamilyLimiter, 34, false, true},
-        {"TxtOutput", 101, FamilyOutput, 101, true, true},
-        {"TxtMICVolume", 1, FamilyVolume, 1, false, true},
-        {"TxtMICVolume", 2, FamilyVolume, 4, false, true},
-        {"TxtFeedback", -1, FamilyVolume, 2, false, true},
-        {"TxtMasterVoume", -1, FamilyVolume, 3, false, true},
-        {"TxtPEQMus", 30, FamilyPeqMus, 30, false, true},
-    };
-    for (const Case& c : cases) {
-        const BoxRules r = RulesOfBox(c.array, c.index);
-        const std::string what = std::string(c.array) + "(" + std::to_string(c.index) + ")";
-        EXPECT_EQ(r.wheelFamily, c.family) << what;
-        EXPECT_EQ(r.wheelIndex, c.wheelIndex) << what;
-        EXPECT_EQ(r.typedEntry, c.typed) << what;
-        EXPECT_EQ(r.takesWheel, c.wheel) << what;
-    }
-    EXPECT_EQ(RulesOfBox("Label1", 3).wheelFamily, -1);
 }
 
 }  // namespace
