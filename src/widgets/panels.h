@@ -39,6 +39,7 @@ public:
     // A band frame's caption: red and bold while its band's node is under the pointer, light
     // blue and regular otherwise. Frames never set keep the plain caption look.
     void setHighlighted(bool on);
+    bool highlighted() const { return highlighted_.value_or(false); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,6 +12,7 @@
 
 #include "base/lookup_tables.h"
 #include "curves/node_geometry.h"
+#include "curves/node_index.h"
 #include "link/param_image.h"
 #include "pages/slice_rows.h"
 #include "params/codec.h"
