@@ -191,7 +191,11 @@ TEST_F(PresetDialogTest, TheDemoStateOpensTheDialogButRefusesBothActions) {
     EXPECT_EQ(d.numberBox->text(), "No.01");
     for (int action : {5, 6}) {
         dialogs.shown.clear();
-        QTest::mouseClick(&d.LblMenu.at(action), Qt::LeftButton);
+        // Where a person clicks the caption: whatever stands there takes the press.
+        const QPoint centre = d.LblMenu.at(action).geometry().center();
+        QWidget* target = d.childAt(centre);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&d, centre));
         EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
         EXPECT_TRUE(d.isVisible() && d.isEnabled());
     }
