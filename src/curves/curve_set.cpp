@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "params/output_controls.h"
+
 namespace kp {
 
 namespace {
@@ -48,7 +50,7 @@ ChannelFilter FilterOfOutputIndex(int filterIndex) {
 int PeqBypassIndex(int filterIndex) {
     const ChannelFilter cf = FilterOfOutputIndex(filterIndex);
     if (cf.channel < 0) return -1;
-    return cf.filter < 3 ? filterIndex : 44 - 2 * cf.channel + (cf.filter - 3);
+    return OutputControls::FilterBandSwitch(cf.channel, cf.filter);
 }
 
 int ShelfBypassIndex(int type, int graph) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "curves/curve_set.h"
+#include "params/output_controls.h"
 
 namespace kp {
 
@@ -13,11 +14,6 @@ constexpr double kOutputHandleWidth = 135, kOutputHandleDrop = 50;
 
 const char* const kChannelLabels[kOutputChannels] = {"CH1Label", "CH2Label", "CH3Label",
                                                       "CH4Label", "CH5Label"};
-// Filter-4 and Filter-5 nodes and handle pairs of CH1..CH5: no formula, the window's own.
-constexpr int kFilter4Nodes[kOutputChannels] = {58, 49, 46, 38, 36};
-constexpr int kFilter5Nodes[kOutputChannels] = {59, 54, 47, 39, 37};
-constexpr int kFilter4Handles[kOutputChannels] = {54, 50, 47, 44, 42};
-constexpr int kFilter5Handles[kOutputChannels] = {55, 51, 48, 45, 43};
 
 void addInputBands(std::vector<NodeRow>& rows) {
     for (int b = 0; b < kInputBands; ++b) {
@@ -44,19 +40,10 @@ void addOutputFilters(std::vector<NodeRow>& rows) {
     for (int c = 0; c < kOutputChannels; ++c) {
         const int graph = GraphOfOutputChannel(c);
         for (int k = 0; k < 5; ++k) {
-            int node, handle, box, fader;
-            if (k < 3) {
-                node = 10 * c + 21 + k;
-                handle = 10 + 3 * c + k;
-                box = 11 * c + 1 + 3 * k;
-                fader = 216 + 9 * c + 3 * k;
-            } else {
-                node = k == 3 ? kFilter4Nodes[c] : kFilter5Nodes[c];
-                handle = k == 3 ? kFilter4Handles[c] : kFilter5Handles[c];
-                box = (k == 3 ? 96 : 99) - 6 * c;
-                fader = (k == 3 ? 30 : 33) - 6 * c;
-            }
-            rows.push_back({node, graph, NodeRole::OutputFilter, c, k, handle, kOutputHandleWidth,
+            const int box = OutputControls::FilterBox(c, k, 0);
+            const int fader = OutputControls::FilterThumb(c, k, 0);
+            rows.push_back({OutputControls::FilterNode(c, k), graph, NodeRole::OutputFilter, c, k,
+                            OutputControls::FilterHandles(c, k), kOutputHandleWidth,
                             kOutputHandleDrop, {kChannelLabels[c], k}, c + 2,
                             {"TxtOutput", box}, {"TxtOutput", box + 1}, {"TxtOutput", box + 2},
                             {"Image6", fader}, {"Image6", fader + 1}, {"Image6", fader + 2}, 24});
@@ -72,10 +59,10 @@ void addCrossovers(std::vector<NodeRow>& rows) {
     corner(10, EqGraphMic, -1, CrossoverHighPass, {"TxtPEQMIC", 30});
     corner(64, EqGraphMic, -1, CrossoverLowPass, {"TxtPEQMIC", 41});
     for (int c = 0; c < kOutputChannels; ++c) {
-        const int hp = c == 0 ? 24 : 10 * (c + 2);
-        const int lp = c == 0 ? 25 : hp + 5;
-        corner(hp, GraphOfOutputChannel(c), c, CrossoverHighPass, {"TxtOutput", 11 * c});
-        corner(lp, GraphOfOutputChannel(c), c, CrossoverLowPass, {"TxtOutput", 11 * c + 10});
+        for (const bool low : {false, true})
+            corner(OutputControls::CrossoverNode(c, low), GraphOfOutputChannel(c), c,
+                   low ? CrossoverLowPass : CrossoverHighPass,
+                   {"TxtOutput", OutputControls::CrossoverBox(c, low)});
     }
 }
 

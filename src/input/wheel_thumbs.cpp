@@ -1,6 +1,7 @@
 #include "input/wheel_thumbs.h"
 
 #include "params/editor_state.h"
+#include "params/output_controls.h"
 
 namespace kp {
 
@@ -40,12 +41,14 @@ WheelThumbs::WheelThumbs() {
     for (int box = 34; box <= 39; ++box) add(FamilyLimiter, box, "Image6", box + 152);
     for (int box = 52; box <= 57; ++box) add(FamilyLimiter, box, "Image6", box + 140);
 
+    // The output boxes with a thumb: the crossovers and the filter gains, CH6 included.
     for (int n = 0; n < 6; ++n) {
-        add(FamilyOutput, 11 * n, "Image7", 2 * n + 1);
-        add(FamilyOutput, 11 * n + 10, "Image7", 2 * n + 2);
-        for (int f = 0; f < 3; ++f)
-            add(FamilyOutput, 11 * n + 3 + 3 * f, "Image6", 218 + 9 * n + 3 * f);
-        for (int box : {98 - 6 * n, 101 - 6 * n}) add(FamilyOutput, box, "Image6", box - 66);
+        for (const bool low : {false, true})
+            add(FamilyOutput, OutputControls::CrossoverBox(n, low), "Image7",
+                OutputControls::CrossoverThumb(n, low));
+        for (int f = 0; f < 5; ++f)
+            add(FamilyOutput, OutputControls::FilterGainBox(n, f), "Image6",
+                OutputControls::FilterGainThumb(n, f));
     }
 
     for (int index = 0; index <= 2; ++index) add(FamilyVolume, index, "Image7", index + 13);

@@ -1,11 +1,12 @@
 #include "outlink/output_filters.h"
 
 #include "params/edit_road.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 
 namespace kp {
 
-int PeqBypassIndex(int n, int f) { return f < 3 ? 3 * n + f : 44 - 2 * n + (f - 3); }
+int PeqBypassIndex(int n, int f) { return OutputControls::FilterBandSwitch(n, f); }
 
 void RefreshOutputPeqByBypassIndex(EditRoad& road, int filter) {
     for (int n = 0; n < 5; ++n)

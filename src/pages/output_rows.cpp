@@ -10,7 +10,7 @@
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
-#include "params/output_index_maps.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 #include "params/saved_texts.h"
 #include "resources/control_painter.h"
@@ -35,11 +35,8 @@ const QString kLamp = QStringLiteral("ImgOutputHp");
 const QString kBlockSwitch = QStringLiteral("ImgActive");
 const QString kBandSwitch = QStringLiteral("ImgCHPEQbypass");
 
-constexpr std::array<int, 5> kLimiterSwitch{14, 0, 1, 2, 3};
-constexpr std::array<int, 5> kPeqSwitch{6, 7, 8, 9, 13};
-// Filter-1 low shelf, Filter-1 peaking, Filter-3 high shelf, Filter-3 peaking.
-constexpr std::array<std::array<int, 4>, 5> kTypeOptions{{
-    {6, 7, 8, 9}, {17, 16, 25, 24}, {33, 32, 41, 40}, {49, 48, 57, 56}, {65, 64, 73, 72}}};
+namespace OC = OutputControls;
+
 
 // Where the blocks stand in a sub-page (14295 x 7575): the crossovers left of the graph, the
 // filters and the limiter under it, the gain and polarity right of it above the delay.
@@ -57,21 +54,13 @@ constexpr TwipsRect kLimiterBlock{kFiltersLeft + 5 * kFilterWidth, kFilterTop, k
 constexpr TwipsRect kTypesBlock{kFiltersLeft, kFilterTop + kFilterHeight, 5 * kFilterWidth, 560};
 constexpr TwipsRect kGainBlock{12000, 120, 2200, 3780};
 
-int highpassOption(int c, int code) { return code <= 6 ? 87 - 16 * c - (code - 1) : 104 + 4 * c + (code - 7); }
-int lowpassOption(int c, int code) { return code <= 6 ? 95 - 16 * c - (code - 1) : 106 + 4 * c + (code - 7); }
-
-// The gain thumb and the first (frequency) box of filter f of channel c.
-int gainThumb(int c, int f) { return f < 3 ? 218 + 9 * c + 3 * f : (f == 3 ? 32 : 35) - 6 * c; }
-int freqBox(int c, int f) { return OutputFilterBoxIndex(c, f, 0); }
-int bandSwitch(int c, int f) { return f < 3 ? 3 * c + f : (f == 3 ? 44 : 45) - 2 * c; }
-
 PageBlock crossoverBlock(int c, bool low) {
-    const int thumb = 2 * c + (low ? 2 : 1);
-    const int box = low ? 11 * c + 10 : 11 * c;
+    const int thumb = OC::CrossoverThumb(c, low);
+    const int box = OC::CrossoverBox(c, low);
     std::vector<PageRow> rows{
         {RowKind::Caption, low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), -1,
          {0, 30, 1500, kRowHeight}},
-        {RowKind::Switch, kBlockSwitch, (low ? 23 : 22) + 2 * c,
+        {RowKind::Switch, kBlockSwitch, OC::CrossoverSwitch(c, low),
          {2760 - kBlockSwitchWidth, 0, kBlockSwitchWidth, kBlockSwitchHeight}},
         {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
         {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},
@@ -79,7 +68,7 @@ PageBlock crossoverBlock(int c, bool low) {
     };
     // Codes 1..6 top to bottom; 7 and 8 are made but stay hidden.
     for (int code = 1; code <= 8; ++code) {
-        const int option = low ? lowpassOption(c, code) : highpassOption(c, code);
+        const int option = OC::SlopeOption(c, low, code);
         const double top = 1300 + (std::min(code, 6) - 1) * 330.0;
         rows.push_back({RowKind::Lamp, kLamp, option, {0, top, 220, 220}});
         rows.push_back({RowKind::Option, kOption, option, {300, top - 5, 2700, kRowHeight}, nullptr,
@@ -89,12 +78,12 @@ PageBlock crossoverBlock(int c, bool low) {
 }
 
 PageBlock filterBlock(int c, int f) {
-    const int thumb = gainThumb(c, f);
-    const int box = freqBox(c, f);
+    const int thumb = OC::FilterGainThumb(c, f);
+    const int box = OC::FilterBox(c, f, 0);
     std::vector<PageRow> rows{
         {RowKind::Thumb, kImage6, thumb, {60, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
         {RowKind::Caption, QStringLiteral("Filter-%1").arg(f + 1), -1, {360, 20, 920, kRowHeight}},
-        {RowKind::Switch, kBandSwitch, bandSwitch(c, f), {550, 360, 540, 255}},
+        {RowKind::Switch, kBandSwitch, OC::FilterBandSwitch(c, f), {550, 360, 540, 255}},
         {RowKind::Box, kOutputBox, box, {40, 1340, 860, 285}},
         {RowKind::Caption, QStringLiteral("Hz"), -1, {910, 1360, 380, kRowHeight}},
         {RowKind::Box, kOutputBox, box + 1, {40, 1680, 860, 285}},
@@ -107,11 +96,10 @@ PageBlock filterBlock(int c, int f) {
 }
 
 PageBlock typesBlock(int c) {
-    const auto& types = kTypeOptions[static_cast<std::size_t>(c)];
     std::vector<PageRow> rows;
     for (int f : {0, 2}) {
         const double x = f * kFilterWidth + 40;
-        const int shelf = types[f == 0 ? 0 : 2], bell = types[f == 0 ? 1 : 3];
+        const int shelf = OC::TypeOption(c, f == 0 ? 0 : 2), bell = OC::TypeOption(c, f == 0 ? 1 : 3);
         const QString shelfText = f == 0 ? QStringLiteral("Low Shelving")
                                          : QStringLiteral("High Shelving");
         rows.push_back({RowKind::Lamp, kLamp, shelf, {x, 20, 220, 220}});
@@ -124,7 +112,7 @@ PageBlock typesBlock(int c) {
     // The PEQ block switch closes the row, under Filter-5.
     const double switchLeft = 5 * kFilterWidth - kBlockSwitchWidth - 40;
     rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {switchLeft - 520, 160, 500, kRowHeight}});
-    rows.push_back({RowKind::Switch, kBlockSwitch, kPeqSwitch[static_cast<std::size_t>(c)],
+    rows.push_back({RowKind::Switch, kBlockSwitch, OC::PeqSwitch(c),
                     {switchLeft, 140, kBlockSwitchWidth, kBlockSwitchHeight}});
     return {kTypesBlock, std::move(rows), false};
 }
@@ -149,7 +137,7 @@ PageBlock limiterBlock(int c) {
         rows.push_back({RowKind::Caption, QString::fromLatin1(units[i]), -1,
                         {x - 40, 2380, 700, kRowHeight}});
     }
-    rows.push_back({RowKind::Switch, kBlockSwitch, kLimiterSwitch[static_cast<std::size_t>(c)],
+    rows.push_back({RowKind::Switch, kBlockSwitch, OC::LimiterSwitch(c),
                     {(kLimiterWidth - kBlockSwitchWidth) / 2, 2620, kBlockSwitchWidth,
                      kBlockSwitchHeight}});
     return {kLimiterBlock, std::move(rows)};
@@ -213,10 +201,10 @@ void OutputsPage::build(RowServices& services) {
                 caption->setFont(look::uiFont(10, true));
         // Filter-5 is set only by the output copy: its column (fader, switch and boxes) stays
         // hidden, like its node.
-        if (QWidget* column = controls_.Image6.at(gainThumb(c, 4)).parentWidget()) column->hide();
+        if (QWidget* column = controls_.Image6.at(OC::FilterGainThumb(c, 4)).parentWidget()) column->hide();
         // The slope options of codes 7 and 8 are chosen only by a loaded image.
         for (int code = 7; code <= 8; ++code)
-            for (int option : {highpassOption(c, code), lowpassOption(c, code)}) {
+            for (int option : {OC::SlopeOption(c, false, code), OC::SlopeOption(c, true, code)}) {
                 if (QWidget* w = controls_.control(kOption, option)) w->hide();
                 if (QWidget* w = controls_.control(kLamp, option)) w->hide();
             }
@@ -242,8 +230,8 @@ float OutputsPage::DragOutputCrossoverThumb(bool highpass, float raw, float part
 }
 
 void OutputsPage::wireCrossover(int c) {
-    SliderThumb& hp = controls_.Image7.at(2 * c + 1);
-    SliderThumb& lp = controls_.Image7.at(2 * c + 2);
+    SliderThumb& hp = controls_.Image7.at(OC::CrossoverThumb(c, false));
+    SliderThumb& lp = controls_.Image7.at(OC::CrossoverThumb(c, true));
     hp.dragRule = [&lp](float raw, float min, float max) {
         return DragOutputCrossoverThumb(true, raw, lp.position(), min, max);
     };
@@ -255,9 +243,9 @@ void OutputsPage::wireCrossover(int c) {
 // A gain drag leaves the band's three texts as the numbers the curve reads.
 void OutputsPage::wireGainFaders(int c) {
     for (int f = 0; f < 5; ++f) {
-        SliderThumb& thumb = controls_.Image6.at(gainThumb(c, f));
+        SliderThumb& thumb = controls_.Image6.at(OC::FilterGainThumb(c, f));
         auto step = std::move(thumb.onStep);
-        const int box = freqBox(c, f);
+        const int box = OC::FilterBox(c, f, 0);
         thumb.onStep = [this, step = std::move(step), box](int v) {
             if (step) step(v);
             NormalizePeqBandTexts(box);

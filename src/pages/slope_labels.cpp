@@ -6,6 +6,7 @@
 
 #include "curves/eq_node.h"
 #include "pages/main_controls.h"
+#include "params/output_controls.h"
 
 namespace kp {
 
@@ -36,13 +37,13 @@ QString SlopeLabelText(int slope) {
 void ShowHighpassSlopeLabel(MainControls& w, int slope, int node) {
     if (!hiddenSlope(slope) || node < 30 || node > 60 || node % 10 != 0) return;
     const int channel = node / 10 - 2;  // CH2..CH5 as 1..4
-    showCaption(w, slope, node / 10, 11 * channel);
+    showCaption(w, slope, node / 10, OutputControls::CrossoverBox(channel, false));
 }
 
 void ShowLowpassSlopeLabel(MainControls& w, int slope, int node) {
     if (!hiddenSlope(slope) || node < 25 || node > 65 || node % 10 != 5) return;
     const int channel = (node - 5) / 10 - 2;  // CH1..CH5 as 0..4
-    showCaption(w, slope, (node - 5) / 10, 11 * channel + 10);
+    showCaption(w, slope, (node - 5) / 10, OutputControls::CrossoverBox(channel, true));
 }
 
 }  // namespace kp

@@ -5,6 +5,7 @@
 
 #include "link/command_codes.h"
 #include "link/register_cache.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 
 namespace kp {
@@ -12,6 +13,7 @@ namespace kp {
 namespace {
 
 namespace CS = CacheSlot;
+namespace OC = OutputControls;
 
 // Frequency, Q and gain of a band, in the order the band's thumbs and boxes stand.
 constexpr std::array<OutKind, 3> kFqg{OutKind::FilterFreq, OutKind::FilterQ, OutKind::FilterGain};
@@ -21,33 +23,6 @@ struct ThumbBox {
     int thumb, box;
     ParamId param;
 };
-
-// Output controls that do not follow a rule over the channel.
-constexpr std::array<int, 5> kLimiterSwitch{14, 0, 1, 2, 3};     // ImgActive
-constexpr std::array<int, 5> kPeqSwitch{6, 7, 8, 9, 13};         // ImgActive
-constexpr std::array<int, 5> kHighpassNode{24, 30, 40, 50, 60};  // Image3
-constexpr std::array<int, 5> kLowpassNode{25, 35, 45, 55, 65};   // Image3
-constexpr std::array<int, 5> kFilter4Node{58, 49, 46, 38, 36};   // Image3
-constexpr std::array<int, 5> kFilter5Node{59, 54, 47, 39, 37};
-constexpr std::array<int, 5> kFilter4Handles{54, 50, 47, 44, 42};  // ImgLeft / ImgRight
-constexpr std::array<int, 5> kFilter5Handles{55, 51, 48, 45, 43};
-// LblOutputHp of the filter types: Filter-1 low shelf, Filter-1 peaking, Filter-3 high shelf,
-// Filter-3 peaking.
-constexpr std::array<std::array<int, 4>, 5> kTypeOptions{{
-    {6, 7, 8, 9}, {17, 16, 25, 24}, {33, 32, 41, 40}, {49, 48, 57, 56}, {65, 64, 73, 72}}};
-
-// Where filter f (0..4) of channel c shows: its gain thumb (Image6) and gain box (TxtOutput),
-// with the frequency and Q two and one before each; its node, Q handles and band switch.
-struct FilterControls {
-    int gainThumb, gainBox, node, handles, bandSwitch;
-};
-FilterControls filterControls(int c, int f) {
-    if (f < 3)
-        return {218 + 9 * c + 3 * f, 11 * c + 3 + 3 * f, 10 * c + 21 + f, 10 + 3 * c + f,
-                3 * c + f};
-    if (f == 3) return {32 - 6 * c, 98 - 6 * c, kFilter4Node[c], kFilter4Handles[c], 44 - 2 * c};
-    return {35 - 6 * c, 101 - 6 * c, kFilter5Node[c], kFilter5Handles[c], 45 - 2 * c};
-}
 
 }  // namespace
 
@@ -320,44 +295,38 @@ void ControlMap::bindMixer(const ParamTable& t) {
 void ControlMap::bindOutputs(const ParamTable& t) {
     for (int c = 0; c < 5; ++c) {
         // Crossovers.
-        bind("Image7", 2 * c + 1, t.Out(c, OutKind::HpFreq));
-        bind("TxtOutput", 11 * c, t.Out(c, OutKind::HpFreq));
-        bind("Image3", kHighpassNode[c], t.Out(c, OutKind::HpFreq), Role::CornerNode);
-        bind("ImgActive", 22 + 2 * c, t.Out(c, OutKind::HpSwitch), Role::Switch);
-        bind("Image7", 2 * c + 2, t.Out(c, OutKind::LpFreq));
-        bind("TxtOutput", 11 * c + 10, t.Out(c, OutKind::LpFreq));
-        bind("Image3", kLowpassNode[c], t.Out(c, OutKind::LpFreq), Role::CornerNode);
-        bind("ImgActive", 23 + 2 * c, t.Out(c, OutKind::LpSwitch), Role::Switch);
-        // Slope lists: codes 1..6 stand bottom-up in the option indexes, 7 and 8 after them.
-        for (int code = 1; code <= 8; ++code) {
-            const int hp = code <= 6 ? 87 - 16 * c - (code - 1) : 104 + 4 * c + (code - 7);
-            const int lp = code <= 6 ? 95 - 16 * c - (code - 1) : 106 + 4 * c + (code - 7);
-            bind("LblOutputHp", hp, t.Out(c, OutKind::HpSlope), Role::Option, code);
-            bind("LblOutputHp", lp, t.Out(c, OutKind::LpSlope), Role::Option, code);
+        for (const bool low : {false, true}) {
+            const ParamId freq = t.Out(c, low ? OutKind::LpFreq : OutKind::HpFreq);
+            bind("Image7", OC::CrossoverThumb(c, low), freq);
+            bind("TxtOutput", OC::CrossoverBox(c, low), freq);
+            bind("Image3", OC::CrossoverNode(c, low), freq, Role::CornerNode);
+            bind("ImgActive", OC::CrossoverSwitch(c, low),
+                 t.Out(c, low ? OutKind::LpSwitch : OutKind::HpSwitch), Role::Switch);
+            for (int code = 1; code <= 8; ++code)
+                bind("LblOutputHp", OC::SlopeOption(c, low, code),
+                     t.Out(c, low ? OutKind::LpSlope : OutKind::HpSlope), Role::Option, code);
         }
 
         // Filters: the frequency and Q thumbs are hidden but follow their value all the same.
         for (int f = 0; f < 5; ++f) {
-            const FilterControls k = filterControls(c, f);
             for (int i = 0; i < 3; ++i) {
                 const ParamId param = t.Out(c, kFqg[i], f);
-                bind("Image6", k.gainThumb - 2 + i, param);
-                bind("TxtOutput", k.gainBox - 2 + i, param);
+                bind("Image6", OC::FilterThumb(c, f, i), param);
+                bind("TxtOutput", OC::FilterBox(c, f, i), param);
             }
             const ParamId gain = t.Out(c, OutKind::FilterGain, f);
-            bind("Image3", k.node, gain, Role::Node);
-            bind("ImgLeft", k.handles, t.Out(c, OutKind::FilterQ, f), Role::QHandle);
-            bind("ImgRight", k.handles, t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind("Image3", OC::FilterNode(c, f), gain, Role::Node);
+            bind("ImgLeft", OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind("ImgRight", OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
             bind(QStringLiteral("CH%1Label").arg(c + 1), f, gain, Role::NumberLabel);
-            bind("ImgCHPEQbypass", k.bandSwitch, t.Out(c, OutKind::FilterSwitch, f),
+            bind("ImgCHPEQbypass", OC::FilterBandSwitch(c, f), t.Out(c, OutKind::FilterSwitch, f),
                  Role::Switch);
         }
-        const auto& types = kTypeOptions[c];
-        bind("LblOutputHp", types[0], t.Out(c, OutKind::FilterType, 0), Role::Option, 1);
-        bind("LblOutputHp", types[1], t.Out(c, OutKind::FilterType, 0), Role::Option, 0);
-        bind("LblOutputHp", types[2], t.Out(c, OutKind::FilterType, 2), Role::Option, 2);
-        bind("LblOutputHp", types[3], t.Out(c, OutKind::FilterType, 2), Role::Option, 0);
-        bind("ImgActive", kPeqSwitch[c], t.Out(c, OutKind::PeqBlock), Role::Switch);
+        bind("LblOutputHp", OC::TypeOption(c, 0), t.Out(c, OutKind::FilterType, 0), Role::Option, 1);
+        bind("LblOutputHp", OC::TypeOption(c, 1), t.Out(c, OutKind::FilterType, 0), Role::Option, 0);
+        bind("LblOutputHp", OC::TypeOption(c, 2), t.Out(c, OutKind::FilterType, 2), Role::Option, 2);
+        bind("LblOutputHp", OC::TypeOption(c, 3), t.Out(c, OutKind::FilterType, 2), Role::Option, 0);
+        bind("ImgActive", OC::PeqSwitch(c), t.Out(c, OutKind::PeqBlock), Role::Switch);
 
         // Limiter: faders and boxes threshold, attack, release.
         constexpr std::array<OutKind, 3> limiter{OutKind::LimiterThreshold, OutKind::LimiterAttack,
@@ -366,7 +335,7 @@ void ControlMap::bindOutputs(const ParamTable& t) {
             bind("ImgLimiter", 198 + 3 * c + i, t.Out(c, limiter[i]));
             bind("TxtLimiter", 3 * c + i, t.Out(c, limiter[i]));
         }
-        bind("ImgActive", kLimiterSwitch[c], t.Out(c, OutKind::LimiterSwitch), Role::Switch);
+        bind("ImgActive", OC::LimiterSwitch(c), t.Out(c, OutKind::LimiterSwitch), Role::Switch);
 
         // Delay: coarse thumbs 186 + c, fine thumbs 38 + c; both show in the millisecond box
         // 34 + c and the metre box 18 + c. Gain: thumb 192 + c, box 52 + c.

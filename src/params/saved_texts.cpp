@@ -1,5 +1,7 @@
 #include "params/saved_texts.h"
 
+#include "params/output_controls.h"
+
 namespace kp {
 
 namespace {
@@ -9,9 +11,7 @@ const QString kMusicBoxes = QStringLiteral("TxtPEQMus");
 const QString kEffectBoxes = QStringLiteral("TxtEffect");
 const QString kOutputBoxes = QStringLiteral("TxtOutput");
 
-constexpr int kChannelBoxes = 11;   // TxtOutput 11n .. 11n + 10 of CH n+1, n = 0..5
-constexpr int kShelfBox0 = 66;      // Filter-4 / Filter-5 boxes 66..101, CH6 first
-constexpr int kShelfBoxEnd = 101;
+using OutputControls::kChannelBoxes;
 constexpr int kShelfSlot0 = 18;
 
 // The frequency, Q and gain texts of one band from three boxes in a row.
@@ -50,8 +50,8 @@ void restoreRange(const SavedTexts& saved, BoxTexts& boxes, const QString& array
 }  // namespace
 
 OutputTextPlace OutputTextSlot(int box) {
-    if (box >= kShelfBox0 && box <= kShelfBoxEnd) {
-        const int k = box - kShelfBox0;
+    if (box >= OutputControls::kShelfBoxFirst && box <= OutputControls::kShelfBoxLast) {
+        const int k = box - OutputControls::kShelfBoxFirst;
         return {kShelfSlot0 + k / 3, static_cast<OutputTextPlace::Field>(k % 3)};
     }
     if (box < 0 || box >= 6 * kChannelBoxes) return {};
@@ -62,9 +62,9 @@ OutputTextPlace OutputTextSlot(int box) {
 
 int OutputHpLpTextSlot(int box) {
     if (box < 0 || box >= 6 * kChannelBoxes) return -1;
-    const int n = box / kChannelBoxes, r = box % kChannelBoxes;
-    if (r == 0) return 30 + 2 * n;
-    if (r == 10) return 31 + 2 * n;
+    const int n = box / kChannelBoxes;
+    if (box == OutputControls::CrossoverBox(n, false)) return 30 + 2 * n;
+    if (box == OutputControls::CrossoverBox(n, true)) return 31 + 2 * n;
     return -1;
 }
 

@@ -87,8 +87,9 @@ struct Group {
 
 // Which group each thumb belongs to, in the order they are looked up.
 const Group kGroups[] = {
-    {"Image6", 218, 260, 3, OutFilterGain},  // 218 + 9c + 3f
-    {"Image6", 8, 35, 3, OutFilterGain},     // Filter-4 32 - 6c, Filter-5 35 - 6c: 8, 11, .. 35
+    // OutputControls::FilterGainThumb: Filter-1..3 218, 221, .. 260; Filter-4/5 8, 11, .. 35.
+    {"Image6", 218, 260, 3, OutFilterGain},
+    {"Image6", 8, 35, 3, OutFilterGain},
     {"Image6", 186, 190, 1, OutDelay},
     {"Image6", 38, 42, 1, OutDelay},
     {"Image6", 192, 196, 1, OutGain},
