@@ -18,7 +18,6 @@
 
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
-#include "link/keyshift_poll.h"
 #include "link/keyshift_settings.h"
 #include "pages/editor_screen.h"
 #include "pages/keyshift_frame.h"
@@ -26,7 +25,6 @@
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
-#include "presets/preset_messages.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
