@@ -184,8 +184,8 @@ std::vector<PageBlock> OutputChannelBlocks(int c) {
 }
 
 OutputsPage::OutputsPage(MainControls& controls, EditRoad& road, const ControlMap& map,
-                         const LookupTables& tables, Hooks hooks)
-    : controls_(controls), road_(road), map_(map), tables_(tables), entry_(road, map, tables),
+                         const LookupTables& tables, TypedEntry& entry, Hooks hooks)
+    : controls_(controls), road_(road), map_(map), tables_(tables), entry_(entry),
       hooks_(std::move(hooks)) {}
 
 void OutputsPage::build(RowServices& services) {

@@ -33,8 +33,9 @@ public:
         std::function<void()> openCopyDialog;  // "OutputCopy" outside the demo state
     };
 
+    // `entry` is the screen's one typed entry.
     OutputsPage(MainControls& controls, EditRoad& road, const ControlMap& map,
-                const LookupTables& tables, Hooks hooks);
+                const LookupTables& tables, TypedEntry& entry, Hooks hooks);
 
     // Builds every channel's blocks and wires the special cases.
     void build(RowServices& services);
@@ -70,7 +71,7 @@ private:
     EditRoad& road_;
     const ControlMap& map_;
     const LookupTables& tables_;
-    TypedEntry entry_;
+    TypedEntry& entry_;
     Hooks hooks_;
 };
 

@@ -18,39 +18,18 @@
 
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
-#include "curves/eq_flat.h"
-#include "link/keyshift_poll.h"
 #include "link/keyshift_settings.h"
-#include "pages/eq_flat_buttons.h"
+#include "pages/editor_screen.h"
 #include "pages/keyshift_frame.h"
-#include "outlink/output_linker.h"
-#include "pages/curve_view.h"
-#include "pages/node_editor.h"
-#include "pages/node_view.h"
-#include "pages/output_rows.h"
-#include "pages/microphone_rows.h"
-#include "pages/effects_rows.h"
-#include "pages/music_rows.h"
-#include "pages/screen_view.h"
 #include "pages/section_preset_frames.h"
-#include "pages/switch_clicks.h"
-#include "pages/switch_view.h"
-#include "pages/mixer_rows.h"
-#include "pages/slice_rows.h"
-#include "pages/strip_mutes.h"
-#include "pages/strip_rows.h"
-#include "pages/system_rows.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
-#include "presets/preset_messages.h"
 #include "resources/pictures.h"
 #include "resources/welcome_pictures.h"
 #include "base/chinese_captions.h"
-#include "input/box_families.h"
 #include "outlink/output_copy.h"
 #include "shell/copy_out_dialog.h"
-#include "shell/editing_input.h"
 #include "shell/main_window.h"
 #include "shell/input_box.h"
 #include "shell/message_box.h"
@@ -61,14 +40,12 @@
 #include "shell/welcome_window.h"
 #include "shell/window_alpha.h"
 #include "shell/window_drag.h"
-#include "widgets/value_box.h"
 
 namespace kp {
 
 namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
-constexpr int kFlatGainCode = 24;  // 0.0 dB
 
 // The texts of the main window's value boxes, for the saved-text snapshots; "" while the
 // window or the box does not exist.
@@ -186,11 +163,11 @@ void AppContext::wireCommandMenu() {
     h.RefreshScreenFromImage = [this] { refresh_.RefreshScreenFromImage(); };
     h.SyncKeyShiftFromDevice = [this] {
         mainWindow();
-        keyShiftSettings_->SyncKeyShiftFromDevice();
+        screen_->keyShiftSettings().SyncKeyShiftFromDevice();
     };
     h.ApplyKeyShiftFromImage = [this] {
         mainWindow();
-        keyShiftSettings_->ApplyKeyShiftFromImage();
+        screen_->keyShiftSettings().ApplyKeyShiftFromImage();
     };
     h.sectionPreset = [this](int index) { sectionPresets_.menuEntry(index); };
 }
@@ -338,14 +315,14 @@ void AppContext::buildMainWindow() {
         hooks.saveTexts = [this] { refresh_.SaveAllTexts(); };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
         hooks.SyncKeyShiftFromDevice = [this] {
-            if (keyShiftSettings_) keyShiftSettings_->SyncKeyShiftFromDevice();
+            if (screen_) screen_->keyShiftSettings().SyncKeyShiftFromDevice();
         };
         hooks.ApplySystemLock = [this] {
             mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
         };
         hooks.openLockDialog = [this] { openLockDialog(); };
         hooks.menuCommand = [this](int index) { commandMenu_.ImgMenu_Click(index); };
-        hooks.selectPresetSlots = [this] { sectionFrames_->selectFirstSlots(); };
+        hooks.selectPresetSlots = [this] { screen_->sectionFrames().selectFirstSlots(); };
         hooks.closePresetDialog = [this] {
             if (presetDialog_) presetDialog_->close();
         };
@@ -353,7 +330,7 @@ void AppContext::buildMainWindow() {
         hooks.endProgram = [this] { endProgram(); };
         mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
         outLinkBoxes_ = std::make_unique<OutLinkBoxes>(mainWindow_->OutLink, editorState_);
-        wireEditing(*mainWindow_);
+        buildScreen(*mainWindow_);
         messageBoxes().setOwner(mainWindow_.get());
         if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
         MainWindow& w = *mainWindow_;
@@ -381,107 +358,18 @@ MainWindow& AppContext::mainWindow() {
     return *mainWindow_;
 }
 
-// The controls that edit through the road, the road's screen half, and the value boxes' wheel
-// capture and warning.
-void AppContext::wireEditing(MainWindow& w) {
-    boxServices_ = std::make_unique<ValueBoxServices>(ValueBoxServices{
-        RulesOfBox, [&w] { w.HookWheel(); }, [&w] { w.UnhookWheel(); },
-        [this](const QString& text, const QString& title) {
-            env_.dialogs.show({Localized(language_, text), LocalizedTitle(language_, title),
-                               DialogButtons::Ok, DialogIcon::Warning});
-        }});
-    switchClicks_ = std::make_unique<SwitchClicks>(w, core_.controls, core_.road, *boxTexts_);
-    switchClicks_->pinkNoise = [this](bool on) {
-        // The level goes after the switch, as the level box holds it.
-        senders_.SendPinkNoiseSwitch(on ? 1 : 0);
-        const ParamId level = core_.table.PinkNoiseLevel();
-        if (on) core_.road.edit(level, core_.road.code(level), Origin::Click);
-    };
-    RowServices rows{w, pictures(), core_.road, core_.controls, *boxServices_,
-                     switchClicks_.get(), boxTexts_.get()};
-    BuildMasterAndDelays(w, rows);
-    OutputsPage::Hooks outputHooks{
-        [this] { return link_.LinkDown; },
-        [this] {
-            env_.dialogs.tell(PresetText(language_, PresetMessage::DemoRefused),
-                              DialogIcon::Information);
-        },
-        [this] { openOutputCopy(); }};
-    outputsPage_ = std::make_unique<OutputsPage>(w, core_.road, core_.controls, tables_,
-                                                 std::move(outputHooks));
-    outputsPage_->build(rows);
-    BuildMicrophonePage(w, rows);
-    BuildMusicPage(w, rows);
-    BuildEffectsPage(w, rows);
-    BuildMixerPage(rows);
-    BuildStrip(w, rows);
-    BuildSystemPage(rows);
-    sectionFrames_ = std::make_unique<SectionPresetFrames>(
-        w, pictures(), sectionPresets_, [&w](int index) { w.ImgMenu_Click(index); });
-    wireKeyShift(w);
-    wireEqFlat(w);
-    screenView_ = std::make_unique<ScreenView>(w, core_.controls, core_.road, tables_);
-    screenView_->setBarStart(MasterBarStart());
-    core_.road.addView(screenView_.get());
-    core_.road.addView(outputsPage_.get());  // saves the texts the screen view has shown
-    curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, image_, tables_,
-                                             w.graphs());
-    core_.road.addView(curveView_.get());
-    switchView_ = std::make_unique<SwitchView>(w, core_.controls);
-    core_.road.addView(switchView_.get());
-    nodeEditor_ = std::make_unique<NodeEditor>(w, core_.road, core_.controls, tables_,
-                                               w.AnimationTimer);
-    nodeView_ = std::make_unique<NodeView>(w, core_.controls, core_.road, tables_,
-                                           editorState_.savedTexts);
-    nodeView_->placeAll();
-    core_.road.addView(nodeView_.get());
-    editingInput_ = std::make_unique<EditingInput>(w, core_, link_, tables_, *boxTexts_);
-    editingInput_->wire(*boxServices_);
-    // Linked output channels follow every edit of their source.
-    linker_ = std::make_unique<OutputLinker>(core_.road);
-    stripMutes_ = std::make_unique<StripMutes>(w, rows, w.MuteTimer);
-    core_.road.addView(stripMutes_.get());
+void AppContext::buildScreen(MainWindow& w) {
+    screen_ = std::make_unique<EditorScreen>(
+        ScreenWindow{w, w, w.graphs(), w.wheelHook(), w.AnimationTimer, w.MuteTimer, w.TimerKey,
+                     w.KeyShiftEdited},
+        core_,
+        ScreenServices{pictures(), tables_, link_, image_, senders_, *boxTexts_, sectionPresets_,
+                       env_.dialogs, language_, [&w](int index) { w.ImgMenu_Click(index); },
+                       [this] { openOutputCopy(); }});
 }
 
 int AppContext::deviceKeyShift() const {
-    return keyShiftFrame_ ? keyShiftFrame_->HScroll2Value() : 12;
-}
-
-void AppContext::wireKeyShift(MainWindow& w) {
-    keyShiftFrame_ = BuildKeyShiftFrame(w);
-    keyShiftSettings_ = std::make_unique<KeyShiftSettings>(
-        link_, image_, senders_, *keyShiftFrame_, keyShiftFlags_, w.KeyShiftEdited);
-    keyShiftFrame_->connectTo(*keyShiftSettings_);
-    keyShiftPoll_ = std::make_unique<KeyShiftPoll>(link_, image_, *keyShiftFrame_, keyShiftFlags_,
-                                                   w.KeyShiftEdited);
-    QObject::connect(&w.TimerKey, &QTimer::timeout, &w,
-                     [this] { keyShiftPoll_->TimerKey_Timer(); });
-}
-
-// Each band's frequency and Q boxes take their committed texts back and its gain goes to 0 dB
-// over the road, which shows, stores and sends it whatever the band's switch shows.
-void AppContext::wireEqFlat(MainWindow& w) {
-    FlattenPeqHooks hooks;
-    hooks.restoreFreqQTexts = [this](int section, int band) {
-        const int first = 3 * band;
-        const QString box = section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus");
-        if (section == 0)
-            editorState_.savedTexts.RestoreMicPeqBandTexts(*boxTexts_, first);
-        else
-            editorState_.savedTexts.RestoreMusicPeqBandTexts(*boxTexts_, first);
-        return FlattenPeqHooks::BandTexts{boxTexts_->boxText(box, first),
-                                          boxTexts_->boxText(box, first + 1)};
-    };
-    hooks.setBandGainFlat = [this](int section, int band) {
-        const ParamId gain = section == 0 ? core_.table.MicPeq(band, OutKind::FilterGain)
-                                          : core_.table.MusicPeq(band, OutKind::FilterGain);
-        core_.road.edit(gain, kFlatGainCode, Origin::Apply);
-        // The gain box shows a committed value again: its fader loses a typed entry's look.
-        const QString box = section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus");
-        editingInput_->showThumb(box, 3 * band + 2, ThumbLook::Normal);
-    };
-    eqFlat_ = std::make_unique<EqFlat>(w, env_.dialogs, language_, w.graphs(), std::move(hooks));
-    BuildEqFlatButtons(w, pictures(), [this](int index) { eqFlat_->EQ_FlatImage_Click(index); });
+    return screen_ ? screen_->keyShiftFrame().HScroll2Value() : 12;
 }
 
 void AppContext::setDemoState() {
@@ -563,11 +451,6 @@ void AppContext::openPresetDialog() {
 }
 
 FrmCopyOut* AppContext::openOutputCopy() {
-    if (link_.LinkDown) {
-        env_.dialogs.show({Localized(language_, QStringLiteral("Demo mode, This function disabled!")),
-                           kAppTitle, DialogButtons::Ok, DialogIcon::Information});
-        return nullptr;
-    }
     MainWindow& w = mainWindow();
     QStringList channels;
     for (int c = 0; c < 5; ++c) channels << w.LblPost.at(c).text();

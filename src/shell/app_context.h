@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "link/device_link.h"
-#include "link/keyshift_screen.h"
 #include "link/param_image.h"
 #include "link/port_search.h"
 #include "link/preset_names.h"
@@ -26,31 +25,16 @@
 
 namespace kp {
 
-class EditingInput;
-class EqFlat;
-class KeyShiftFrame;
-class KeyShiftPoll;
-class KeyShiftSettings;
+class EditorScreen;
 class EffectTypeLists;
 class FrmCopyOut;
 class MainWindow;
 class MessageBoxes;
 class OutLinkBoxes;
 class OptionsWindow;
-class OutputsPage;
 class PresetNameDialog;
-class SectionPresetFrames;
 class PictureSet;
-class CurveView;
-class SwitchClicks;
-class SwitchView;
-class NodeEditor;
-class OutputLinker;
-class NodeView;
-class StripMutes;
-class ScreenView;
 class SplashWindow;
-struct ValueBoxServices;
 class WelcomeWindow;
 struct WelcomePictures;
 
@@ -89,17 +73,8 @@ public:
     ParamImage& image() { return image_; }
     EditorCore& core() { return core_; }
     ScreenRefresh& screenRefresh() { return refresh_; }
-    // The main window's half of every edit; exists with the main window.
-    ScreenView* screenView() { return screenView_.get(); }
-    // The handlers of every switch and selector option of the main window.
-    SwitchClicks* switchClicks() { return switchClicks_.get(); }
-    // The value boxes' wheel and typed entry; exists with the main window.
-    EditingInput* editingInput() { return editingInput_.get(); }
-    // What the main window's value boxes share; exists with the main window.
-    ValueBoxServices* valueBoxServices() { return boxServices_.get(); }
-    // The graph nodes' editor and their half of every edit; exist with the main window.
-    NodeEditor* nodeEditor() { return nodeEditor_.get(); }
-    OutputsPage* outputsPage() { return outputsPage_.get(); }
+    // The main window's screen: its pages wired to the edit road; exists with the main window.
+    EditorScreen* screen() { return screen_.get(); }
     PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
     PresetNames& presetNames() { return presetNames_; }
@@ -138,12 +113,6 @@ public:
 
     // The KeyShift key the System page shows (12 = no shift; 12 before the main window exists).
     int deviceKeyShift() const;
-    // The System page's KeyShift frame, its settings and poll, and the EQ flat buttons'
-    // handler; exist with the main window.
-    KeyShiftFrame* keyShiftFrame() { return keyShiftFrame_.get(); }
-    KeyShiftSettings* keyShiftSettings() { return keyShiftSettings_.get(); }
-    KeyShiftPoll* keyShiftPoll() { return keyShiftPoll_.get(); }
-    EqFlat* eqFlat() { return eqFlat_.get(); }
 
     // The command menu (ImgMenu_Click of the main window).
     CommandMenu& commandMenu() { return commandMenu_; }
@@ -154,8 +123,8 @@ public:
     PresetNameDialog* presetDialog() const;
     // The section presets (menu entries 12..19) and their controls, made with the main window.
     SectionPresets& sectionPresets() { return sectionPresets_; }
-    // "OutputCopy": in the demo state only the refusal; else the output copy dialog, modal over
-    // the main window (nullptr when refused).
+    // The output copy dialog of "OutputCopy", modal over the main window (the Outputs page
+    // refuses the function in the demo state).
     FrmCopyOut* openOutputCopy();
     // The echo and reverb type lists, made with the main window.
     EffectTypeLists* effectTypeLists() const { return typeLists_; }
@@ -181,9 +150,8 @@ private:
     void openInputBox(int mode);
     // The open device preset dialog, or nullptr.
     PresetNameDialog* openDialog() const;
-    void wireEditing(MainWindow& window);
-    void wireKeyShift(MainWindow& window);
-    void wireEqFlat(MainWindow& window);
+    // The main window's screen, built on its controls.
+    void buildScreen(MainWindow& window);
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -207,29 +175,13 @@ private:
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
-    std::unique_ptr<ValueBoxServices> boxServices_;
-    std::unique_ptr<ScreenView> screenView_;
-    std::unique_ptr<CurveView> curveView_;
-    std::unique_ptr<SwitchView> switchView_;
-    std::unique_ptr<StripMutes> stripMutes_;
-    std::unique_ptr<SwitchClicks> switchClicks_;
-    std::unique_ptr<EditingInput> editingInput_;
-    std::unique_ptr<NodeEditor> nodeEditor_;
-    std::unique_ptr<NodeView> nodeView_;
-    std::unique_ptr<OutputLinker> linker_;
-    std::unique_ptr<OutputsPage> outputsPage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
+    std::unique_ptr<EditorScreen> screen_;  // outlives the main window (~AppContext)
     QPointer<OptionsWindow> options_;  // deletes itself when closed
     QPointer<OptionsWindow> loadedOptions_;  // options_ once its load has run
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
-    KeyShiftFlags keyShiftFlags_;
-    std::unique_ptr<KeyShiftFrame> keyShiftFrame_;
-    std::unique_ptr<KeyShiftSettings> keyShiftSettings_;
-    std::unique_ptr<KeyShiftPoll> keyShiftPoll_;
-    std::unique_ptr<EqFlat> eqFlat_;
-    std::unique_ptr<SectionPresetFrames> sectionFrames_;
     bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<WelcomeWindow> preparedWelcome_;  // made during the splash, not yet loaded

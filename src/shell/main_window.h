@@ -16,7 +16,7 @@
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
 #include "widgets/panels.h"
-#include "shell/wheel_hook.h"
+#include "pages/wheel_hook.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,6 +2,7 @@
 // places and the value labels show.
 #include <gtest/gtest.h>
 
+#include "pages/editor_screen.h"
 #include "curves/curve_set.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
@@ -33,7 +34,7 @@ class NodeEditorTest : public LinkedEditor {
 protected:
     void SetUp() override {
         w = &linkedEditor();
-        editor = app->nodeEditor();
+        editor = &app->screen()->nodeEditor();
     }
     const ParamTable& table() { return app->core().table; }
     void edit(ParamId id, int code) { app->core().road.edit(id, code, Origin::Typed); }

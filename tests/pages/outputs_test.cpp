@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "pages/editor_screen.h"
 #include "curves/curve_set.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
@@ -284,7 +285,7 @@ TEST_F(OutputsTest, NormalizePeqBandTextsBringsTheTextsIntoRange) {
         w.TxtOutput.at(4).setText(c.freq);  // CH1 Filter-2
         w.TxtOutput.at(5).setText(c.q);
         w.TxtOutput.at(6).setText(c.gain);
-        app->outputsPage()->NormalizePeqBandTexts(4);
+        app->screen()->outputsPage().NormalizePeqBandTexts(4);
         EXPECT_EQ(w.TxtOutput.at(4).text(), c.freqOut) << c.freq;
         EXPECT_EQ(w.TxtOutput.at(5).text(), c.qOut) << c.q;
         EXPECT_EQ(w.TxtOutput.at(6).text(), c.gainOut) << c.gain;
@@ -301,7 +302,7 @@ TEST_F(OutputsTest, OutputCopyIsRefusedInTheDemo) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "OutputCopy");
     dialogs.shown.clear();
-    app->outputsPage()->ImgOutCopy_Click();
+    app->screen()->outputsPage().ImgOutCopy_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Demo mode, This function disabled!");
 }

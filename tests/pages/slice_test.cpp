@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "outlink/out_link_boxes.h"
 #include "pages/node_highlights.h"
@@ -28,7 +29,7 @@ TEST_F(SliceTest, MasterVolumeDragStoresShowsAndSendsOneLevelFrame) {
     EXPECT_EQ(app->image().GetImageByte(731), 50);
     EXPECT_EQ(w.TxtMasterVoume->text(), "50");
     // The bar runs from its start (30 twips into the slider) to the thumb.
-    EXPECT_FLOAT_EQ(app->screenView()->barWidth(), 895);
+    EXPECT_FLOAT_EQ(app->screen()->screenView().barWidth(), 895);
     EXPECT_EQ(w.Image9->width(), 60);  // 895 / 15 = 59.7
     const auto sent = SentFrames(*log);
     ASSERT_EQ(sent.size(), 1u);
@@ -110,7 +111,7 @@ TEST_F(SliceTest, RefreshPlacesTheThumbsFromTheImage) {
     EXPECT_FLOAT_EQ(w.Image7.at(58).position(), 740);              // 1850 x 40 / 100
     EXPECT_FLOAT_EQ(w.Image6.at(187).position(), 1440 + 1605 / 2.0f);  // 55 of 110
     EXPECT_EQ(w.TxtMasterVoume->text(), "40");
-    EXPECT_FLOAT_EQ(app->screenView()->barWidth(), 710);
+    EXPECT_FLOAT_EQ(app->screen()->screenView().barWidth(), 710);
 }
 
 TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "pages/editor_screen.h"
 #include "link/keyshift_poll.h"
 #include "pages/keyshift_frame.h"
 #include "support/pages/pty_editor.h"
@@ -19,8 +20,8 @@ class SystemPtyTest : public test::PtyEditor {};
 TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
     linkedEditor();
     ASSERT_FALSE(HasFailure());
-    KeyShiftFrame& f = *app->keyShiftFrame();
-    KeyShiftPoll& poll = *app->keyShiftPoll();
+    KeyShiftFrame& f = app->screen()->keyShiftFrame();
+    KeyShiftPoll& poll = app->screen()->keyShiftPoll();
     // The box clears its key by itself at the first query after it was set.
     simulator.withDevice([](sim::SimDevice& d) { d.keyClearAfterQueries = 1; });
     QTest::mouseClick(f.Option1[1], Qt::LeftButton);

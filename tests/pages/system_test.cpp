@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "link/keyshift_poll.h"
 #include "pages/keyshift_frame.h"
@@ -55,7 +56,7 @@ protected:
         }});
         MainWindow& w = app->mainWindow();
         w.hooks().LoadGuiFromImage();
-        frame = app->keyShiftFrame();
+        frame = &app->screen()->keyShiftFrame();
         return w;
     }
     int queries() const {
@@ -63,7 +64,7 @@ protected:
         for (const Bytes& f : SentFrames(*log)) n += isQuery(f);
         return n;
     }
-    void tick() { app->keyShiftPoll()->TimerKey_Timer(); }
+    void tick() { app->screen()->keyShiftPoll().TimerKey_Timer(); }
 
     int deviceKey = 12;
     KeyShiftFrame* frame = nullptr;
@@ -227,7 +228,7 @@ TEST_F(SystemPageTest, DemoStartUpShowsKeyZeroWithoutTouchingTheImage) {
     app->enterDemoState();
     MainWindow& w = app->mainWindow();
     finishLoad(w);
-    KeyShiftFrame& f = *app->keyShiftFrame();
+    KeyShiftFrame& f = app->screen()->keyShiftFrame();
     EXPECT_EQ(f.Text14->text(), "0");
     EXPECT_EQ(f.HScroll2->value(), 12);
     EXPECT_EQ(app->image().GetImageByte(624), 0) << "the sync stores nothing";

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "pages/port_frames.h"
 #include "shell/editor_fixture.h"
@@ -221,7 +222,7 @@ TEST_F(WheelTest, NoStepWhileAnotherExchangeHoldsThePort) {
 
 TEST_F(WheelTest, EnterInAnOutputBoxCommitsOrWarnsAndKeepsTheText) {
     MainWindow& w = editor();
-    ValueBoxServices& services = *app->valueBoxServices();
+    ValueBoxServices& services = app->screen()->valueBoxServices();
     // Boxes of CH1 as its page makes them: the Filter-1 gain box and the high-pass box.
     auto* gain = new ValueBox("TxtOutput", 3, services, &w.PicPost.at(0));
     auto* highpass = new ValueBox("TxtOutput", 0, services, &w.PicPost.at(0));

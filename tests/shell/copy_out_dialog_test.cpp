@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "shell/copy_out_dialog.h"
-#include "shell/editing_input.h"
+#include "pages/editing_input.h"
 #include "support/pages/linked_editor.h"
 #include "support/pages/thumb_drags.h"
 #include "tools/devicesim/sim_device.h"
@@ -71,7 +72,7 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
     app->editorState().WheelFamily = FamilyLimiter;
     app->editorState().WheelIndex = 35;
     w.TxtLimiter.at(35).setText("typed");
-    app->editingInput()->step(1);
+    app->screen()->editingInput().step(1);
     EXPECT_EQ(w.TxtLimiter.at(35).text(), "34.000");  // 33 + 1 ms, fine part 0
 
     // Opened again, the lists start over on CH 1 / CH 2.
@@ -162,7 +163,17 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
 TEST_F(CopyOutDialogTest, TheDemoStateRefusesTheWholeFunction) {
     build();
     app->enterDemoState();
-    EXPECT_EQ(app->openOutputCopy(), nullptr);
+    MainWindow& w = app->mainWindow();
+    finishLoad(w);
+    w.ImgTap_Click(4);  // "OutputCopy" stands on the System page
+    dialogs.shown.clear();
+    // Pressed where the user sees it: the caption lets the press through to the picture.
+    QWidget* picture = w.control("ImgOutCopy", -1);
+    ASSERT_NE(picture, nullptr);
+    const QPoint at = picture->mapTo(&w, picture->rect().center());
+    ASSERT_EQ(w.childAt(at), picture);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    EXPECT_TRUE(w.findChildren<FrmCopyOut*>().isEmpty());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Demo mode, This function disabled!");
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Information);

@@ -7,6 +7,7 @@
 #include "shell/app_context.h"
 #include "link/device_link.h"
 #include "link/keyshift_settings.h"
+#include "pages/editor_screen.h"
 #include "shell/main_window.h"
 
 namespace kp::test {
@@ -37,7 +38,7 @@ void ShowWidestTexts(AppContext& app) {
     app.link().SendsSuppressed = true;
     hooks.LoadGuiFromImage();
     hooks.LoadOutputPagesFromImage();
-    if (KeyShiftSettings* keyShift = app.keyShiftSettings()) keyShift->ApplyKeyShiftFromImage();
+    if (EditorScreen* screen = app.screen()) screen->keyShiftSettings().ApplyKeyShiftFromImage();
     app.link().SendsSuppressed = false;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/posix_serial_port.h"
 #include "resources/pictures.h"
 #include "shell/app_context.h"
+#include "pages/editor_screen.h"
 #include "pages/node_editor.h"
 #include "shell/copy_out_dialog.h"
 #include "shell/editor_style.h"
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
         road.edit(t.InGroup(kp::Group::MicHighpass, 0, kp::CacheSlot::kPassSlope), 1, kp::Origin::Typed);
         road.edit(t.InGroup(kp::Group::MicHighpass, 0, kp::CacheSlot::kPassFreq), 16, kp::Origin::Typed);
         road.edit(t.InGroup(kp::Group::MicLowpass, 0, kp::CacheSlot::kPassFreq), 110, kp::Origin::Typed);
-        kp::NodeEditor& nodes = *context.nodeEditor();
+        kp::NodeEditor& nodes = context.screen()->nodeEditor();
         nodes.Image3_MouseDown(4, Qt::LeftButton, 112, 112);
         nodes.Image3_MouseMove(4, Qt::LeftButton, 112 + 900, 112 - 700);
         w.ImgTap_Click(0);

@@ -1,4 +1,4 @@
-#include "shell/wheel_hook.h"
+#include "pages/wheel_hook.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>

@@ -1,4 +1,4 @@
-#include "shell/editing_input.h"
+#include "pages/editing_input.h"
 
 #include <QPointer>
 
@@ -7,15 +7,16 @@
 #include "input/box_families.h"
 #include "link/device_link.h"
 #include "params/editor_core.h"
-#include "shell/main_window.h"
+#include "pages/wheel_hook.h"
+#include "pages/main_controls.h"
 #include "sliders/slider_thumb.h"
 #include "widgets/value_box.h"
 
 namespace kp {
 
-EditingInput::EditingInput(MainWindow& window, EditorCore& core, DeviceLink& link,
-                           const LookupTables& tables, const BoxTexts& boxTexts)
-    : window_(window), core_(core),
+EditingInput::EditingInput(MainControls& controls, WheelHook& wheel, EditorCore& core,
+                           DeviceLink& link, const LookupTables& tables, const BoxTexts& boxTexts)
+    : controls_(controls), wheel_(wheel), core_(core),
       stepper_(core.road, core.controls, [&link] { return link.portBusy(); }),
       typed_(core.road, core.controls, tables),
       savedTexts_(core.controls, boxTexts, core.state.savedTexts) {}
@@ -34,14 +35,13 @@ void EditingInput::wire(ValueBoxServices& boxes) {
     boxes.thumbLook = [this](const QString& array, int index, ThumbLook look) {
         showThumb(array, index, look);
     };
-    core_.road.addView(&savedTexts_);
-    window_.wheelHook().onStep = [this](int direction) { step(direction); };
+    wheel_.onStep = [this](int direction) { step(direction); };
 }
 
 SliderThumb* EditingInput::thumbOf(int family, int index) const {
     const auto key = family == FamilyOutput ? thumbs_.outputThumbOf(index)
                                             : thumbs_.thumbOf(family, index);
-    return key ? qobject_cast<SliderThumb*>(window_.control(key->array, key->index)) : nullptr;
+    return key ? qobject_cast<SliderThumb*>(controls_.control(key->array, key->index)) : nullptr;
 }
 
 void EditingInput::step(int direction) {
@@ -55,7 +55,7 @@ void EditingInput::step(int direction) {
         return;
     }
     // The flash ends on this thumb, wherever the focus has gone by then.
-    window_.wheelHook().restoreAtNextEvent([held = QPointer<SliderThumb>(thumb)] {
+    wheel_.restoreAtNextEvent([held = QPointer<SliderThumb>(thumb)] {
         if (held) held->setLook(ThumbLook::Normal);
     });
 }

@@ -12,8 +12,9 @@ namespace kp {
 
 class DeviceLink;
 class LookupTables;
-class MainWindow;
 class SliderThumb;
+class WheelHook;
+struct MainControls;
 struct EditorCore;
 struct ValueBoxServices;
 
@@ -23,12 +24,13 @@ struct ValueBoxServices;
 // every applied value.
 class EditingInput {
 public:
-    EditingInput(MainWindow& window, EditorCore& core, DeviceLink& link,
+    EditingInput(MainControls& controls, WheelHook& wheel, EditorCore& core, DeviceLink& link,
                  const LookupTables& tables, const BoxTexts& boxTexts);
 
-    // Hands the wheel target, the saved texts, Enter and the thumb looks to the boxes, and
-    // joins the road after the screen view.
+    // Hands the wheel target, the saved texts, Enter and the thumb looks to the boxes.
     void wire(ValueBoxServices& boxes);
+    // The saved texts' half of every edit, a view of the road.
+    EditView& savedTextView() { return savedTexts_; }
 
     // One wheel step of the focused box, +1 up, -1 down.
     void step(int direction);
@@ -40,7 +42,8 @@ public:
 private:
     SliderThumb* thumbOf(int family, int index) const;
 
-    MainWindow& window_;
+    MainControls& controls_;
+    WheelHook& wheel_;
     EditorCore& core_;
     WheelStepper stepper_;
     TypedEntry typed_;
