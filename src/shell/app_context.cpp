@@ -20,10 +20,10 @@
 #include "outlink/out_link_boxes.h"
 #include "input/value_box.h"
 #include "curves/eq_flat.h"
-#include "link/keyshift_poll.h"
-#include "link/keyshift_settings.h"
 #include "pages/eq_flat_buttons.h"
 #include "pages/keyshift_frame.h"
+#include "pages/keyshift_poll.h"
+#include "pages/keyshift_settings.h"
 #include "outlink/link_routines.h"
 #include "outlink/output_linker.h"
 #include "pages/curve_view.h"
@@ -451,10 +451,11 @@ int AppContext::deviceKeyShift() const {
 void AppContext::wireKeyShift(MainWindow& w) {
     keyShiftFrame_ = BuildKeyShiftFrame(w);
     keyShiftSettings_ = std::make_unique<KeyShiftSettings>(
-        link_, image_, senders_, *keyShiftFrame_, keyShiftFlags_, w.KeyShiftEdited);
+        core_.road, link_, *keyShiftFrame_, keyShiftFlags_, w.KeyShiftEdited);
+    core_.road.addView(&keyShiftSettings_->view());
     keyShiftFrame_->connectTo(*keyShiftSettings_);
-    keyShiftPoll_ = std::make_unique<KeyShiftPoll>(link_, image_, *keyShiftFrame_, keyShiftFlags_,
-                                                   w.KeyShiftEdited);
+    keyShiftPoll_ = std::make_unique<KeyShiftPoll>(link_, core_.road, *keyShiftFrame_,
+                                                   keyShiftFlags_, w.KeyShiftEdited);
     QObject::connect(&w.TimerKey, &QTimer::timeout, &w,
                      [this] { keyShiftPoll_->TimerKey_Timer(); });
 }

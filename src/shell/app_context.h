@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "link/device_link.h"
-#include "link/keyshift_screen.h"
+#include "pages/keyshift_screen.h"
 #include "link/param_image.h"
 #include "link/port_search.h"
 #include "link/preset_names.h"

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "link/keyshift_poll.h"
+#include "pages/keyshift_poll.h"
 #include "pages/keyshift_frame.h"
 #include "support/pages/pty_editor.h"
 

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "link/command_codes.h"
-#include "link/keyshift_poll.h"
+#include "pages/keyshift_poll.h"
 #include "pages/keyshift_frame.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
