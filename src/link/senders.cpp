@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "link/device_link.h"
-#include "link/param_image.h"
 
 namespace kp {
 
@@ -226,12 +225,9 @@ void Senders::SendPinkNoiseLevel(int level) {
 
 // --- KeyShift ---
 
-void Senders::SendKeyShiftKey(KeyShiftControls& controls, ParamImage& image) {
-    const int position = controls.HScroll2Value();
-    if (position < 0 || position > 24) return;
-    controls.setText14(QString::number(position - 12));
-    image.SetImageByte(ImageMap::kKeyShiftKey, static_cast<std::uint8_t>(position));
-    sendValue({CmdKeyShift, KeyShiftSetting::kKey, 0}, position);
+void Senders::SendKeyShiftKey(int key) {
+    if (key < 0 || key > 24) return;
+    sendValue({CmdKeyShift, KeyShiftSetting::kKey, 0}, key);
 }
 
 void Senders::SendKeyShiftAutoClear(int value) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <initializer_list>
 
@@ -10,17 +9,6 @@
 namespace kp {
 
 class DeviceLink;
-class ParamImage;
-
-// The KeyShift key controls of the System page, as the key sender sees them.
-class KeyShiftControls {
-public:
-    virtual ~KeyShiftControls() = default;
-    // Position of the key scroll bar HScroll2, 0..24.
-    virtual int HScroll2Value() const = 0;
-    // Writes the key in semitones into Text14 and repaints it at once.
-    virtual void setText14(const QString& text) = 0;
-};
 
 // One frame per parameter change (two for a compressor), each waiting for its echo. Senders do
 // not store into the image: the caller stores the byte and updates the cache group first.
@@ -81,9 +69,8 @@ public:
     void SendPinkNoiseLevel(int level);
 
     // --- KeyShift ---
-    // Shows the scroll bar's key in Text14, stores it in byte 624 and sends it; a position
-    // outside 0..24 is refused whole.
-    void SendKeyShiftKey(KeyShiftControls& controls, ParamImage& image);
+    // A key outside 0..24 is refused whole.
+    void SendKeyShiftKey(int key);
     void SendKeyShiftAutoClear(int value);
     void SendKeyShiftSilenceTime(int index);
     void SendKeyShiftSilenceThreshold(int index);

@@ -8,8 +8,8 @@
 #include "curves/eq_flat.h"
 #include "input/box_families.h"
 #include "link/device_link.h"
-#include "link/keyshift_poll.h"
-#include "link/keyshift_settings.h"
+#include "pages/keyshift_poll.h"
+#include "pages/keyshift_settings.h"
 #include "link/senders.h"
 #include "outlink/output_linker.h"
 #include "pages/curve_view.h"
@@ -78,12 +78,13 @@ EditorScreen::EditorScreen(ScreenWindow window, EditorCore& core, ScreenServices
                                            core_.state.savedTexts);
     nodeView_->placeAll();
     stripMutes_ = std::make_unique<StripMutes>(w_.window, rows, w_.muteTimer);
-    // The road's views, in the order every edit runs them: the controls' texts and thumbs first,
-    // then what is read from them (the output boxes' and every box's committed texts), then the
-    // graphs, switches, nodes and the strip's mutes.
+    // The road's views, in the order every edit runs them: KeyShift's frame and the controls'
+    // texts and thumbs first, then what is read from them (the output boxes' and every box's
+    // committed texts), then the graphs, switches, nodes and the strip's mutes.
     for (EditView* view : std::initializer_list<EditView*>{
-             screenView_.get(), outputsPage_.get(), curveView_.get(), switchView_.get(),
-             nodeView_.get(), &editingInput_->savedTextView(), stripMutes_.get()})
+             &keyShiftSettings_->view(), screenView_.get(), outputsPage_.get(),
+             curveView_.get(), switchView_.get(), nodeView_.get(), &editingInput_->savedTextView(),
+             stripMutes_.get()})
         core_.road.addView(view);
     // Linked output channels follow every edit of their source.
     linker_ = std::make_unique<OutputLinker>(core_.road);
@@ -129,9 +130,9 @@ void EditorScreen::PinkNoiseSwitch(bool on) {
 void EditorScreen::wireKeyShift() {
     keyShiftFrame_ = BuildKeyShiftFrame(w_.controls);
     keyShiftSettings_ = std::make_unique<KeyShiftSettings>(
-        s_.link, s_.image, s_.senders, *keyShiftFrame_, keyShiftFlags_, w_.keyShiftEdited);
+        core_.road, s_.link, *keyShiftFrame_, keyShiftFlags_, w_.keyShiftEdited);
     keyShiftFrame_->connectTo(*keyShiftSettings_);
-    keyShiftPoll_ = std::make_unique<KeyShiftPoll>(s_.link, s_.image, *keyShiftFrame_,
+    keyShiftPoll_ = std::make_unique<KeyShiftPoll>(s_.link, core_.road, *keyShiftFrame_,
                                                    keyShiftFlags_, w_.keyShiftEdited);
     QObject::connect(&w_.keyTimer, &QTimer::timeout, &w_.window,
                      [this] { keyShiftPoll_->TimerKey_Timer(); });

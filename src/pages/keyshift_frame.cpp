@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "base/object_name.h"
-#include "link/keyshift_settings.h"
+#include "pages/keyshift_settings.h"
 #include "resources/look.h"
 #include "resources/twips.h"
 #include "widgets/controls.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "link/keyshift_screen.h"
+#include "pages/keyshift_screen.h"
 
 class QComboBox;
 class QLineEdit;

@@ -59,6 +59,7 @@ bool EditRoad::linkWanted(ParamId id, Origin origin) const {
     case Origin::Apply:
     case Origin::Link:
     case Origin::Copy:
+    case Origin::Device:
         return false;
     }
     return false;
@@ -103,6 +104,12 @@ int EditRoad::code(ParamId id) const {
 }
 
 int EditRoad::shownCode(ParamId id) const { return NearestValidCode(table_[id], code(id)); }
+
+void EditRoad::refreshFromDevice(ParamId id, int code) {
+    present(id, code, Origin::Device);
+    redraw(id, code, Origin::Device);
+    store(id, code);
+}
 
 void EditRoad::resend(ParamId id) { writer_.send(id, code(id)); }
 

@@ -10,8 +10,9 @@ class ParamTable;
 class ParamWriter;
 struct EditorState;
 
-// Where an edit comes from; it decides whether the output link follows.
-enum class Origin { Drag, Node, Wheel, Typed, Click, Refresh, Apply, Link, Copy };
+// Where an edit comes from; it decides whether the output link follows. Device: a value the
+// device reports by itself.
+enum class Origin { Drag, Node, Wheel, Typed, Click, Refresh, Apply, Link, Copy, Device };
 
 // Whether an output parameter of this kind ever follows on the linked channels: mixers and
 // mutes stay per channel.
@@ -77,6 +78,8 @@ public:
     void store(ParamId id, int code);                   // image byte and cache byte
     void send(ParamId id, int code);                    // the frame(s)
 
+    // A value the device reports by itself: shown, redrawn and stored, never sent or linked.
+    void refreshFromDevice(ParamId id, int code);
     // Sends a parameter's frame(s) again as its group now stands; shows and stores nothing.
     void resend(ParamId id);
     // Puts a byte into the parameter's cache group only: an image byte that names no state of

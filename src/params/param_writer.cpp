@@ -93,11 +93,12 @@ void ParamWriter::send(ParamId id, int code) {
     case Send::PinkNoiseLevel: return senders_.SendPinkNoiseLevel(code);
     case Send::KeyShift:
         switch (p.arg) {
+        case KeyShiftSetting::kKey: return senders_.SendKeyShiftKey(code);
         case KeyShiftSetting::kAutoClear: return senders_.SendKeyShiftAutoClear(code);
         case KeyShiftSetting::kSilenceTime: return senders_.SendKeyShiftSilenceTime(code);
         case KeyShiftSetting::kSilenceThreshold:
             return senders_.SendKeyShiftSilenceThreshold(code);
-        default: return;  // the key goes through the System page's own sender
+        default: return;
         }
     }
 }

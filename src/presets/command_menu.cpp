@@ -6,7 +6,6 @@
 
 #include "base/settings_file.h"
 #include "link/device_link.h"
-#include "link/keyshift_settings.h"
 #include "link/param_image.h"
 #include "link/senders.h"
 #include "link/transfers.h"
@@ -23,17 +22,6 @@ namespace {
 void call(const std::function<void()>& f) {
     if (f) f();
 }
-
-// The KeyShift key as the key sender reads it, taken from the image when no page shows it.
-class ImageKeyPosition final : public KeyShiftControls {
-public:
-    explicit ImageKeyPosition(const ParamImage& image) : image_(image) {}
-    int HScroll2Value() const override { return image_.GetImageByte(ImageMap::kKeyShiftKey); }
-    void setText14(const QString&) override {}
-
-private:
-    const ParamImage& image_;
-};
 
 }  // namespace
 
@@ -200,10 +188,7 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
         s_.senders.SendMicStartGain(s_.image.GetImageByte(ImageMap::kMicStartGain));
         s_.senders.SendMusicStartGain(s_.image.GetImageByte(ImageMap::kMusicStartGain));
         s_.senders.SendEffectStartGain(s_.image.GetImageByte(ImageMap::kEffectsStartGain));
-        if (hooks.ApplyKeyShiftFromImage)
-            hooks.ApplyKeyShiftFromImage();
-        else
-            sendKeyShiftFromImage();
+        call(hooks.ApplyKeyShiftFromImage);
     }
     load.setBusy(false);
     enableMainWindow(true);
@@ -212,17 +197,6 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
         tell(PresetText(s_.language, PresetMessage::UploadOk));
     else
         tell(PresetText(s_.language, PresetMessage::UploadBusy), true);
-}
-
-// AutoClear, key, silence time, threshold, in the order the device takes them.
-// A byte outside its item's range is not sent.
-void CommandMenu::sendKeyShiftFromImage() {
-    const auto byte = [this](int item) { return s_.image.GetImageByte(ImageMap::kKeyShiftKey + item); };
-    if (KeyShiftSettings::inRange(1, byte(1))) s_.senders.SendKeyShiftAutoClear(byte(1));
-    ImageKeyPosition key(s_.image);
-    s_.senders.SendKeyShiftKey(key, s_.image);
-    if (KeyShiftSettings::inRange(2, byte(2))) s_.senders.SendKeyShiftSilenceTime(byte(2));
-    if (KeyShiftSettings::inRange(3, byte(3))) s_.senders.SendKeyShiftSilenceThreshold(byte(3));
 }
 
 // "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".

@@ -33,8 +33,7 @@ struct CommandMenuServices {
 // each index whether the demo state refuses it and what it runs.
 class CommandMenu {
 public:
-    // Where the commands reach the windows and the other subsystems. Unset hooks do nothing,
-    // except ApplyKeyShiftFromImage: without it the four KeyShift settings are only sent.
+    // Where the commands reach the windows and the other subsystems. Unset hooks do nothing.
     struct Hooks {
         std::function<void(int)> applySkin;  // 0..3
         std::function<void()> openOptions;   // 4
@@ -50,6 +49,7 @@ public:
         std::function<void()> EnableOutputLinks;
         // The whole screen from the image, with sending suppressed and the output links off.
         std::function<void()> RefreshScreenFromImage;
+        // The four KeyShift rows shown from the image and sent again.
         std::function<void()> ApplyKeyShiftFromImage;
         std::function<void()> SyncKeyShiftFromDevice;
     };
@@ -94,7 +94,6 @@ private:
     void sectionPreset(int index);
 
     void uploadShownImage(FileLoad& load);
-    void sendKeyShiftFromImage();
     void tell(const QString& text, bool warning = false) const;
     void enableMainWindow(bool on) const;
     void busyPointer(bool on) const;

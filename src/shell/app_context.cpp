@@ -18,7 +18,7 @@
 
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
-#include "link/keyshift_settings.h"
+#include "pages/keyshift_settings.h"
 #include "pages/editor_screen.h"
 #include "pages/keyshift_frame.h"
 #include "pages/section_preset_frames.h"

@@ -14,12 +14,6 @@
 namespace kp {
 namespace {
 
-struct ScrollBar final : KeyShiftControls {
-    int HScroll2Value() const override { return position; }
-    void setText14(const QString&) override {}
-    int position = 12;
-};
-
 // The differing bytes as "address: device/editor" lines.
 std::string differences(const ParamImage::Bytes& device, const ParamImage::Bytes& editor) {
     std::ostringstream out;
@@ -50,7 +44,6 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     RegisterCache cache;
     cache.loadFromImage(image);
     Senders s{link};
-    ScrollBar scroll;
     auto set = [&](int address, int value) {
         image.SetImageByte(address, static_cast<std::uint8_t>(value));
     };
@@ -147,8 +140,8 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     set(19, 60), s.SendMicVolume(4, 60);
     set(17, 10), s.SendMicLoBoost(10);
 
-    // KeyShift (the key sender stores its own byte)
-    scroll.position = 15, s.SendKeyShiftKey(scroll, image);
+    // KeyShift
+    set(624, 15), s.SendKeyShiftKey(15);
     set(625, 1), s.SendKeyShiftAutoClear(1);
     set(626, 5), s.SendKeyShiftSilenceTime(5);
     set(627, 10), s.SendKeyShiftSilenceThreshold(10);

@@ -169,7 +169,7 @@ const std::vector<SenderCase> kSenderCases = {
      {frame(0x30, {0x11, 0, 0, 0, 0, 0, 0x64})}, 500},
     // KeyShift
     {"KeyShiftKey",
-     [](SenderRig& r) { r.keyShift.position = 15; r.senders.SendKeyShiftKey(r.keyShift, r.image); },
+     [](SenderRig& r) { r.senders.SendKeyShiftKey(15); },
      {frame(0x5F, {0x00, 0, 0, 0, 0, 0, 0x0F})}, 500},
     {"KeyShiftAutoClear",
      [](SenderRig& r) { r.senders.SendKeyShiftAutoClear(1); },
@@ -245,11 +245,7 @@ TEST(SenderRefusals, RefusedValuesWriteNothing) {
         {"limiter section -1", [](SenderRig& r) { r.senders.SendOutputLimiter(-1, {}); }},
         {"mixer level 257", [](SenderRig& r) { r.senders.SendMixerSource(SectionCh1, 0, 0, 257); }},
         {"silence time 256", [](SenderRig& r) { r.senders.SendKeyShiftSilenceTime(256); }},
-        {"key position 25",
-         [](SenderRig& r) {
-             r.keyShift.position = 25;
-             r.senders.SendKeyShiftKey(r.keyShift, r.image);
-         }},
+        {"key 25", [](SenderRig& r) { r.senders.SendKeyShiftKey(25); }},
     };
     for (const auto& [name, send] : refused) {
         SCOPED_TRACE(name);
@@ -257,27 +253,21 @@ TEST(SenderRefusals, RefusedValuesWriteNothing) {
         send(rig);
         EXPECT_TRUE(rig.writes().empty());
         EXPECT_EQ(rig.clock.nowMs(), 0);
-        EXPECT_TRUE(rig.keyShift.texts.empty());
         EXPECT_EQ(rig.image.bytes(), ParamImage::defaults());
     }
 }
 
-// The key sender shows, stores and sends the scroll bar's position; shown and stored also when
-// the link is down.
-TEST(KeyShiftKey, ShowsStoresAndSendsThePosition) {
-    for (const auto& [position, text] :
-         std::vector<std::pair<int, QString>>{{0, "-12"}, {12, "0"}, {24, "12"}}) {
+// The key sender sends every key the scroll bar takes; nothing with the link down.
+TEST(KeyShiftKey, SendsTheKeyAtBothEnds) {
+    for (const int key : {0, 12, 24}) {
         for (bool linkDown : {false, true}) {
-            SCOPED_TRACE(position);
+            SCOPED_TRACE(key);
             SenderRig rig;
             rig.link.LinkDown = linkDown;
-            rig.keyShift.position = position;
-            rig.senders.SendKeyShiftKey(rig.keyShift, rig.image);
-            EXPECT_EQ(rig.keyShift.texts, std::vector<QString>{text});
-            EXPECT_EQ(rig.image.GetImageByte(624), position);
+            rig.senders.SendKeyShiftKey(key);
             const std::vector<Bytes> expected =
                 linkDown ? std::vector<Bytes>{}
-                         : std::vector<Bytes>{frame(0x5F, {0, 0, 0, 0, 0, 0, position})};
+                         : std::vector<Bytes>{frame(0x5F, {0, 0, 0, 0, 0, 0, key})};
             EXPECT_EQ(rig.writes(), expected);
         }
     }

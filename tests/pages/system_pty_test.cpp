@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "pages/editor_screen.h"
-#include "link/keyshift_poll.h"
+#include "pages/keyshift_poll.h"
 #include "pages/keyshift_frame.h"
 #include "support/pages/pty_editor.h"
 

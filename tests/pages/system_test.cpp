@@ -14,7 +14,7 @@
 
 #include "pages/editor_screen.h"
 #include "link/command_codes.h"
-#include "link/keyshift_poll.h"
+#include "pages/keyshift_poll.h"
 #include "pages/keyshift_frame.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"

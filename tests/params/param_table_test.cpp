@@ -234,8 +234,6 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         const auto it = expected.find(p.name);
         ASSERT_NE(it, expected.end()) << p.name;
         const Expected& e = it->second;
-        // The key's frame is sent by the System page's own sender, which reads its scroll bar.
-        const bool ownSender = p.name == "KeyShift key";
 
         const auto before = sim.device.image;
         const std::size_t framesBefore = sim.device.frames.size();
@@ -245,16 +243,7 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         sim.writer.send(id, code);
 
         if (e.address >= 0) {
-
             EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
-
-        }
-        if (ownSender) {
-            EXPECT_EQ(sim.device.frames.size(), framesBefore) << p.name;
-            sim.device.image[e.address] = static_cast<std::uint8_t>(code);
-            continue;
-        }
-        if (e.address >= 0) {
             EXPECT_EQ(sim.device.image[e.address], code) << p.name;
             for (int a = 0; a < static_cast<int>(before.size()); ++a)
                 if (a != e.address) {

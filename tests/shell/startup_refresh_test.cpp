@@ -61,7 +61,9 @@ TEST_F(StartupRefreshTest, LoadTimerRefreshesTheScreenAndSendsNoParameter) {
     bool masterShown = false;
     for (const Seen::Edit& e : seen.edits) {
         EXPECT_EQ(e.origin, Origin::Refresh);
-        EXPECT_TRUE(e.suppressed);
+        // The KeyShift sync after the refresh only shows the device's key and the image's
+        // settings.
+        if (core.table[e.id].section != Section::KeyShift) EXPECT_TRUE(e.suppressed);
         masterShown = masterShown || (e.id == core.table.MasterVolume() && e.code == 64);
     }
     EXPECT_TRUE(masterShown);

@@ -31,13 +31,6 @@ inline FakeDevice echoFirst(int count) {
     }};
 }
 
-struct FakeKeyShiftControls final : KeyShiftControls {
-    int HScroll2Value() const override { return position; }
-    void setText14(const QString& text) override { texts.push_back(text); }
-    int position = 12;
-    std::vector<QString> texts;
-};
-
 // The senders on a virtual clock with a scripted device behind a fake port.
 struct SenderRig {
     explicit SenderRig(FakeDevice device = FakeDevice::echo()) {
@@ -56,7 +49,6 @@ struct SenderRig {
     ParamImage image;
     RegisterCache cache;
     EditorState outputLink;
-    FakeKeyShiftControls keyShift;
     Senders senders{link};
 
     const std::vector<Bytes>& writes() const { return log->writes; }

@@ -6,7 +6,7 @@
 #include "resources/look.h"
 #include "shell/app_context.h"
 #include "link/device_link.h"
-#include "link/keyshift_settings.h"
+#include "pages/keyshift_settings.h"
 #include "pages/editor_screen.h"
 #include "shell/main_window.h"
 

@@ -5,9 +5,15 @@
 #include <optional>
 
 #include "link/command_codes.h"
-#include "link/keyshift_poll.h"
 #include "link/keyshift_query.h"
-#include "link/keyshift_settings.h"
+#include "link/register_cache.h"
+#include "link/senders.h"
+#include "pages/keyshift_poll.h"
+#include "pages/keyshift_settings.h"
+#include "params/edit_road.h"
+#include "params/editor_state.h"
+#include "params/param_table.h"
+#include "params/param_writer.h"
 #include "support/link_fixture.h"
 
 namespace kp {
@@ -47,6 +53,7 @@ public:
             return std::vector<Bytes>{answer(w)};
         }});
         image.SetImageByte(624, 15);
+        road.addView(&settings.view());
     }
     static std::function<Bytes(const Bytes&)> key(int k) {
         return [k](const Bytes& w) { Bytes r = w; r[9] = static_cast<std::uint8_t>(k); return r; };
@@ -62,8 +69,13 @@ public:
     KeyShiftFlags flags;
     bool edited = false;
     Senders senders{link};
-    KeyShiftPoll poll{link, image, screen, flags, edited};
-    KeyShiftSettings settings{link, image, senders, screen, flags, edited};
+    ParamTable table;
+    RegisterCache cache;
+    ParamWriter writer{table, image, cache, senders};
+    EditorState state;
+    EditRoad road{table, writer, state};
+    KeyShiftPoll poll{link, road, screen, flags, edited};
+    KeyShiftSettings settings{road, link, screen, flags, edited};
 };
 
 TEST_F(KeyShiftPollTest, AnswersTheTickFollowsOrIgnores) {
@@ -227,6 +239,28 @@ TEST_F(KeyShiftPollTest, SyncShowsTheDevicesKeyAndStoresAndSendsNothing) {
     settings.SyncKeyShiftFromDevice();
     EXPECT_EQ(screen.text14_, "0");
     EXPECT_TRUE(log->writes.empty());
+}
+
+// The user's key goes over the road: shown at once, stored, and sent while linked; with the
+// link down the screen and the image take it all the same.
+TEST_F(KeyShiftPollTest, TheUsersKeyIsShownAndStoredWithOrWithoutALink) {
+    for (const auto& [position, text] :
+         std::vector<std::pair<int, QString>>{{0, "-12"}, {12, "0"}, {24, "12"}}) {
+        for (bool linkDown : {false, true}) {
+            SCOPED_TRACE(position);
+            log->writes.clear();
+            link.LinkDown = linkDown;
+            screen.position = position;
+            settings.HScroll2_Change();
+            EXPECT_EQ(screen.text14_, text);
+            EXPECT_EQ(image.GetImageByte(624), position);
+            const std::vector<Bytes> expected =
+                linkDown ? std::vector<Bytes>{}
+                         : std::vector<Bytes>{{0xF0, 0xE6, 0x5F, 0, 0, 0, 0, 0, 0,
+                                               static_cast<std::uint8_t>(position), 0xF7}};
+            EXPECT_EQ(log->writes, expected);
+        }
+    }
 }
 
 }  // namespace

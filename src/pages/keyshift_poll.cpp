@@ -1,14 +1,16 @@
-#include "link/keyshift_poll.h"
+#include "pages/keyshift_poll.h"
 
+#include "link/command_codes.h"
 #include "link/device_link.h"
 #include "link/keyshift_query.h"
-#include "link/param_image.h"
+#include "params/edit_road.h"
+#include "params/param_table.h"
 
 namespace kp {
 
-KeyShiftPoll::KeyShiftPoll(DeviceLink& link, ParamImage& image, KeyShiftScreen& screen,
+KeyShiftPoll::KeyShiftPoll(DeviceLink& link, EditRoad& road, KeyShiftScreen& screen,
                            KeyShiftFlags& flags, bool& keyShiftEdited)
-    : link_(link), image_(image), screen_(screen), flags_(flags), edited_(keyShiftEdited) {}
+    : link_(link), road_(road), screen_(screen), flags_(flags), edited_(keyShiftEdited) {}
 
 void KeyShiftPoll::TimerKey_Timer() {
     // The user's key has just gone out: give the device a tick to take it.
@@ -24,11 +26,9 @@ void KeyShiftPoll::TimerKey_Timer() {
     flags_.KeyShiftGuard = true;
     const std::optional<int> key = QueryDeviceKeyShift(link_);
     // Silence or a key the scroll bar cannot show leaves screen and image as they are.
-    if (key && *key >= 0 && *key <= 24) {
-        screen_.setHScroll2(*key);
-        screen_.setText14(QString::number(*key - 12));
-        image_.SetImageByte(ImageMap::kKeyShiftKey, static_cast<std::uint8_t>(*key));
-    }
+    const Param& row = road_.table()[road_.table().KeyShift(KeyShiftSetting::kKey)];
+    if (key && *key >= row.min && *key <= row.max)
+        road_.refreshFromDevice(road_.table().KeyShift(KeyShiftSetting::kKey), *key);
     flags_.KeyShiftGuard = false;
 }
 
