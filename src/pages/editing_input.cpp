@@ -17,9 +17,9 @@ namespace kp {
 EditingInput::EditingInput(MainControls& controls, WheelHook& wheel, EditorCore& core,
                            DeviceLink& link, const LookupTables& tables, const BoxTexts& boxTexts)
     : controls_(controls), wheel_(wheel), core_(core),
-      stepper_(core.road, core.controls, [&link] { return link.portBusy(); }),
-      typed_(core.road, core.controls, tables),
-      savedTexts_(core.controls, boxTexts, core.state.savedTexts) {}
+      stepper_(core.road, core.controlMap, [&link] { return link.portBusy(); }),
+      typed_(core.road, core.controlMap, tables),
+      savedTexts_(core.controlMap, boxTexts, core.state.savedTexts) {}
 
 void EditingInput::wire(ValueBoxServices& boxes) {
     boxes.wheelTarget = [this](int family, long index) {

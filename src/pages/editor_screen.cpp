@@ -25,7 +25,7 @@
 #include "pages/output_rows.h"
 #include "pages/screen_view.h"
 #include "pages/section_preset_frames.h"
-#include "pages/slice_rows.h"
+#include "pages/master_delay_rows.h"
 #include "pages/strip_mutes.h"
 #include "pages/strip_rows.h"
 #include "pages/switch_clicks.h"
@@ -59,22 +59,22 @@ EditorScreen::EditorScreen(ScreenWindow window, EditorCore& core, ScreenServices
     editingInput_ = std::make_unique<EditingInput>(w_.controls, w_.wheel, core_, s_.link,
                                                    s_.tables, s_.boxTexts);
     editingInput_->wire(*boxServices_);
-    switchClicks_ = std::make_unique<SwitchClicks>(w_.controls, core_.controls, core_.road,
+    switchClicks_ = std::make_unique<SwitchClicks>(w_.controls, core_.controlMap, core_.road,
                                                    s_.boxTexts);
     switchClicks_->pinkNoise = [this](bool on) { PinkNoiseSwitch(on); };
-    RowServices rows{w_.controls, s_.pictures,        core_.road,  core_.controls,
+    RowServices rows{w_.controls, s_.pictures,        core_.road,  core_.controlMap,
                      *boxServices_, switchClicks_.get(), &s_.boxTexts};
     buildPages(rows);
     wireKeyShift();
     wireEqFlat();
-    screenView_ = std::make_unique<ScreenView>(w_.controls, core_.controls, core_.road, s_.tables);
+    screenView_ = std::make_unique<ScreenView>(w_.controls, core_.controlMap, core_.road, s_.tables);
     screenView_->setBarStart(MasterBarStart());
-    curveView_ = std::make_unique<CurveView>(core_.table, core_.controls, s_.image, s_.tables,
+    curveView_ = std::make_unique<CurveView>(core_.table, core_.controlMap, s_.image, s_.tables,
                                              w_.graphs);
-    switchView_ = std::make_unique<SwitchView>(w_.controls, core_.controls);
-    nodeEditor_ = std::make_unique<NodeEditor>(w_.controls, core_.road, core_.controls, s_.tables,
+    switchView_ = std::make_unique<SwitchView>(w_.controls, core_.controlMap);
+    nodeEditor_ = std::make_unique<NodeEditor>(w_.controls, core_.road, core_.controlMap, s_.tables,
                                                w_.animationTimer);
-    nodeView_ = std::make_unique<NodeView>(w_.controls, core_.controls, core_.road, s_.tables,
+    nodeView_ = std::make_unique<NodeView>(w_.controls, core_.controlMap, core_.road, s_.tables,
                                            core_.state.savedTexts);
     nodeView_->placeAll();
     stripMutes_ = std::make_unique<StripMutes>(w_.window, rows, w_.muteTimer);
@@ -105,7 +105,7 @@ void EditorScreen::buildPages(RowServices& rows) {
         [this] {
             if (s_.openCopyDialog) s_.openCopyDialog();
         }};
-    outputsPage_ = std::make_unique<OutputsPage>(w_.controls, core_.road, core_.controls,
+    outputsPage_ = std::make_unique<OutputsPage>(w_.controls, core_.road, core_.controlMap,
                                                  s_.tables, editingInput_->typedEntry(),
                                                  std::move(outputHooks));
     outputsPage_->build(rows);

@@ -17,7 +17,7 @@ class Senders;
 struct EditorCore {
     EditorCore(ParamImage& image, Senders& senders, EditorState& state)
         : state(state), writer(table, image, cache, senders), road(table, writer, state),
-          controls(table) {}
+          controlMap(table) {}
     EditorCore(const EditorCore&) = delete;
     EditorCore& operator=(const EditorCore&) = delete;
 
@@ -26,7 +26,7 @@ struct EditorCore {
     EditorState& state;
     ParamWriter writer;
     EditRoad road;
-    const ControlMap controls;
+    const ControlMap controlMap;
 };
 
 }  // namespace kp

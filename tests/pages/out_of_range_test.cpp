@@ -14,7 +14,7 @@
 #include "curves/node_geometry.h"
 #include "curves/node_index.h"
 #include "link/param_image.h"
-#include "pages/slice_rows.h"
+#include "pages/master_delay_rows.h"
 #include "params/codec.h"
 #include "params/param_writer.h"
 #include "params/road_rules.h"
@@ -65,7 +65,7 @@ protected:
                 s.thumbs[thumb->objectName()] = thumb->position();
                 s.thumbPixels[thumb->objectName()] = thumb->pos();
             }
-        for (const auto& [key, binding] : app->core().controls.all()) {
+        for (const auto& [key, binding] : app->core().controlMap.all()) {
             QWidget* c = w().control(key.array, key.index);
             const QString name = key.objectName();
             if (const auto* box = qobject_cast<QLineEdit*>(c)) s.texts[name] = box->text();
@@ -114,7 +114,7 @@ protected:
         const LookupTables tables;
         std::map<ParamId, std::set<QString>> showable;
         std::map<ParamId, int> lit;
-        for (const auto& [key, binding] : app->core().controls.all()) {
+        for (const auto& [key, binding] : app->core().controlMap.all()) {
             const std::string name = key.objectName().toStdString();
             const Param& p = table()[binding.param];
             QWidget* c = w().control(key.array, key.index);

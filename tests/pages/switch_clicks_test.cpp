@@ -19,8 +19,8 @@ struct SwitchRig : test::SenderRig {
     QWidget root;
     MainControls controls{root};
     test::MapBoxTexts boxes;
-    SwitchView view{controls, core.controls};
-    SwitchClicks clicks{controls, core.controls, core.road, boxes};
+    SwitchView view{controls, core.controlMap};
+    SwitchClicks clicks{controls, core.controlMap, core.road, boxes};
 
     SwitchRig() {
         core.road.addView(&view);

@@ -23,7 +23,7 @@ TEST_F(ControlNamesTest, EveryNameInTheLockAndCaptionTablesIsKnown) {
     finishLoad(w);
 
     std::set<QString> bound;
-    for (const auto& [key, binding] : app->core().controls.all()) bound.insert(key.array);
+    for (const auto& [key, binding] : app->core().controlMap.all()) bound.insert(key.array);
     // Controls of the strips and pages that carry no parameter of their own: commands, frames
     // and captions.
     const std::set<QString> unbound{"caption",  "ImgOutCopy", "LblOutCopy",
@@ -82,7 +82,7 @@ TEST_F(ControlNamesTest, EveryControlTheMapBindsIsAWidgetOfItsName) {
     finishLoad(w);
     const std::set<QString> hidden = hiddenFrequencyAndQThumbs();
     int found = 0;
-    for (const auto& [key, binding] : app->core().controls.all()) {
+    for (const auto& [key, binding] : app->core().controlMap.all()) {
         const QString name = key.objectName();
         if (hidden.count(name)) continue;
         QWidget* control = w.control(key.array, key.index);

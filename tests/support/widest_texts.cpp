@@ -30,7 +30,7 @@ void ShowWidestTexts(AppContext& app) {
     for (ParamId id = 0; id < core.table.size(); ++id)
         core.road.store(id, WidestCode(core.table[id], app.tables(), boxFace));
     // The mutes are the parameters a "MUTE" caption shows.
-    for (const auto& [key, binding] : core.controls.all())
+    for (const auto& [key, binding] : core.controlMap.all())
         if (binding.role == Role::MuteLabel) core.road.store(binding.param, 1);
     core.road.store(core.table.MuteAll(), 1);
     // The whole screen, as the start-up load refreshes it, and KeyShift as a loaded file sets it.

@@ -1,4 +1,4 @@
-#include "pages/slice_rows.h"
+#include "pages/master_delay_rows.h"
 
 #include "pages/main_controls.h"
 #include "resources/main_window_layout.h"
