@@ -75,9 +75,7 @@ public:
     ScreenRefresh& screenRefresh() { return refresh_; }
     // The main window's screen: its pages wired to the edit road; exists with the main window.
     EditorScreen* screen() { return screen_.get(); }
-    PortSearch& portSearch() { return portSearch_; }
     ImageTransfers& transfers() { return transfers_; }
-    PresetNames& presetNames() { return presetNames_; }
     EditorState& editorState() { return editorState_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
     SettingsFile& settings() { return settings_; }
