@@ -345,10 +345,15 @@ TEST_F(SectionPresetsPtyTest, SpeakerRecallPutsTheSlotsMutesOnTheDevice) {
     auto mutes = [](const ParamImage::Bytes& image) {
         return std::vector<int>{image[367], image[431], image[495], image[559], image[623]};
     };
+    // The simulated device takes a frame on its own thread, just after its echo.
+    auto deviceMutes = [&](const std::vector<int>& expected) {
+        for (int i = 0; i < 400 && mutes(simulator.image()) != expected; ++i) QTest::qWait(5);
+        return mutes(simulator.image());
+    };
     const std::vector<int> slot{0, 1, 0, 1, 0};
     PressAt(w, w.control("Label3", 5));  // CH2
     PressAt(w, w.control("Label3", 7));  // CH4
-    ASSERT_EQ(mutes(simulator.image()), slot);
+    ASSERT_EQ(deviceMutes(slot), slot);
 
     PressAt(w, w.control("ImgTap", kSystemPage));
     PressAt(w, w.control("SpkBtn", 1));
@@ -356,11 +361,11 @@ TEST_F(SectionPresetsPtyTest, SpeakerRecallPutsTheSlotsMutesOnTheDevice) {
     PressAt(w, w.control("ImgMenu", 16));
     PressAt(w, w.control("Label3", 5));  // CH2 audible again
     PressAt(w, w.control("Label3", 4));  // CH1 muted
-    ASSERT_EQ(mutes(simulator.image()), (std::vector<int>{1, 0, 0, 1, 0}));
+    ASSERT_EQ(deviceMutes({1, 0, 0, 1, 0}), (std::vector<int>{1, 0, 0, 1, 0}));
 
     PressAt(w, w.control("ImgMenu", 17));
     EXPECT_EQ(dialogs.texts(), (QStringList{"Store file to PC Ok!", "Upload to Device Ok !"}));
-    EXPECT_EQ(mutes(simulator.image()), slot);
+    EXPECT_EQ(deviceMutes(slot), slot);
     EXPECT_EQ(mutes(app->image().bytes()), slot);
     QFile current(app->presetsFolder().file(QStringLiteral("Current.Bin")));
     ASSERT_TRUE(current.open(QIODevice::ReadOnly));
