@@ -22,6 +22,7 @@
 #include "platform/posix_serial_port.h"
 #include "printed_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "shell/app_context.h"
 #include "shell/main_window.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "printed_dialogs.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
+#include "support/virtual_time.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "shell/message_box.h"
 #include "base/settings_file.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace {
 

@@ -154,17 +154,10 @@ void DeviceLink::DelayMs(int ms) {
         ~Pumping() { --depth; }
     } pumping(pumpDepth_);
     const double start = clock_.nowMs();
-    if (clock_.hasHighResCounter()) {
-        do {
-            clock_.sleepMs(1);
-            pump_.pump();
-        } while (clock_.nowMs() - start < ms);
-    } else {
-        while (clock_.nowMs() < start + ms) {
-            clock_.sleepMs(1);
-            pump_.pump();
-        }
-    }
+    do {
+        clock_.sleepMs(1);
+        pump_.pump();
+    } while (clock_.nowMs() - start < ms);
 }
 
 }  // namespace kp

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/link_fixture.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {
@@ -157,23 +158,20 @@ TEST_F(DeviceLinkTest, NoReadStoresMoreThanElevenBytes) {
 }
 
 TEST_F(DeviceLinkTest, DelayMsPumpsEventsUntilTheTimeHasPassed) {
-    struct Case { bool highRes; int ms; double elapsed; int pumps; } cases[] = {
-        {true, 0, 1, 1},    // a 0 ms wait still sleeps once with the counter
-        {false, 0, 0, 0},   // and returns at once without it
-        {true, 10, 10, 10},
-        {false, 10, 10, 10},
+    struct Case { int ms; double elapsed; int pumps; } cases[] = {
+        {0, 1, 1},  // a 0 ms wait still sleeps and pumps once
+        {10, 10, 10},
     };
     for (const auto& c : cases) {
         test::ScriptedDialogs d;
         VirtualClock vc;
-        vc.setHighResCounter(c.highRes);
         CallbackEventPump p;
         test::FakePortOpener o(vc);
         UiLanguage lang;
         DeviceLink l(vc, p, d, o, lang);
         l.DelayMs(c.ms);
-        EXPECT_DOUBLE_EQ(vc.nowMs(), c.elapsed) << c.highRes << " " << c.ms;
-        EXPECT_EQ(p.count(), c.pumps) << c.highRes << " " << c.ms;
+        EXPECT_DOUBLE_EQ(vc.nowMs(), c.elapsed) << c.ms;
+        EXPECT_EQ(p.count(), c.pumps) << c.ms;
     }
 }
 

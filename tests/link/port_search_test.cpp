@@ -12,6 +12,7 @@
 #include "base/settings_file.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {

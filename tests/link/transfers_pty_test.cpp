@@ -20,6 +20,7 @@
 #include "support/pty_pair.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {

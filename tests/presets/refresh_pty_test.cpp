@@ -8,6 +8,7 @@
 #include "presets/screen_refresh.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {

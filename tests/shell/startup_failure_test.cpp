@@ -11,6 +11,7 @@
 #include "link/command_codes.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {

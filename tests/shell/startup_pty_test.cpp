@@ -13,6 +13,7 @@
 #include "shell/welcome_window.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {

@@ -17,6 +17,7 @@
 #include "shell/welcome_window.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
+#include "support/virtual_time.h"
 
 namespace kp {
 namespace {

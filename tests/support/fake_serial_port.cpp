@@ -1,4 +1,5 @@
 #include "support/fake_serial_port.h"
+#include "support/virtual_time.h"
 
 #include <algorithm>
 

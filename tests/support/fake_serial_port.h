@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/serial_port.h"
+#include "support/virtual_time.h"
 
 namespace kp::test {
 

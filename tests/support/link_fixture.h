@@ -8,6 +8,7 @@
 #include "link/param_image.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
+#include "support/virtual_time.h"
 
 namespace kp::test {
 

@@ -10,6 +10,7 @@
 #include "params/editor_state.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
+#include "support/virtual_time.h"
 
 namespace kp::test {
 

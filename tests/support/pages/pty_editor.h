@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
+#include "support/virtual_time.h"
 
 namespace kp::test {
 
