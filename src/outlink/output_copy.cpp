@@ -1,11 +1,13 @@
 #include "outlink/output_copy.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 
-#include "outlink/output_copy_scope.h"
 #include "outlink/output_filters.h"
 #include "params/editor_state.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 #include "params/road_rules.h"
 
@@ -82,7 +84,8 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     if (s < 0 || s >= kChannels || d < 0 || d >= kChannels) return CopyResult::NoChannel;
     if (s == d) return CopyResult::SameChannel;
     if (demo_ && demo_()) return CopyResult::Demo;
-    OutputCopyScope scope(road_.state());
+    // Put back on every way out, so a copy that fails never leaves the links shut.
+    const QScopedValueRollback copying(road_.state().CopyInProgress, true);
 
     // Crossover frequencies, high-pass then low-pass.
     drive(s, d, OutKind::HpFreq, -1, &EditorState::KeepXoverThumb);
@@ -105,7 +108,7 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     for (int f = 0; f < kFilters; ++f) {
         drive(s, d, OutKind::FilterSwitch, f);
         // The band's curve once more, as the switch now stands.
-        RefreshOutputPeqByBypassIndex(road_, PeqBypassIndex(d, f));
+        RefreshOutputPeqByBypassIndex(road_, OutputControls::FilterBandSwitch(d, f));
     }
 
     // The fine delay first, without a frame; the coarse delay's frame carries both parts.

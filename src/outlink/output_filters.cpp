@@ -6,12 +6,10 @@
 
 namespace kp {
 
-int PeqBypassIndex(int n, int f) { return OutputControls::FilterBandSwitch(n, f); }
-
 void RefreshOutputPeqByBypassIndex(EditRoad& road, int filter) {
     for (int n = 0; n < 5; ++n)
         for (int f = 0; f < 5; ++f) {
-            if (PeqBypassIndex(n, f) != filter) continue;
+            if (OutputControls::FilterBandSwitch(n, f) != filter) continue;
             const ParamId gain = road.table().Out(n, OutKind::FilterGain, f);
             if (gain != kNoParam) road.redraw(gain, road.code(gain), Origin::Refresh);
             return;

@@ -1,31 +1,14 @@
 #include "pages/keyshift_settings.h"
 
+#include <QScopedValueRollback>
+
 #include "link/command_codes.h"
 #include "link/keyshift_query.h"
 #include "params/param_table.h"
 
 namespace kp {
 
-namespace {
-
 using namespace KeyShiftSetting;
-
-// Sets the guard for one routine and puts it back on every way out.
-class Guarded {
-public:
-    explicit Guarded(KeyShiftFlags& flags) : flags_(flags), was_(flags.KeyShiftGuard) {
-        flags_.KeyShiftGuard = true;
-    }
-    ~Guarded() { flags_.KeyShiftGuard = was_; }
-    Guarded(const Guarded&) = delete;
-    Guarded& operator=(const Guarded&) = delete;
-
-private:
-    KeyShiftFlags& flags_;
-    bool was_;
-};
-
-}  // namespace
 
 KeyShiftSettings::KeyShiftSettings(EditRoad& road, DeviceLink& link, KeyShiftScreen& screen,
                                    KeyShiftFlags& flags, bool& keyShiftEdited)
@@ -65,7 +48,7 @@ void KeyShiftSettings::SyncKeyShiftFromDevice() {
 }
 
 void KeyShiftSettings::ApplyKeyShiftFromImage() {
-    Guarded guard(flags_);
+    const QScopedValueRollback guard(flags_.KeyShiftGuard, true);
     // In the order the device takes them.
     for (const int item : {kAutoClear, kKey, kSilenceTime, kSilenceThreshold}) {
         const ParamId id = row(item);
@@ -76,7 +59,7 @@ void KeyShiftSettings::ApplyKeyShiftFromImage() {
 }
 
 void KeyShiftSettings::View::showParam(ParamId id, int code, Origin origin) {
-    Guarded guard(flags_);
+    const QScopedValueRollback guard(flags_.KeyShiftGuard, true);
     if (id == table_.KeyShift(kKey)) {
         screen_.setHScroll2(code);
         // The poll and the user's key show at once; the start-up sync with the next paint.

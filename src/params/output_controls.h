@@ -9,6 +9,9 @@ namespace kp {
 // writing the numbers again.
 namespace OutputControls {
 
+inline constexpr int kBoxChannels = 6;  // CH1..CH6 boxes
+inline constexpr int kFilters = 5;
+
 // TxtOutput 11c .. 11c + 10 of a channel: the high-pass box, three boxes per Filter-1..3, the
 // low-pass box. Filter-4 and -5 boxes sit in 66..101, each channel's six counted from CH6 upwards.
 inline constexpr int kChannelBoxes = 11;

@@ -1,5 +1,6 @@
 #include "presets/screen_refresh.h"
 
+#include <QScopedValueRollback>
 #include <QtGlobal>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "link/param_image.h"
 #include "link/register_cache.h"
 #include "params/editor_state.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 #include "params/road_rules.h"
 #include "params/saved_texts.h"
@@ -16,42 +18,6 @@
 namespace kp {
 
 namespace {
-
-// Sets a flag for the life of a scope and clears it after, however the scope ends.
-class SendsSuppressedScope {
-public:
-    explicit SendsSuppressedScope(DeviceLink& link) : link_(link) { link_.SendsSuppressed = true; }
-    ~SendsSuppressedScope() { link_.SendsSuppressed = false; }
-    SendsSuppressedScope(const SendsSuppressedScope&) = delete;
-    SendsSuppressedScope& operator=(const SendsSuppressedScope&) = delete;
-
-private:
-    DeviceLink& link_;
-};
-
-// Output links clear while the screen is rebuilt, so that no channel's handler carries its value
-// into another channel before that one has been read; the caller's links come back after.
-class LinksClearedScope {
-public:
-    explicit LinksClearedScope(EditorState& state) : state_(state), saved_(state.OutputLinked) {
-        state_.OutputLinked.fill(false);
-    }
-    ~LinksClearedScope() { state_.OutputLinked = saved_; }
-    LinksClearedScope(const LinksClearedScope&) = delete;
-    LinksClearedScope& operator=(const LinksClearedScope&) = delete;
-
-private:
-    EditorState& state_;
-    std::array<bool, 5> saved_;
-};
-
-// The TxtOutput boxes of the output snapshot, in the order their texts are taken: frequency,
-// Q and gain boxes of Filter-1..3 (CH1..CH6 per filter), then Filter-4 and Filter-5; then the
-// crossover boxes.
-constexpr std::array<int, 30> kFreqBoxes{1,  12, 23, 34, 45, 56, 4,  15, 26, 37,
-                                         48, 59, 7,  18, 29, 40, 51, 62, 66, 72,
-                                         78, 84, 90, 96, 69, 75, 81, 87, 93, 99};
-constexpr std::array<int, 12> kHpLpBoxes{0, 11, 22, 33, 44, 55, 10, 21, 32, 43, 54, 65};
 
 }  // namespace
 
@@ -67,9 +33,12 @@ ScreenRefresh::ScreenRefresh(EditRoad& road, DeviceLink& link, RegisterCache& ca
       orders_(road.table()) {}
 
 void ScreenRefresh::RefreshScreenFromImage() {
-    const LinksClearedScope links(road_.state());
+    // Output links clear while the screen is rebuilt, so that no channel's handler carries its
+    // value into another channel before that one has been read; the caller's links come back after.
+    const QScopedValueRollback links(road_.state().OutputLinked);
+    road_.state().OutputLinked.fill(false);
     {
-        const SendsSuppressedScope suppressed(link_);
+        const QScopedValueRollback suppressed(link_.SendsSuppressed, true);
         LoadGuiFromImage();
         texts_.clearOutputTexts();
         LoadOutputPagesFromImage();
@@ -118,10 +87,15 @@ void ScreenRefresh::ApplyMasterVolumeAndMute() {
 }
 
 void ScreenRefresh::SnapshotOutputTexts() {
-    for (int box : kFreqBoxes) texts_.SaveOutputFreqText(boxes_, box);
-    for (int box : kFreqBoxes) texts_.SaveOutputQText(boxes_, box + 1);
-    for (int box : kFreqBoxes) texts_.SaveOutputGainText(boxes_, box + 2);
-    for (int box : kHpLpBoxes) texts_.SaveOutputHpLpText(boxes_, box);
+    namespace OC = OutputControls;
+    for (int c = 0; c < OC::kBoxChannels; ++c) {
+        for (int f = 0; f < OC::kFilters; ++f) {
+            texts_.SaveOutputFreqText(boxes_, OC::FilterBox(c, f, 0));
+            texts_.SaveOutputQText(boxes_, OC::FilterBox(c, f, 1));
+            texts_.SaveOutputGainText(boxes_, OC::FilterBox(c, f, 2));
+        }
+        for (bool low : {false, true}) texts_.SaveOutputHpLpText(boxes_, OC::CrossoverBox(c, low));
+    }
 }
 
 void ScreenRefresh::SaveMicPeqTexts() { texts_.SaveMicPeqTexts(boxes_); }

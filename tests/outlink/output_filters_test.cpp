@@ -29,11 +29,6 @@ TEST(OutputFilters, ABandSwitchRedrawsOnlyItsOwnFilter) {
         EXPECT_EQ(rig.screen.steps[0].rfind(c.graph, 0), 0u) << rig.screen.steps[0];
         EXPECT_TRUE(rig.writes().empty());
     }
-    const int switches[6][5] = {{0, 1, 2, 44, 45},   {3, 4, 5, 42, 43},   {6, 7, 8, 40, 41},
-                                {9, 10, 11, 38, 39}, {12, 13, 14, 36, 37}, {15, 16, 17, 34, 35}};
-    for (int n = 0; n < 6; ++n)
-        for (int f = 0; f < 5; ++f)
-            EXPECT_EQ(PeqBypassIndex(n, f), switches[n][f]) << "CH" << n + 1 << " filter " << f;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QScopedValueRollback>
+
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
-#include "outlink/output_copy_scope.h"
 #include "link_rig.h"
 
 namespace kp {
@@ -220,7 +220,7 @@ TEST(OutputLink, DuringACopyOnlyTheDragAndEqWheelRoadsLink) {
     for (const Case& c : cases) {
         LinkRig rig;
         rig.linkChannels({1, 3, 5});
-        const OutputCopyScope copy{rig.outputLink};
+        const QScopedValueRollback copy(rig.outputLink.CopyInProgress, true);
         rig.road.edit(rig.out(3, c.kind, c.unit), c.code, c.origin);
         EXPECT_EQ(rig.writes().size(), c.frames) << c.road;
         EXPECT_EQ(rig.screen.steps.size(), c.frames == 1 ? 2u : 6u) << c.road;
@@ -243,22 +243,6 @@ TEST(OutputLink, OnlyTheRoadsOwnLinkerReleasesIt) {
     rig.road.edit(rig.out(3, K::Gain), 60, Origin::Drag);
     EXPECT_EQ(rig.writes().size(), 3u);
     EXPECT_EQ(rig.image.GetImageByte(315), 55);
-}
-
-// The copy flag comes back however the copy ends.
-TEST(OutputLink, CopyScopeRestoresTheFlagOnEveryWayOut) {
-    EditorState state;
-    try {
-        const OutputCopyScope copy{state};
-        EXPECT_TRUE(state.CopyInProgress);
-        {
-            const OutputCopyScope nested{state};
-        }
-        EXPECT_TRUE(state.CopyInProgress);
-        throw std::runtime_error("port gone");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_FALSE(state.CopyInProgress);
 }
 
 // The device stops answering after CH3's frame: CH1's frame fails and ends the link (the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "params/control_map.h"
-#include "params/output_index_maps.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 
 namespace kp {
@@ -211,7 +211,7 @@ TEST_F(ControlMapTest, OutputFilterControlsFollowTheWindowsTables) {
         for (int f = 0; f < 5; ++f) {
             SCOPED_TRACE(testing::Message() << "CH" << c + 1 << " Filter-" << f + 1);
             for (int field = 0; field < 3; ++field) {
-                const auto* box = map.find("TxtOutput", OutputFilterBoxIndex(c, f, field));
+                const auto* box = map.find("TxtOutput", OutputControls::FilterBox(c, f, field));
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(box->param, table.Out(c, fields[field], f));
             }
