@@ -76,6 +76,22 @@ constexpr std::array<Codec, 4> kBandCodecs{Codec::Switch, Codec::Freq, Codec::Q,
 constexpr std::array<int, 4> kBandMax{1, 120, 197, 48};
 const std::array<const char*, 4> kBandFieldNames{"switch", "frequency", "Q", "gain"};
 
+// The six bytes of an exciter, as the microphone and the music inputs both have them.
+struct ExciterField {
+    const char* name;
+    int max;
+    Codec codec;
+    int slot;
+};
+const std::array<ExciterField, 6> kExciterFields{{
+    {"switch", 1, Codec::Switch, CS::kExBypass},
+    {"split frequency", 120, Codec::Freq, CS::kExSplit},
+    {"Lo Enh.", 100, Codec::Level, CS::kExEnhance1},
+    {"Hi Enh.", 100, Codec::Level, CS::kExEnhance2},
+    {"Lo Thre.", 30, Codec::DynThreshold, CS::kExThreshold1},
+    {"Hi Thre.", 30, Codec::DynThreshold, CS::kExThreshold2},
+}};
+
 }  // namespace
 
 int BandField(OutKind field) {
@@ -128,6 +144,13 @@ void ParamTable::addStrip() {
                           Send::MuteAll));
 }
 
+void ParamTable::addExciter(const std::string& name, int base, Section section, Group group) {
+    for (int offset = 0; offset < static_cast<int>(kExciterFields.size()); ++offset) {
+        const ExciterField& f = kExciterFields[static_cast<std::size_t>(offset)];
+        add(inGroup(row(name + f.name, base + offset, f.max, f.codec, section), group, 0, f.slot));
+    }
+}
+
 void ParamTable::addMicrophone() {
     const auto mic = Section::Mic;
     add(sentBy(row("microphone gain", kMicGain, 100, Codec::Level, mic), Send::Level, SectionMic,
@@ -149,16 +172,7 @@ void ParamTable::addMicrophone() {
     gate("release", 2, 27, Codec::Release, CS::kDynRelease);
     gate("threshold", 3, 26, Codec::GateThreshold, CS::kDynThreshold);
 
-    auto exciter = [&](const std::string& name, int offset, int max, Codec codec, int slot) {
-        add(inGroup(row("microphone exciter " + name, kMicExciter + offset, max, codec, mic),
-                    Group::MicExciter, 0, slot));
-    };
-    exciter("switch", 0, 1, Codec::Switch, CS::kExBypass);
-    exciter("split frequency", 1, 120, Codec::Freq, CS::kExSplit);
-    exciter("Lo Enh.", 2, 100, Codec::Level, CS::kExEnhance1);
-    exciter("Hi Enh.", 3, 100, Codec::Level, CS::kExEnhance2);
-    exciter("Lo Thre.", 4, 30, Codec::DynThreshold, CS::kExThreshold1);
-    exciter("Hi Thre.", 5, 30, Codec::DynThreshold, CS::kExThreshold2);
+    addExciter("microphone exciter ", kMicExciter, mic, Group::MicExciter);
     add(sentBy(row("microphone LoBoost", kMicLoBoost, 23, Codec::MicLoBoost, mic),
                Send::MicLoBoost));
 
@@ -310,16 +324,7 @@ void ParamTable::addMusic() {
     add(sentBy(row("music PEQ block", kMusicPeqBlock, 1, Codec::Switch, music), Send::PeqActive,
                SectionMusic, 0));
 
-    auto exciter = [&](const std::string& name, int offset, int max, Codec codec, int slot) {
-        add(inGroup(row("music exciter " + name, kMusicExciter + offset, max, codec, music),
-                    Group::MusicExciter, 0, slot));
-    };
-    exciter("switch", 0, 1, Codec::Switch, CS::kExBypass);
-    exciter("split frequency", 1, 120, Codec::Freq, CS::kExSplit);
-    exciter("Lo Enh.", 2, 100, Codec::Level, CS::kExEnhance1);
-    exciter("Hi Enh.", 3, 100, Codec::Level, CS::kExEnhance2);
-    exciter("Lo Thre.", 4, 30, Codec::DynThreshold, CS::kExThreshold1);
-    exciter("Hi Thre.", 5, 30, Codec::DynThreshold, CS::kExThreshold2);
+    addExciter("music exciter ", kMusicExciter, music, Group::MusicExciter);
     add(sentBy(row("music LoBoost", kMusicLoBoost, 27, Codec::MusicLoBoost, music),
                Send::MusicLoBoost));
 }

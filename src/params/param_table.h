@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     ParamId add(Param row);
     void addStrip();
     void addMicrophone();
+    // The exciter's six rows of an input, from `base`.
+    void addExciter(const std::string& name, int base, Section section, Group group);
     void addEffects();
     void addMusic();
     void addOutputs();
