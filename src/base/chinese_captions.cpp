@@ -10,7 +10,7 @@ namespace {
 
 using Rows = std::vector<CaptionRow>;
 
-void addRange(Rows& rows, const QString& control, int first, const std::vector<QString>& texts) {
+void addRange(Rows& rows, Ctl control, int first, const std::vector<QString>& texts) {
     for (size_t i = 0; i < texts.size(); ++i)
         rows.push_back({control, first + static_cast<int>(i), texts[i]});
 }
@@ -77,73 +77,73 @@ const std::vector<std::pair<QString, QString>> kMessagePrefixes{
 std::vector<CaptionRow> ChineseMainRows() {
     Rows rows;
     // Telling rows
-    addRange(rows, "LblTap", 0, {"话筒", "效果", "音乐", "路由混音", "系统", "分频输出"});
-    rows.push_back({"LblMenu", 4, "系统设置"});
-    addRange(rows, "LblMenu", 7, {"电脑保存", "电脑调用", "全部预设备份", "全部预设恢复", "预设管理"});
-    addRange(rows, "LblSourceIN", 0, {"模拟A", "模拟B", "光纤", "同轴"});
-    addRange(rows, "Label1", 0, {"输入音源", "话筒输入音量", "反馈抑制器", "主输出音量"});
-    rows.push_back({"Label1", 12, "全部静音"});
-    addRange(rows, "Label3", 2, {"开启", "关闭"});
+    addRange(rows, Ctl::LblTap, 0, {"话筒", "效果", "音乐", "路由混音", "系统", "分频输出"});
+    rows.push_back({Ctl::LblMenu, 4, "系统设置"});
+    addRange(rows, Ctl::LblMenu, 7, {"电脑保存", "电脑调用", "全部预设备份", "全部预设恢复", "预设管理"});
+    addRange(rows, Ctl::LblSourceIN, 0, {"模拟A", "模拟B", "光纤", "同轴"});
+    addRange(rows, Ctl::Label1, 0, {"输入音源", "话筒输入音量", "反馈抑制器", "主输出音量"});
+    rows.push_back({Ctl::Label1, 12, "全部静音"});
+    addRange(rows, Ctl::Label3, 2, {"开启", "关闭"});
     for (auto [index, text] : std::vector<std::pair<int, QString>>{
              {91, "输出联动"}, {90, "粉红噪声"}, {11, "噪声门"}, {12, "激励器"}, {1, "RMS压缩器"},
              {75, "回声"}, {83, "混响"}, {20, "输出1-路由混合"}, {25, "辅助输出-路由混合"}})
-        rows.push_back({"Frame1", index, text});
-    for (int i = 0; i <= 5; ++i) rows.push_back({"Frame2", i, "参量均衡器"});
-    rows.push_back({"LblLimiter", 34, "类型"});
-    rows.push_back({"LblLimiter", 71, "速度"});
-    rows.push_back({"LblLimiter", 118, "拐点"});
-    rows.push_back({"LblMixer", 0, "话筒"});
-    rows.push_back({"LblMixer", 1, "效果左"});
-    rows.push_back({"LblMixer", 24, "效果右"});
-    rows.push_back({"LblOutCopy", -1, "输出复制"});
-    rows.push_back({"LblLock", -1, "系统锁定"});
+        rows.push_back({Ctl::Frame1, index, text});
+    for (int i = 0; i <= 5; ++i) rows.push_back({Ctl::Frame2, i, "参量均衡器"});
+    rows.push_back({Ctl::LblLimiter, 34, "类型"});
+    rows.push_back({Ctl::LblLimiter, 71, "速度"});
+    rows.push_back({Ctl::LblLimiter, 118, "拐点"});
+    rows.push_back({Ctl::LblMixer, 0, "话筒"});
+    rows.push_back({Ctl::LblMixer, 1, "效果左"});
+    rows.push_back({Ctl::LblMixer, 24, "效果右"});
+    rows.push_back({Ctl::LblOutCopy, -1, "输出复制"});
+    rows.push_back({Ctl::LblLock, -1, "系统锁定"});
     // Rows built by rule
-    for (int j = 0; j < 10; ++j) rows.push_back({"FrameMicEQ", j, QStringLiteral("均衡%1").arg(j + 1)});
-    for (int j = 0; j < 5; ++j) rows.push_back({"LblPost", j, QStringLiteral("输出%1").arg(j + 1)});
-    for (int j = 0; j < 10; ++j) addRange(rows, "LblLPEQMIC", 3 * j, {"频率", "Q值", "增益"});
-    for (int i = 12; i <= 19; ++i) rows.push_back({"LblMenu", i, i % 2 == 0 ? "保存" : "调用"});
+    for (int j = 0; j < 10; ++j) rows.push_back({Ctl::FrameMicEQ, j, QStringLiteral("均衡%1").arg(j + 1)});
+    for (int j = 0; j < 5; ++j) rows.push_back({Ctl::LblPost, j, QStringLiteral("输出%1").arg(j + 1)});
+    for (int j = 0; j < 10; ++j) addRange(rows, Ctl::LblLPEQMIC, 3 * j, {"频率", "Q值", "增益"});
+    for (int i = 12; i <= 19; ++i) rows.push_back({Ctl::LblMenu, i, i % 2 == 0 ? "保存" : "调用"});
     return rows;
 }
 
 std::vector<CaptionRow> ChineseManagementRows() {
-    Rows rows{{"Label7", -1, "界面窗口透明度"},
-              {"Label8", -1, "界面皮肤样式"},
-              {"Frame1", 0, "系统初始设定"},
-              {"Frame1", 1, "设备Logo编辑"},
-              {"Label3", -1, "设备显示屏显示Logo"},
-              {"LblLimiter", 94, "保存"}};
-    addRange(rows, "Option1", 0, {"样式1", "样式2", "样式3", "样式4"});
+    Rows rows{{Ctl::Label7, -1, "界面窗口透明度"},
+              {Ctl::Label8, -1, "界面皮肤样式"},
+              {Ctl::Frame1, 0, "系统初始设定"},
+              {Ctl::Frame1, 1, "设备Logo编辑"},
+              {Ctl::Label3, -1, "设备显示屏显示Logo"},
+              {Ctl::LblLimiter, 94, "保存"}};
+    addRange(rows, Ctl::Option1, 0, {"样式1", "样式2", "样式3", "样式4"});
     return rows;
 }
 
 std::vector<CaptionRow> ChinesePresetNameRows() {
-    return {{"Label1", 1, "预设列表"},
-            {"Label1", 235, "索引号"},
-            {"Label1", 0, "名字:"},
-            {"LblMenu", 5, "保存"},
-            {"LblMenu", 6, "调用"}};
+    return {{Ctl::Label1, 1, "预设列表"},
+            {Ctl::Label1, 235, "索引号"},
+            {Ctl::Label1, 0, "名字:"},
+            {Ctl::LblMenu, 5, "保存"},
+            {Ctl::LblMenu, 6, "调用"}};
 }
 
 std::vector<CaptionRow> ChinesePasswordRows() {
-    return {{"caption", -1, "密码设置"},     {"Label1", -1, "输入密码"},
-            {"Label2", -1, "系统解锁"},      {"Command1", 1, "退出"},
-            {"Command1", 0, "确定"},         {"Label3", 0, "解锁"},
-            {"Label3", 1, "加锁"},           {"Command1", 3, "确定"},
-            {"Command1", 2, "配置新密码"},   {"Label5", 0, "输入密码"},
-            {"Label5", 1, "再次输入密码"},   {"Command1", 4, "取消"},
-            {"Command1", 5, "确定"}};
+    return {{std::nullopt, -1, "密码设置"},     {Ctl::Label1, -1, "输入密码"},
+            {Ctl::Label2, -1, "系统解锁"},      {Ctl::Command1, 1, "退出"},
+            {Ctl::Command1, 0, "确定"},         {Ctl::Label3, 0, "解锁"},
+            {Ctl::Label3, 1, "加锁"},           {Ctl::Command1, 3, "确定"},
+            {Ctl::Command1, 2, "配置新密码"},   {Ctl::Label5, 0, "输入密码"},
+            {Ctl::Label5, 1, "再次输入密码"},   {Ctl::Command1, 4, "取消"},
+            {Ctl::Command1, 5, "确定"}};
 }
 
 std::vector<CaptionRow> ChineseCopyOutRows() {
-    return {{"caption", -1, "输出通道复制"},
-            {"Label1", 0, "输出源"},
-            {"Label1", 1, "复制到"},
-            {"Command1", 0, "确定"},
-            {"Command1", 1, "取消"}};
+    return {{std::nullopt, -1, "输出通道复制"},
+            {Ctl::Label1, 0, "输出源"},
+            {Ctl::Label1, 1, "复制到"},
+            {Ctl::Command1, 0, "确定"},
+            {Ctl::Command1, 1, "取消"}};
 }
 
 std::vector<CaptionRow> ChineseMessageBoxRows() {
-    return {{"MsgLbl", -1, "您确定要退出吗?"}, {"LblMenu", 7, "确定"}, {"LblMenu", 8, "取消"}};
+    return {{Ctl::MsgLbl, -1, "您确定要退出吗?"}, {Ctl::LblMenu, 7, "确定"}, {Ctl::LblMenu, 8, "取消"}};
 }
 
 bool IsChineseMainLabel1(int index) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QString>
+
+#include <optional>
 #include <vector>
+
+#include "base/control_names.h"
 
 namespace kp {
 
 struct UiLanguage;
 
-// One Chinese caption: the control array's name, the index (-1 for a single control, and the
-// window's own caption is the control "caption") and the text.
+// One Chinese caption: the control array, the index (-1 for a single control) and the text.
+// A row without a control is the window's own caption.
 struct CaptionRow {
-    QString control;
+    std::optional<Ctl> control;
     int index;
     QString chinese;
 };

@@ -12,16 +12,15 @@ namespace {
 constexpr double kInputHandleWidth = 105, kInputHandleDrop = 30;
 constexpr double kOutputHandleWidth = 135, kOutputHandleDrop = 50;
 
-const char* const kChannelLabels[kOutputChannels] = {"CH1Label", "CH2Label", "CH3Label",
-                                                      "CH4Label", "CH5Label"};
+using OutputControls::kNumberLabels;
 
 void addInputBands(std::vector<NodeRow>& rows) {
     for (int b = 0; b < kInputBands; ++b) {
         rows.push_back({b, EqGraphMic, NodeRole::MicBand, -1, b, b, kInputHandleWidth,
-                        kInputHandleDrop, {"MicEQNum_Label", b}, 0, {"TxtPEQMIC", 3 * b},
-                        {"TxtPEQMIC", 3 * b + 1}, {"TxtPEQMIC", 3 * b + 2},
-                        {"ImgMicrophone", 77 + 3 * b}, {"ImgMicrophone", 78 + 3 * b},
-                        {"ImgMicrophone", 79 + 3 * b}, 82});
+                        kInputHandleDrop, {Ctl::MicEQNum_Label, b}, 0, {Ctl::TxtPEQMIC, 3 * b},
+                        {Ctl::TxtPEQMIC, 3 * b + 1}, {Ctl::TxtPEQMIC, 3 * b + 2},
+                        {Ctl::ImgMicrophone, 77 + 3 * b}, {Ctl::ImgMicrophone, 78 + 3 * b},
+                        {Ctl::ImgMicrophone, 79 + 3 * b}, 82});
     }
     // The music graph's nodes 11..20 and handles 28..37 find their band and boxes by index.
     for (int node = 11; node < 11 + kInputBands; ++node) {
@@ -29,10 +28,10 @@ void addInputBands(std::vector<NodeRow>& rows) {
         const int handle = 28 + b;
         const int gainBox = handle + MusicHandleTextOffset(handle) - 26;
         rows.push_back({node, EqGraphMusic, NodeRole::MusicBand, -1, b, handle,
-                        kInputHandleWidth, kInputHandleDrop, {"MusEQNum_Label", node}, 1,
-                        {"TxtPEQMus", gainBox - 2}, {"TxtPEQMus", gainBox - 1},
-                        {"TxtPEQMus", gainBox}, {"ImgMusic", gainBox - 2},
-                        {"ImgMusic", gainBox - 1}, {"ImgMusic", gainBox}, 204});
+                        kInputHandleWidth, kInputHandleDrop, {Ctl::MusEQNum_Label, node}, 1,
+                        {Ctl::TxtPEQMus, gainBox - 2}, {Ctl::TxtPEQMus, gainBox - 1},
+                        {Ctl::TxtPEQMus, gainBox}, {Ctl::ImgMusic, gainBox - 2},
+                        {Ctl::ImgMusic, gainBox - 1}, {Ctl::ImgMusic, gainBox}, 204});
     }
 }
 
@@ -44,9 +43,9 @@ void addOutputFilters(std::vector<NodeRow>& rows) {
             const int fader = OutputControls::FilterThumb(c, k, 0);
             rows.push_back({OutputControls::FilterNode(c, k), graph, NodeRole::OutputFilter, c, k,
                             OutputControls::FilterHandles(c, k), kOutputHandleWidth,
-                            kOutputHandleDrop, {kChannelLabels[c], k}, c + 2,
-                            {"TxtOutput", box}, {"TxtOutput", box + 1}, {"TxtOutput", box + 2},
-                            {"Image6", fader}, {"Image6", fader + 1}, {"Image6", fader + 2}, 24});
+                            kOutputHandleDrop, {kNumberLabels[static_cast<std::size_t>(c)], k}, c + 2,
+                            {Ctl::TxtOutput, box}, {Ctl::TxtOutput, box + 1}, {Ctl::TxtOutput, box + 2},
+                            {Ctl::Image6, fader}, {Ctl::Image6, fader + 1}, {Ctl::Image6, fader + 2}, 24});
         }
     }
 }
@@ -56,13 +55,13 @@ void addCrossovers(std::vector<NodeRow>& rows) {
         rows.push_back({node, graph, NodeRole::Crossover, channel, kind, -1, 0, 0, {}, -1, box,
                         {}, {}, {}, {}, {}, -1});
     };
-    corner(10, EqGraphMic, -1, CrossoverHighPass, {"TxtPEQMIC", 30});
-    corner(64, EqGraphMic, -1, CrossoverLowPass, {"TxtPEQMIC", 41});
+    corner(10, EqGraphMic, -1, CrossoverHighPass, {Ctl::TxtPEQMIC, 30});
+    corner(64, EqGraphMic, -1, CrossoverLowPass, {Ctl::TxtPEQMIC, 41});
     for (int c = 0; c < kOutputChannels; ++c) {
         for (const bool low : {false, true})
             corner(OutputControls::CrossoverNode(c, low), GraphOfOutputChannel(c), c,
                    low ? CrossoverLowPass : CrossoverHighPass,
-                   {"TxtOutput", OutputControls::CrossoverBox(c, low)});
+                   {Ctl::TxtOutput, OutputControls::CrossoverBox(c, low)});
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "base/control_names.h"
+
 namespace kp {
 
-// A control of the main window by its array name and index; an empty name means none.
+// A control of the main window by its array and index; index -1 means none (every control a
+// node is tied to is an element of its array).
 struct ControlRef {
-    const char* array = "";
+    Ctl array{};
     int index = -1;
-    bool exists() const { return array[0] != '\0'; }
+    bool exists() const { return index >= 0; }
 };
 
 enum class NodeRole { MicBand, MusicBand, OutputFilter, Crossover };

@@ -7,8 +7,8 @@
 
 namespace kp {
 
-// The rules of box `index` of the family `array` ("TxtPEQMIC", ..., "TxtMasterVoume"; -1 for a
+// The rules of box `index` of the family `array` (Ctl::TxtPEQMIC, ..., Ctl::TxtMasterVoume; -1 for a
 // single box).
-BoxRules RulesOfBox(const QString& array, int index);
+BoxRules RulesOfBox(Ctl array, int index);
 
 }  // namespace kp

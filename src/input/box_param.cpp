@@ -9,7 +9,7 @@ namespace kp {
 int BoxParam::clamp(int box) const { return std::clamp(box, boxMin(), boxMax()); }
 
 std::optional<BoxParam> FindBoxParam(const ControlMap& map, const ParamTable& table,
-                                     const QString& array, int index) {
+                                     Ctl array, int index) {
     const ControlBinding* binding = map.find(array, index);
     // A delay box in milliseconds steps the coarse part it is bound to.
     if (!binding || binding->param >= table.size() ||

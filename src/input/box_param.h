@@ -29,6 +29,6 @@ struct BoxParam {
 // The parameter a value box edits; none for a control that is not a value box (a metres box,
 // a display, a box of the sixth channel).
 std::optional<BoxParam> FindBoxParam(const ControlMap& map, const ParamTable& table,
-                                     const QString& array, int index);
+                                     Ctl array, int index);
 
 }  // namespace kp

@@ -13,7 +13,7 @@ namespace kp {
 
 // What a commit reads: the box array, the rows it serves and how strictly the text is read.
 struct CommitRule {
-    const char* array;
+    Ctl array;
     Codec codec;
     NumberReading reading;
     std::array<Group, 3> groups;
@@ -30,20 +30,20 @@ constexpr Groups kPreEqBands{EchoPreEq, ReverbPreEq, ReverbPreEq};
 constexpr Groups kCrossovers{OutputHighpass, OutputLowpass, OutputLowpass};
 constexpr Groups kFilters{OutputFilter, OutputFilter, OutputFilter};
 
-constexpr CommitRule kMicFreq{"TxtPEQMIC", Codec::Freq, kLenient, kMicRows};
-constexpr CommitRule kMicQ{"TxtPEQMIC", Codec::Q, kLenient, kMicBands};
-constexpr CommitRule kMicGain{"TxtPEQMIC", Codec::Gain, kLenient, kMicBands};
-constexpr CommitRule kMusicFreq{"TxtPEQMus", Codec::Freq, kLenient, kMusicBands};
-constexpr CommitRule kMusicQ{"TxtPEQMus", Codec::Q, kLenient, kMusicBands};
-constexpr CommitRule kMusicGain{"TxtPEQMus", Codec::Gain, kLenient, kMusicBands};
+constexpr CommitRule kMicFreq{Ctl::TxtPEQMIC, Codec::Freq, kLenient, kMicRows};
+constexpr CommitRule kMicQ{Ctl::TxtPEQMIC, Codec::Q, kLenient, kMicBands};
+constexpr CommitRule kMicGain{Ctl::TxtPEQMIC, Codec::Gain, kLenient, kMicBands};
+constexpr CommitRule kMusicFreq{Ctl::TxtPEQMus, Codec::Freq, kLenient, kMusicBands};
+constexpr CommitRule kMusicQ{Ctl::TxtPEQMus, Codec::Q, kLenient, kMusicBands};
+constexpr CommitRule kMusicGain{Ctl::TxtPEQMus, Codec::Gain, kLenient, kMusicBands};
 // The pre-EQ frequency and gain boxes read strictly, their Q boxes leniently.
-constexpr CommitRule kEffectFreq{"TxtEffect", Codec::Freq, kStrict, kPreEqBands};
-constexpr CommitRule kEffectQ{"TxtEffect", Codec::Q, kLenient, kPreEqBands};
-constexpr CommitRule kEffectGain{"TxtEffect", Codec::Gain, kStrict, kPreEqBands};
-constexpr CommitRule kOutputXover{"TxtOutput", Codec::Freq, kStrict, kCrossovers};
-constexpr CommitRule kOutputFreq{"TxtOutput", Codec::Freq, kLenient, kFilters};
-constexpr CommitRule kOutputQ{"TxtOutput", Codec::Q, kLenient, kFilters};
-constexpr CommitRule kOutputGain{"TxtOutput", Codec::Gain, kLenient, kFilters};
+constexpr CommitRule kEffectFreq{Ctl::TxtEffect, Codec::Freq, kStrict, kPreEqBands};
+constexpr CommitRule kEffectQ{Ctl::TxtEffect, Codec::Q, kLenient, kPreEqBands};
+constexpr CommitRule kEffectGain{Ctl::TxtEffect, Codec::Gain, kStrict, kPreEqBands};
+constexpr CommitRule kOutputXover{Ctl::TxtOutput, Codec::Freq, kStrict, kCrossovers};
+constexpr CommitRule kOutputFreq{Ctl::TxtOutput, Codec::Freq, kLenient, kFilters};
+constexpr CommitRule kOutputQ{Ctl::TxtOutput, Codec::Q, kLenient, kFilters};
+constexpr CommitRule kOutputGain{Ctl::TxtOutput, Codec::Gain, kLenient, kFilters};
 
 bool serves(const CommitRule& rule, const Param& row) {
     return row.codec == rule.codec &&
@@ -54,7 +54,7 @@ using EnterHandler = TypedResult (*)(TypedEntry&, int box, const QString& text);
 
 // Which boxes take a typed value, by box array, the group of the row they show and its codec.
 struct EnterRow {
-    const char* array;
+    Ctl array;
     Group group;
     Codec codec;
     EnterHandler enter;
@@ -63,25 +63,25 @@ struct EnterRow {
 #define KP_ENTER(fn) [](TypedEntry& e, int box, const QString& text) { return e.fn(box, text); }
 
 const std::array<EnterRow, 19> kEnterRows{{
-    {"TxtPEQMIC", Group::MicPeq, Codec::Freq, KP_ENTER(CommitMicEqFreq)},
-    {"TxtPEQMIC", Group::MicPeq, Codec::Q, KP_ENTER(CommitMicEqQ)},
-    {"TxtPEQMIC", Group::MicPeq, Codec::Gain, KP_ENTER(CommitMicEqGain)},
-    {"TxtPEQMIC", Group::MicHighpass, Codec::Freq, KP_ENTER(EnterMicPass)},
-    {"TxtPEQMIC", Group::MicLowpass, Codec::Freq, KP_ENTER(EnterMicPass)},
-    {"TxtPEQMus", Group::MusicPeq, Codec::Freq, KP_ENTER(CommitMusicEqFreq)},
-    {"TxtPEQMus", Group::MusicPeq, Codec::Q, KP_ENTER(CommitMusicEqQ)},
-    {"TxtPEQMus", Group::MusicPeq, Codec::Gain, KP_ENTER(CommitMusicEqGain)},
-    {"TxtEffect", Group::EchoPreEq, Codec::Freq, KP_ENTER(CommitEffectEqFreq)},
-    {"TxtEffect", Group::EchoPreEq, Codec::Q, KP_ENTER(CommitEffectEqQ)},
-    {"TxtEffect", Group::EchoPreEq, Codec::Gain, KP_ENTER(CommitEffectEqGain)},
-    {"TxtEffect", Group::ReverbPreEq, Codec::Freq, KP_ENTER(CommitEffectEqFreq)},
-    {"TxtEffect", Group::ReverbPreEq, Codec::Q, KP_ENTER(CommitEffectEqQ)},
-    {"TxtEffect", Group::ReverbPreEq, Codec::Gain, KP_ENTER(CommitEffectEqGain)},
-    {"TxtOutput", Group::OutputFilter, Codec::Freq, KP_ENTER(CommitOutputEqFreq)},
-    {"TxtOutput", Group::OutputFilter, Codec::Q, KP_ENTER(CommitOutputEqQ)},
-    {"TxtOutput", Group::OutputFilter, Codec::Gain, KP_ENTER(CommitOutputEqGain)},
-    {"TxtOutput", Group::OutputHighpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
-    {"TxtOutput", Group::OutputLowpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
+    {Ctl::TxtPEQMIC, Group::MicPeq, Codec::Freq, KP_ENTER(CommitMicEqFreq)},
+    {Ctl::TxtPEQMIC, Group::MicPeq, Codec::Q, KP_ENTER(CommitMicEqQ)},
+    {Ctl::TxtPEQMIC, Group::MicPeq, Codec::Gain, KP_ENTER(CommitMicEqGain)},
+    {Ctl::TxtPEQMIC, Group::MicHighpass, Codec::Freq, KP_ENTER(EnterMicPass)},
+    {Ctl::TxtPEQMIC, Group::MicLowpass, Codec::Freq, KP_ENTER(EnterMicPass)},
+    {Ctl::TxtPEQMus, Group::MusicPeq, Codec::Freq, KP_ENTER(CommitMusicEqFreq)},
+    {Ctl::TxtPEQMus, Group::MusicPeq, Codec::Q, KP_ENTER(CommitMusicEqQ)},
+    {Ctl::TxtPEQMus, Group::MusicPeq, Codec::Gain, KP_ENTER(CommitMusicEqGain)},
+    {Ctl::TxtEffect, Group::EchoPreEq, Codec::Freq, KP_ENTER(CommitEffectEqFreq)},
+    {Ctl::TxtEffect, Group::EchoPreEq, Codec::Q, KP_ENTER(CommitEffectEqQ)},
+    {Ctl::TxtEffect, Group::EchoPreEq, Codec::Gain, KP_ENTER(CommitEffectEqGain)},
+    {Ctl::TxtEffect, Group::ReverbPreEq, Codec::Freq, KP_ENTER(CommitEffectEqFreq)},
+    {Ctl::TxtEffect, Group::ReverbPreEq, Codec::Q, KP_ENTER(CommitEffectEqQ)},
+    {Ctl::TxtEffect, Group::ReverbPreEq, Codec::Gain, KP_ENTER(CommitEffectEqGain)},
+    {Ctl::TxtOutput, Group::OutputFilter, Codec::Freq, KP_ENTER(CommitOutputEqFreq)},
+    {Ctl::TxtOutput, Group::OutputFilter, Codec::Q, KP_ENTER(CommitOutputEqQ)},
+    {Ctl::TxtOutput, Group::OutputFilter, Codec::Gain, KP_ENTER(CommitOutputEqGain)},
+    {Ctl::TxtOutput, Group::OutputHighpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
+    {Ctl::TxtOutput, Group::OutputLowpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
 }};
 
 #undef KP_ENTER
@@ -109,11 +109,11 @@ TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& t
     return TypedResult::Committed;
 }
 
-TypedResult TypedEntry::Enter(const QString& array, int index, const QString& text) {
+TypedResult TypedEntry::Enter(Ctl array, int index, const QString& text) {
     const auto target = FindBoxParam(map_, road_.table(), array, index);
     if (!target) return TypedResult::NotTyped;
     for (const EnterRow& row : kEnterRows)
-        if (array == QLatin1String(row.array) && target->row->group == row.group &&
+        if (array == row.array && target->row->group == row.group &&
             target->row->codec == row.codec)
             return row.enter(*this, index, text);
     return TypedResult::NotTyped;
@@ -176,7 +176,7 @@ TypedResult TypedEntry::CommitOutputEqGain(int box, const QString& text, Origin 
     return result;
 }
 
-std::optional<QString> TypedEntry::keepPairOrder(const QString& array, int box,
+std::optional<QString> TypedEntry::keepPairOrder(Ctl array, int box,
                                                  const QString& text) const {
     const auto own = ReadNumberText(text, NumberReading::Strict);
     if (!own) return std::nullopt;
@@ -195,11 +195,11 @@ std::optional<QString> TypedEntry::keepPairOrder(const QString& array, int box,
 
 std::optional<QString> TypedEntry::KeepMicHighpassBelowLowpass(int box,
                                                                const QString& text) const {
-    return keepPairOrder("TxtPEQMIC", box, text);
+    return keepPairOrder(Ctl::TxtPEQMIC, box, text);
 }
 
 std::optional<QString> TypedEntry::KeepHighpassBelowLowpass(int box, const QString& text) const {
-    return keepPairOrder("TxtOutput", box, text);
+    return keepPairOrder(Ctl::TxtOutput, box, text);
 }
 
 }  // namespace kp

@@ -26,7 +26,7 @@ public:
 
     // Enter in a value box, as its key handler runs it: the commit of the box's kind, with
     // the high-pass / low-pass order kept first for a crossover box.
-    TypedResult Enter(const QString& array, int index, const QString& text);
+    TypedResult Enter(Ctl array, int index, const QString& text);
     // The Enter of a microphone high-pass / low-pass box and of an output crossover box.
     TypedResult EnterMicPass(int box, const QString& text);
     TypedResult EnterOutputXover(int box, const QString& text);
@@ -56,7 +56,7 @@ public:
 
 private:
     TypedResult commit(const CommitRule& rule, int box, const QString& text, Origin origin);
-    std::optional<QString> keepPairOrder(const QString& array, int box,
+    std::optional<QString> keepPairOrder(Ctl array, int box,
                                          const QString& text) const;
     int codeOf(Codec codec, double value) const;
 

@@ -13,26 +13,29 @@ namespace {
 
 struct FamilyBoxes {
     int family;
-    const char* array;
+    Ctl array;
     std::array<std::pair<int, int>, 3> cases;  // index ranges with a value routine
 };
 
 constexpr std::pair<int, int> kNone{0, -1};
 
 constexpr std::array<FamilyBoxes, 7> kFamilies{{
-    {FamilyPeqMic, "TxtPEQMIC", {{{0, 43}, {50, 54}, kNone}}},
-    {FamilyEffect, "TxtEffect", {{{0, 14}, {25, 40}, {42, 47}}}},
-    {FamilyGeq, "TxtGEQ", {{{36, 47}, kNone, kNone}}},
-    {FamilyMixer, "TxtMixer", {{{0, 24}, {30, 37}, kNone}}},
-    {FamilyLimiter, "TxtLimiter", {{{0, 14}, {34, 38}, {52, 56}}}},
-    {FamilyOutput, "TxtOutput", {{{0, 54}, {72, 101}, kNone}}},
-    {FamilyPeqMus, "TxtPEQMus", {{{0, 35}, kNone, kNone}}},
+    {FamilyPeqMic, Ctl::TxtPEQMIC, {{{0, 43}, {50, 54}, kNone}}},
+    {FamilyEffect, Ctl::TxtEffect, {{{0, 14}, {25, 40}, {42, 47}}}},
+    {FamilyGeq, Ctl::TxtGEQ, {{{36, 47}, kNone, kNone}}},
+    {FamilyMixer, Ctl::TxtMixer, {{{0, 24}, {30, 37}, kNone}}},
+    {FamilyLimiter, Ctl::TxtLimiter, {{{0, 14}, {34, 38}, {52, 56}}}},
+    {FamilyOutput, Ctl::TxtOutput, {{{0, 54}, {72, 101}, kNone}}},
+    {FamilyPeqMus, Ctl::TxtPEQMus, {{{0, 35}, kNone, kNone}}},
 }};
 
 // FamilyVolume's WheelIndex 0..4: MIC-1, MIC-2, feedback intensity, master, MIC-3.
-const std::array<std::pair<const char*, int>, 5> kVolumeBoxes{{
-    {"TxtMICVolume", 0}, {"TxtMICVolume", 1}, {"TxtFeedback", -1}, {"TxtMasterVoume", -1},
-    {"TxtMICVolume", 2},
+constexpr std::array<ControlKey, 5> kVolumeBoxes{{
+    {Ctl::TxtMICVolume, 0},
+    {Ctl::TxtMICVolume, 1},
+    {Ctl::TxtFeedback, -1},
+    {Ctl::TxtMasterVoume, -1},
+    {Ctl::TxtMICVolume, 2},
 }};
 
 bool isFilterOfChannels(const Param& row, int first, int last) {
@@ -44,7 +47,7 @@ bool isFilterOfChannels(const Param& row, int first, int last) {
 std::optional<ControlKey> WheelBoxControl(int family, int index) {
     if (family == FamilyVolume) {
         if (index < 0 || index >= static_cast<int>(kVolumeBoxes.size())) return std::nullopt;
-        return ControlKey{kVolumeBoxes[index].first, kVolumeBoxes[index].second};
+        return kVolumeBoxes[static_cast<std::size_t>(index)];
     }
     for (const FamilyBoxes& f : kFamilies) {
         if (f.family != family) continue;

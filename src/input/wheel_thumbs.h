@@ -21,7 +21,7 @@ public:
     std::optional<ControlKey> outputThumbOf(int box) const;
 
 private:
-    void add(int family, int index, const char* array, int thumb);
+    void add(int family, int index, Ctl array, int thumb);
     std::map<std::pair<int, int>, ControlKey> thumbs_;
 };
 

@@ -36,8 +36,8 @@ CurveView::CurveView(const ParamTable& table, const ControlMap& map, const Param
                      const LookupTables& tables, EqGraphs& graphs)
     : table_(table), map_(map), image_(image), tables_(tables), graphs_(graphs) {
     // The curve routines test switches by their window index; the map names each one's row.
-    auto bindingOff = [this](const char* array, int index) {
-        const ControlBinding* b = map_.find(QString::fromLatin1(array), index);
+    auto bindingOff = [this](Ctl array, int index) {
+        const ControlBinding* b = map_.find(array, index);
         return b != nullptr && off(b->param);
     };
     CurveSwitches& s = graphs_.curves().switches();
@@ -46,8 +46,8 @@ CurveView::CurveView(const ParamTable& table, const ControlMap& map, const Param
         return off(graph == EqGraphMusic ? table_.MusicPeq(band, OutKind::FilterSwitch)
                                          : table_.MicPeq(band, OutKind::FilterSwitch));
     };
-    s.outputBandOff = [bindingOff](int index) { return bindingOff("ImgCHPEQbypass", index); };
-    s.blockBypassed = [bindingOff](int index) { return bindingOff("ImgActive", index); };
+    s.outputBandOff = [bindingOff](int index) { return bindingOff(Ctl::ImgCHPEQbypass, index); };
+    s.blockBypassed = [bindingOff](int index) { return bindingOff(Ctl::ImgActive, index); };
 }
 
 int CurveView::value(ParamId id) const {

@@ -26,13 +26,13 @@ void EditingInput::wire(ValueBoxServices& boxes) {
         core_.state.WheelFamily = family;
         core_.state.WheelIndex = static_cast<int>(index);
     };
-    boxes.savedText = [this](const QString& array, int index) {
+    boxes.savedText = [this](Ctl array, int index) {
         return std::as_const(core_.state.savedTexts).slotOf(array, index);
     };
-    boxes.enter = [this](const QString& array, int index, const QString& text) {
+    boxes.enter = [this](Ctl array, int index, const QString& text) {
         return typed_.Enter(array, index, text);
     };
-    boxes.thumbLook = [this](const QString& array, int index, ThumbLook look) {
+    boxes.thumbLook = [this](Ctl array, int index, ThumbLook look) {
         showThumb(array, index, look);
     };
     wheel_.onStep = [this](int direction) { step(direction); };
@@ -60,7 +60,7 @@ void EditingInput::step(int direction) {
     });
 }
 
-void EditingInput::showThumb(const QString& array, int index, ThumbLook look) {
+void EditingInput::showThumb(Ctl array, int index, ThumbLook look) {
     const BoxRules rules = RulesOfBox(array, index);
     if (rules.wheelFamily < 0) return;
     if (SliderThumb* thumb = thumbOf(rules.wheelFamily, static_cast<int>(rules.wheelIndex)))

@@ -35,7 +35,7 @@ public:
     // One wheel step of the focused box, +1 up, -1 down.
     void step(int direction);
     // The look of a value box's thumb while it is typed into and after its commit.
-    void showThumb(const QString& array, int index, ThumbLook look);
+    void showThumb(Ctl array, int index, ThumbLook look);
 
     TypedEntry& typedEntry() { return typed_; }
 

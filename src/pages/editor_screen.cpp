@@ -42,8 +42,8 @@ namespace kp {
 namespace {
 constexpr int kFlatGainCode = 24;  // 0.0 dB
 
-QString peqBox(int section) {
-    return section == 0 ? QStringLiteral("TxtPEQMIC") : QStringLiteral("TxtPEQMus");
+Ctl peqBox(int section) {
+    return section == 0 ? Ctl::TxtPEQMIC : Ctl::TxtPEQMus;
 }
 }  // namespace
 

@@ -18,9 +18,9 @@ namespace ML = MainWindowLayout;
 
 namespace {
 
-constexpr const char* kGainThumb = "Image6";
-constexpr const char* kThumb = "Image7";
-constexpr const char* kBox = "TxtEffect";
+constexpr Ctl kGainThumb = Ctl::Image6;
+constexpr Ctl kThumb = Ctl::Image7;
+constexpr Ctl kBox = Ctl::TxtEffect;
 
 // Inside an effect frame: the gains and the pre-EQ side by side under the type list, then the
 // parameter groups one under the other.
@@ -83,7 +83,7 @@ constexpr int kSnappingThumbs[] = {16, 51, 52, 53, 54, 55, 56, 57, 32, 35, 38, 4
 double longestTrack(const std::vector<FaderColumn>& columns) {
     double longest = 0;
     for (const FaderColumn& c : columns) {
-        const SliderTrack& track = ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb);
+        const SliderTrack& track = ThumbTrack(c.thumbArray, c.thumb);
         longest = std::max(longest, static_cast<double>(track.end));
     }
     return longest;
@@ -118,8 +118,7 @@ void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place
     for (std::size_t i = 0; i < g.columns.size(); ++i) {
         const double x = left + static_cast<double>(i) * faders.pitch;
         const double unitLeft = x + (faders.pitch + boxWidth) / 2 + 15;
-        units.rows.push_back({RowKind::Caption, QString::fromLatin1(g.columns[i].unit), -1,
-                              {unitLeft, 0, x + faders.pitch - unitLeft, kColumnBoxHeight}});
+        units.rows.push_back(TextRow(QString::fromLatin1(g.columns[i].unit), {unitLeft, 0, x + faders.pitch - unitLeft, kColumnBoxHeight}));
     }
     smallCaptions(*BuildBlock(*panel, units, s));
 }
@@ -138,7 +137,7 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
     static const char* const kUnits[3] = {"Hz", "Oct.", "dB"};
     const double pitch = std::floor((place.width - 2 * kInset) / 3);
     const double left = (place.width - 3 * pitch) / 2;
-    const QString thumbs = QString::fromLatin1(kThumb);
+    const Ctl thumbs = kThumb;
     const double track = ThumbTrack(thumbs, e.firstBandThumb).end;
 
     PageBlock captions{{0, 360, place.width, 240}, {}, false};
@@ -147,22 +146,20 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
     for (int b = 0; b < 3; ++b) {
         const double x = left + b * pitch;
         const double beside = x + kBesideThumb;
-        captions.rows.push_back({RowKind::Caption, QStringLiteral("Band %1").arg(b + 1), -1,
-                                 {x, 0, pitch, 240}});
+        captions.rows.push_back(TextRow(QStringLiteral("Band %1").arg(b + 1), {x, 0, pitch, 240}));
         const int thumb = e.firstBandThumb + 3 * b;
         bands.rows.push_back({RowKind::Thumb, thumbs, thumb, {x + kThumbLeft, 0, 0, 0},
                               &ThumbTrack(thumbs, thumb)});
-        bands.rows.push_back({RowKind::Switch, QStringLiteral("ImgCHPEQbypass"),
+        bands.rows.push_back({RowKind::Switch, Ctl::ImgCHPEQbypass,
                               e.firstBandSwitch + b,
                               {beside, 0, kSwitchWidth, kSwitchHeight}});
         for (int k = 0; k < 3; ++k) {
             const double y = kBoxesTop + k * kBoxRow;
-            bands.rows.push_back({RowKind::Box, QString::fromLatin1(kBox),
+            bands.rows.push_back({RowKind::Box, kBox,
                                   e.firstBandBox + 3 * b + k,
                                   {beside, y, kBoxWidth, kColumnBoxHeight}});
-            units.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
-                                  {beside + kBoxWidth + 15, y, x + pitch - beside - kBoxWidth - 15,
-                                   kColumnBoxHeight}});
+            units.rows.push_back(TextRow(QString::fromLatin1(kUnits[k]), {beside + kBoxWidth + 15, y, x + pitch - beside - kBoxWidth - 15,
+                                   kColumnBoxHeight}));
         }
     }
     smallCaptions(*BuildBlock(*panel, captions, s));
@@ -244,7 +241,7 @@ void BuildEffectsPage(MainControls& c, RowServices& s) {
     for (const Effect& e : kEffects) buildEffect(c, e, s);
     buildGainFrame(c, s);
     // Eff. Gain never above Max Gain, Max Gain never below Eff. Gain.
-    CoupleGains(c.Image6.at(45), c.Image6.at(75), s, QString::fromLatin1(kGainThumb), 45, 75);
+    CoupleGains(c.Image6.at(45), c.Image6.at(75), s, kGainThumb, 45, 75);
     snapToSteps(c.Image7);
     releaseGainThumbsOnBlockClick(c);
 }

@@ -30,7 +30,7 @@ void BuildEqFlatButtons(MainControls& c, const PictureSet& pictures,
         const PictureButton button = MakePictureButton(
             frame, pictures.commandButton(), place, QStringLiteral("EQ Flat"), look::kText,
             [click, i] { click(i); });
-        button.image->setObjectName(ObjectName(QStringLiteral("EQ_FlatImage"), i));
+        button.image->setObjectName(ObjectName(Ctl::EQ_FlatImage, i));
         button.image->show();
         button.caption->show();
     }

@@ -26,15 +26,15 @@ TwipsRect HeaderSwitchPlace(double frameWidth) {
 
 PageBlock HeaderSwitch(int index, double frameWidth) {
     return {{0, 0, frameWidth, kGroupHeader},
-            {{RowKind::Switch, QStringLiteral("ImgActive"), index, HeaderSwitchPlace(frameWidth)}},
+            {{RowKind::Switch, Ctl::ImgActive, index, HeaderSwitchPlace(frameWidth)}},
             false};
 }
 
 PageBlock HeaderMute(int label, int mute, double frameWidth) {
     return {{frameWidth - 1500, 0, 1500, kGroupHeader},
-            {{RowKind::Caption, QStringLiteral("Label1"), label, {0, 45, 760, 240}, nullptr,
+            {{RowKind::Caption, Ctl::Label1, label, {0, 45, 760, 240}, nullptr,
               QStringLiteral("MUTE")},
-             {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), mute, {800, 40, 540, 255}}},
+             {RowKind::Switch, Ctl::ImgCHPEQbypass, mute, {800, 40, 540, 255}}},
             false};
 }
 
@@ -47,7 +47,7 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
 
     double longest = 0;
     for (const FaderColumn& c : g.columns)
-        longest = std::max(longest, static_cast<double>(ThumbTrack(QString::fromLatin1(c.thumbArray), c.thumb).end));
+        longest = std::max(longest, static_cast<double>(ThumbTrack(c.thumbArray, c.thumb).end));
     const double boxWidth = std::min(g.pitch - 60, 900.0);
     const double captionHeight = g.twoLineCaptions ? 2 * kCaptionHeight : kCaptionHeight;
     const double sliderTop = kSliderTop + captionHeight - kCaptionHeight;
@@ -59,16 +59,16 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
     for (std::size_t i = 0; i < g.columns.size(); ++i) {
         const FaderColumn& c = g.columns[i];
         const double x = left + static_cast<double>(i) * g.pitch;
-        const QString thumb = QString::fromLatin1(c.thumbArray);
+        const Ctl thumb = c.thumbArray;
         const TwipsRect captionPlace = g.twoLineCaptions
                                            ? TwipsRect{x + 20, 0, g.pitch - 40, captionHeight}
                                            : TwipsRect{x - 60, 0, g.pitch + 120, kCaptionHeight};
         captions.rows.push_back(
-            {RowKind::Caption, QString::fromUtf8(c.caption), -1, captionPlace});
+            TextRow(QString::fromUtf8(c.caption), captionPlace));
         faders.rows.push_back({RowKind::Thumb, thumb, c.thumb,
                                {x + (g.pitch - kThumbWidth) / 2, 0, 0, 0},
                                &ThumbTrack(thumb, c.thumb)});
-        faders.rows.push_back({RowKind::Box, QString::fromLatin1(c.boxArray), c.box,
+        faders.rows.push_back({RowKind::Box, c.boxArray, c.box,
                                {x + (g.pitch - boxWidth) / 2, longest + kBoxGap, boxWidth,
                                 kColumnBoxHeight}});
     }
@@ -86,7 +86,7 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
     return frame;
 }
 
-void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, const QString& array,
+void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& s, Ctl array,
                  int gainIndex, int maxIndex) {
     const ControlBinding* low = s.map.find(array, gainIndex);
     const ControlBinding* high = s.map.find(array, maxIndex);
@@ -138,7 +138,7 @@ constexpr double kUnitGap = 10;
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
     const double width = frame.width() * 15.0;
     const double left = (width - 10 * kBandPitch) / 2;
-    const QString thumbArray = QString::fromLatin1(bands.thumbArray);
+    const Ctl thumbArray = bands.thumbArray;
     const SliderTrack& track = ThumbTrack(thumbArray, bands.firstGainThumb);
     const double switchTop = track.end + 40;
     const double boxTop = switchTop + kSwitchHeight + 50;
@@ -150,7 +150,7 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
         // The band's own frame, whose caption the node editor lights while the band's node is
         // under the pointer.
         auto* band = new FramePanel(QStringLiteral("PEQ-%1").arg(b + 1), &frame);
-        band->setObjectName(ObjectName(QString::fromLatin1(bands.bandFrames), b));
+        band->setObjectName(ObjectName(bands.bandFrames, b));
         band->setHighlighted(false);
         Place(*band, {left + b * kBandPitch + kBandGap / 2, bands.top, inner, height});
         const int thumb = bands.firstGainThumb + 3 * b;
@@ -159,17 +159,16 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
         column.rows.push_back({RowKind::Thumb, thumbArray, thumb,
                                {(inner - kThumbWidth) / 2, 0, 0, 0},
                                &ThumbTrack(thumbArray, thumb)});
-        column.rows.push_back({RowKind::Switch, QString::fromLatin1(bands.switchArray), b,
+        column.rows.push_back({RowKind::Switch, bands.switchArray, b,
                                {(inner - kSwitchWidth) / 2, switchTop, kSwitchWidth,
                                 kSwitchHeight}});
         for (int k = 0; k < 3; ++k) {
             const double y = boxTop + k * kBandRow;
-            column.rows.push_back({RowKind::Box, QString::fromLatin1(bands.boxArray), 3 * b + k,
+            column.rows.push_back({RowKind::Box, bands.boxArray, 3 * b + k,
                                    {kBandBoxLeft, y, kBandBoxWidth, kColumnBoxHeight}});
-            units.rows.push_back({RowKind::Caption, QString::fromLatin1(kUnits[k]), -1,
-                                  {kBandBoxLeft + kBandBoxWidth + kUnitGap, y,
+            units.rows.push_back(TextRow(QString::fromLatin1(kUnits[k]), {kBandBoxLeft + kBandBoxWidth + kUnitGap, y,
                                    inner - kBandBoxLeft - kBandBoxWidth - kUnitGap,
-                                   kColumnBoxHeight}});
+                                   kColumnBoxHeight}));
         }
         BuildBlock(*band, column, s);
         for (auto* unit : BuildBlock(*band, units, s)->findChildren<CaptionLabel*>())

@@ -15,9 +15,9 @@ class SliderThumb;
 // One column of a group: a caption over a vertical fader with its value box beneath.
 struct FaderColumn {
     const char* caption;
-    const char* thumbArray;
+    Ctl thumbArray;
     int thumb;
-    const char* boxArray;
+    Ctl boxArray;
     int box;
 };
 
@@ -55,7 +55,7 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& group, RowServices&
 // partner's, and the thumb is put back where that code stands, so it stops at the partner's
 // value while the pointer goes on.
 void CoupleGains(SliderThumb& gain, SliderThumb& maxGain, RowServices& services,
-                 const QString& array, int gainIndex, int maxIndex);
+                 Ctl array, int gainIndex, int maxIndex);
 
 // A high-pass thumb never passes its low-pass partner, nor the other way round; both tracks
 // must have the same geometry.
@@ -69,11 +69,11 @@ namespace kp {
 // holding its gain fader thumbArray(firstGainThumb + 3b), its ON/OFF switch switchArray(b) and
 // the frequency, Q and gain boxes boxArray(3b .. 3b + 2). `top` is in the frame.
 struct PeqBands {
-    const char* bandFrames;
-    const char* thumbArray;
+    Ctl bandFrames;
+    Ctl thumbArray;
     int firstGainThumb;
-    const char* switchArray;
-    const char* boxArray;
+    Ctl switchArray;
+    Ctl boxArray;
     double top;
 };
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& services);

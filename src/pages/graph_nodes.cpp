@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <stdexcept>
+#include <utility>
+
 #include "curves/curve_set.h"
 #include "curves/node_geometry.h"
 #include "pages/main_controls.h"
@@ -19,12 +22,18 @@ const QColor kNumberText{235, 235, 235};
 // The handle's height: as wide as tall on the output graphs, 150 on the input graphs.
 double handleHeight(const NodeRow& row) { return row.handleWidth == 105 ? 150 : row.handleWidth; }
 
-ControlArray<NodeLabel>* labelArray(MainControls& w, const char* name) {
-    const QString n = QString::fromLatin1(name);
-    for (ControlArray<NodeLabel>* a : {&w.MicEQNum_Label, &w.MusEQNum_Label, &w.CH1Label,
-                                       &w.CH2Label, &w.CH3Label, &w.CH4Label, &w.CH5Label})
-        if (a->name() == n) return a;
-    return nullptr;
+// The band number labels of a node row, which names one of these arrays or none.
+ControlArray<NodeLabel>* labelArray(MainControls& w, const ControlRef& ref) {
+    using M = MainControls;
+    static constexpr std::pair<Ctl, ControlArray<NodeLabel> M::*> kLabels[] = {
+        {Ctl::MicEQNum_Label, &M::MicEQNum_Label}, {Ctl::MusEQNum_Label, &M::MusEQNum_Label},
+        {Ctl::CH1Label, &M::CH1Label},             {Ctl::CH2Label, &M::CH2Label},
+        {Ctl::CH3Label, &M::CH3Label},             {Ctl::CH4Label, &M::CH4Label},
+        {Ctl::CH5Label, &M::CH5Label}};
+    if (!ref.exists()) return nullptr;
+    for (const auto& [array, member] : kLabels)
+        if (array == ref.array) return &(w.*member);
+    throw std::logic_error("no number labels " + ObjectName(ref.array, ref.index).toStdString());
 }
 
 // LblPEQ 0 microphone, 1 music, 2..7 CH1..CH6.
@@ -44,8 +53,7 @@ NodeLook RestingLook(int node) {
 }
 
 NodeLabel* NumberLabelOf(MainControls& w, const ControlRef& ref) {
-    if (!ref.exists()) return nullptr;
-    ControlArray<NodeLabel>* a = labelArray(w, ref.array);
+    ControlArray<NodeLabel>* a = labelArray(w, ref);
     return a ? (*a)[ref.index] : nullptr;
 }
 
@@ -71,7 +79,7 @@ void BuildGraphNodes(MainControls& w, const NodePictures& pictures) {
                 side->add(row.handle, handle);
             }
         }
-        if (ControlArray<NodeLabel>* numbers = labelArray(w, row.numberLabel.array)) {
+        if (ControlArray<NodeLabel>* numbers = labelArray(w, row.numberLabel)) {
             auto* number = new NodeLabel(graph);
             number->setFont(look::uiFont(10, true));
             number->setForeColor(kNumberText);

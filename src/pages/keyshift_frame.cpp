@@ -47,10 +47,10 @@ CaptionLabel* caption(QWidget& frame, const QString& text, const TwipsRect& plac
     return label;
 }
 
-QComboBox* list(QWidget& frame, const QString& name, const QStringList& entries, int start,
+QComboBox* list(QWidget& frame, Ctl name, const QStringList& entries, int start,
                 double top, const QString& unit) {
     auto* box = new QComboBox(&frame);
-    box->setObjectName(name);
+    box->setObjectName(ObjectName(name, -1));
     box->setFont(look::uiFont(12));
     box->setFocusPolicy(Qt::ClickFocus);
     box->addItems(entries);
@@ -70,7 +70,7 @@ KeyShiftFrame::KeyShiftFrame(QWidget& page, double left, double top) {
     // The key: scroll bar across the frame, its semitones beside it.
     caption(*frame, QStringLiteral("Key"), {kCaptionLeft, kKeyTop, 1700, kRowHeight});
     HScroll2 = new QScrollBar(Qt::Horizontal, frame);
-    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    HScroll2->setObjectName(ObjectName(Ctl::HScroll2, -1));
     HScroll2->setRange(0, 24);
     HScroll2->setPageStep(1);
     // A drag of the scroll box changes the key once, on release; arrows and trough at once.
@@ -78,7 +78,7 @@ KeyShiftFrame::KeyShiftFrame(QWidget& page, double left, double top) {
     HScroll2->setFocusPolicy(Qt::NoFocus);
     Place(*HScroll2, {kCaptionLeft, kKeyTop + 360, 3000, 255});
     Text14 = new QLineEdit(frame);
-    Text14->setObjectName(QStringLiteral("Text14"));
+    Text14->setObjectName(ObjectName(Ctl::Text14, -1));
     Text14->setReadOnly(true);
     Text14->setFocusPolicy(Qt::NoFocus);
     Text14->setAlignment(Qt::AlignCenter);
@@ -94,7 +94,7 @@ KeyShiftFrame::KeyShiftFrame(QWidget& page, double left, double top) {
     const std::array<QString, 2> options{QStringLiteral("Off"), QStringLiteral("On")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(options[static_cast<std::size_t>(i)], frame);
-        option->setObjectName(ObjectName(QStringLiteral("Option1"), i));
+        option->setObjectName(ObjectName(Ctl::Option1, i));
         option->setFont(look::uiFont(12, true));
         option->setFocusPolicy(Qt::NoFocus);
         colour(option, look::kText);
@@ -110,9 +110,9 @@ KeyShiftFrame::KeyShiftFrame(QWidget& page, double left, double top) {
     Option1[0]->setChecked(true);
 
     caption(*frame, QStringLiteral("Time Silence"), {kCaptionLeft, kTimeTop, 1950, kRowHeight});
-    TimeCombo = list(*frame, QStringLiteral("TimeCombo"), kTimes, 1, kTimeTop, QStringLiteral("s"));
+    TimeCombo = list(*frame, Ctl::TimeCombo, kTimes, 1, kTimeTop, QStringLiteral("s"));
     caption(*frame, QStringLiteral("Threshold Silence"), {kCaptionLeft, kThrTop, 1950, kRowHeight});
-    ThrCombo = list(*frame, QStringLiteral("ThrCombo"), thresholds(), 1, kThrTop,
+    ThrCombo = list(*frame, Ctl::ThrCombo, thresholds(), 1, kThrTop,
                     QStringLiteral("dB"));
     frame->show();
 }

@@ -2,7 +2,7 @@
 
 namespace kp {
 
-QWidget* MainControls::control(const QString& name, int index) const {
+QWidget* MainControls::control(Ctl name, int index) const {
     return names_->find(ObjectName(name, index));
 }
 

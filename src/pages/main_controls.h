@@ -34,62 +34,65 @@ struct MainControls {
     MainControls(const MainControls&) = delete;
     MainControls& operator=(const MainControls&) = delete;
 
-    // A control by array name and index (-1 for a single control); nullptr when the window has
-    // no such control (yet).
-    QWidget* control(const QString& name, int index) const;
+    // A control by array and index (-1 for a single control); nullptr when the window has no
+    // such control (yet).
+    QWidget* control(Ctl name, int index) const;
     // How often the name index was built: once, and again after controls were added.
     int nameIndexBuilds() const { return names_->builds(); }
 
-    ControlArray<PagePanel> PicTap{"PicTap"};          // pages, by PageId
-    ControlArray<TabImage> ImgTap{"ImgTap"};           // page tabs, by PageId
-    ControlArray<CaptionLabel> LblTap{"LblTap"};       // their captions
-    ControlArray<PagePanel> PicPost{"PicPost"};        // output sub-pages CH1..CH6
-    ControlArray<CaptionLabel> LblPost{"LblPost"};     // their tabs "CH 1".."CH 6"
-    ControlArray<ImageControl> ImgPost{"ImgPost"};     // 0: the channel tab strip
-    ControlArray<GraphCanvas> PicEQ{"PicEQ"};          // EQ graphs by EqGraph
-    ControlArray<FramePanel> Frame1{"Frame1"};         // frames: 63, 65 "PEQ"; 75 "ECHO";
-                                                       // 83 "REVERB"; 91 "Output Linked"
-    ControlArray<ImageControl> ImgClose{"ImgClose"};   // title images
-    ControlArray<CaptionLabel> Label1{"Label1"};       // captions; 234 the status label
-    ControlArray<QCheckBox> OutLink{"OutLink"};        // "Output Linked" boxes CH1..CH6
-    ControlArray<ImageControl> ImgMenu{"ImgMenu"};     // command buttons of the lower strip
-    ControlArray<CaptionLabel> LblMenu{"LblMenu"};
-    ControlArray<QComboBox> EffectModeCombo{"EffectModeCombo"};  // echo and reverb type lists
+    KP_CONTROLS(PagePanel, PicTap);  // pages, by PageId
+    KP_CONTROLS(TabImage, ImgTap);  // page tabs, by PageId
+    KP_CONTROLS(CaptionLabel, LblTap);  // their captions
+    KP_CONTROLS(PagePanel, PicPost);  // output sub-pages CH1..CH6
+    KP_CONTROLS(CaptionLabel, LblPost);  // their tabs "CH 1".."CH 6"
+    KP_CONTROLS(ImageControl, ImgPost);  // 0: the channel tab strip
+    KP_CONTROLS(GraphCanvas, PicEQ);  // EQ graphs by EqGraph
+    // Frames: 63, 65 "PEQ"; 75 "ECHO"; 83 "REVERB"; 91 "Output Linked".
+    KP_CONTROLS(FramePanel, Frame1);
+    KP_CONTROLS(ImageControl, ImgClose);  // title images
+    KP_CONTROLS(CaptionLabel, Label1);  // captions; 234 the status label
+    KP_CONTROLS(QCheckBox, OutLink);  // "Output Linked" boxes CH1..CH6
+    KP_CONTROLS(ImageControl, ImgMenu);  // command buttons of the lower strip
+    KP_CONTROLS(CaptionLabel, LblMenu);
+    KP_CONTROLS(QComboBox, EffectModeCombo);  // echo and reverb type lists
     CaptionLabel* Label2 = nullptr;                    // the clock
     LedShape* LEDShp = nullptr;                        // the link LED
     ImageControl* Image9 = nullptr;                    // fill bar of the master volume
-    ControlArray<SliderThumb> Image6{"Image6"};        // vertical thumbs
-    ControlArray<SliderThumb> Image7{"Image7"};        // crossover, strip and effects thumbs
-    ControlArray<SliderThumb> ImgMicrophone{"ImgMicrophone"};  // Microphone page faders
-    ControlArray<SliderThumb> ImgMusic{"ImgMusic"};            // Music page band and exciter faders
-    ControlArray<ValueBox> TxtEffect{"TxtEffect"};    // Effects page gains, parameters, pre-EQs
-    ControlArray<ValueBox> TxtGEQ{"TxtGEQ"};          // Music page gate, gains, compressor
-    ControlArray<SliderThumb> ImgMixer{"ImgMixer"};    // mixer levels 0..37
-    ControlArray<SelectorLamp> ImgPhase{"ImgPhase"};   // polarity pairs: even 0, odd 180 degrees
-    ControlArray<ValueBox> TxtMixer{"TxtMixer"};       // mixer level texts 0..37
-    ControlArray<ValueBox> TxtLimiter{"TxtLimiter"};
-    ControlArray<SliderThumb> ImgLimiter{"ImgLimiter"};  // output limiter faders 198..212
-    ControlArray<ValueBox> TxtOutput{"TxtOutput"};      // output crossover and filter boxes
-    ControlArray<ValueBox> TxtPEQMIC{"TxtPEQMIC"};    // Microphone page boxes
-    ControlArray<ValueBox> TxtPEQMus{"TxtPEQMus"};    // Music page band and exciter boxes
-    ControlArray<BlockSwitch> ImgActive{"ImgActive"};             // block switches 0..38
-    ControlArray<OnOffSwitch> ImgCHPEQbypass{"ImgCHPEQbypass"};   // band, mute, pink-noise 0..46
-    ControlArray<OnOffSwitch> ImgPEQbypass{"ImgPEQbypass"};       // microphone bands 0..9
-    ControlArray<OnOffSwitch> ImgPEQbypassX{"ImgPEQbypassX"};     // music bands 0..9
-    ControlArray<SelectorLamp> ImgOutputHp{"ImgOutputHp"};        // lamps of the selectors
-    ControlArray<CaptionLabel> LblOutputHp{"LblOutputHp"};        // and their captions
+    KP_CONTROLS(SliderThumb, Image6);  // vertical thumbs
+    KP_CONTROLS(SliderThumb, Image7);  // crossover, strip and effects thumbs
+    KP_CONTROLS(SliderThumb, ImgMicrophone);  // Microphone page faders
+    KP_CONTROLS(SliderThumb, ImgMusic);  // Music page band and exciter faders
+    KP_CONTROLS(ValueBox, TxtEffect);  // Effects page gains, parameters, pre-EQs
+    KP_CONTROLS(ValueBox, TxtGEQ);  // Music page gate, gains, compressor
+    KP_CONTROLS(SliderThumb, ImgMixer);  // mixer levels 0..37
+    KP_CONTROLS(SelectorLamp, ImgPhase);  // polarity pairs: even 0, odd 180 degrees
+    KP_CONTROLS(ValueBox, TxtMixer);  // mixer level texts 0..37
+    KP_CONTROLS(ValueBox, TxtLimiter);
+    KP_CONTROLS(SliderThumb, ImgLimiter);  // output limiter faders 198..212
+    KP_CONTROLS(ValueBox, TxtOutput);  // output crossover and filter boxes
+    KP_CONTROLS(ValueBox, TxtPEQMIC);  // Microphone page boxes
+    KP_CONTROLS(ValueBox, TxtPEQMus);  // Music page band and exciter boxes
+    KP_CONTROLS(BlockSwitch, ImgActive);  // block switches 0..38
+    KP_CONTROLS(OnOffSwitch, ImgCHPEQbypass);  // band, mute, pink-noise 0..46
+    KP_CONTROLS(OnOffSwitch, ImgPEQbypass);  // microphone bands 0..9
+    KP_CONTROLS(OnOffSwitch, ImgPEQbypassX);  // music bands 0..9
+    KP_CONTROLS(SelectorLamp, ImgOutputHp);  // lamps of the selectors
+    KP_CONTROLS(CaptionLabel, LblOutputHp);  // and their captions
     ValueBox* TxtMasterVoume = nullptr;
     // The drag state of the window's thumbs and graph nodes.
     DragState Drag;
     // Graph nodes, their Q handle pairs, band numbers and value labels (by EqGraph).
-    ControlArray<EqNode> Image3{"Image3"};
-    ControlArray<QHandleMark> ImgLeft{"ImgLeft"};
-    ControlArray<QHandleMark> ImgRight{"ImgRight"};
-    ControlArray<NodeLabel> MicEQNum_Label{"MicEQNum_Label"};
-    ControlArray<NodeLabel> MusEQNum_Label{"MusEQNum_Label"};
-    ControlArray<NodeLabel> CH1Label{"CH1Label"}, CH2Label{"CH2Label"}, CH3Label{"CH3Label"},
-        CH4Label{"CH4Label"}, CH5Label{"CH5Label"};
-    ControlArray<NodeLabel> LblPEQ{"LblPEQ"};
+    KP_CONTROLS(EqNode, Image3);
+    KP_CONTROLS(QHandleMark, ImgLeft);
+    KP_CONTROLS(QHandleMark, ImgRight);
+    KP_CONTROLS(NodeLabel, MicEQNum_Label);
+    KP_CONTROLS(NodeLabel, MusEQNum_Label);
+    KP_CONTROLS(NodeLabel, CH1Label);
+    KP_CONTROLS(NodeLabel, CH2Label);
+    KP_CONTROLS(NodeLabel, CH3Label);
+    KP_CONTROLS(NodeLabel, CH4Label);
+    KP_CONTROLS(NodeLabel, CH5Label);
+    KP_CONTROLS(NodeLabel, LblPEQ);
     QHandleOffsetTable QHandleOffsets;
     ImageControl* ImgLock = nullptr;
     CaptionLabel* LblLock = nullptr;

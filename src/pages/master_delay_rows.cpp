@@ -16,11 +16,11 @@ constexpr TwipsRect kDelayBlock{12000, 3980, 2200, 3420};
 }  // namespace
 
 PageBlock MasterVolumeBlock() {
-    const QString thumb = QStringLiteral("Image7");
+    const Ctl thumb = Ctl::Image7;
     return {kMasterBlock,
             {
                 {RowKind::Thumb, thumb, 58, {0, 0, 0, 0}, &ThumbTrack(thumb, 58)},
-                {RowKind::Box, QStringLiteral("TxtMasterVoume"), -1, {690, 375, 810, 270}},
+                {RowKind::Box, Ctl::TxtMasterVoume, -1, {690, 375, 810, 270}},
             },
             false};
 }
@@ -30,22 +30,22 @@ float MasterBarStart() {
 }
 
 PageBlock OutputDelayBlock(int c) {
-    const QString thumb = QStringLiteral("Image6");
-    const QString box = QStringLiteral("TxtLimiter");
+    const Ctl thumb = Ctl::Image6;
+    const Ctl box = Ctl::TxtLimiter;
     return {kDelayBlock,
             {
-                {RowKind::Caption, QStringLiteral("Delay"), -1, {0, 750, 1380, 240}},
-                {RowKind::Caption, QStringLiteral("Coarse"), -1, {0, 1110, 700, 240}},
-                {RowKind::Caption, QStringLiteral("Fine"), -1, {680, 1110, 700, 240}},
+                TextRow(QStringLiteral("Delay"), {0, 750, 1380, 240}),
+                TextRow(QStringLiteral("Coarse"), {0, 1110, 700, 240}),
+                TextRow(QStringLiteral("Fine"), {680, 1110, 700, 240}),
                 {RowKind::Thumb, thumb, 186 + c, {220, 0, 0, 0}, &ThumbTrack(thumb, 186 + c)},
                 {RowKind::Thumb, thumb, 38 + c, {900, 0, 0, 0}, &ThumbTrack(thumb, 38 + c)},
                 // As wide as "110.000" needs, at the block's right edge.
                 {RowKind::Box, box, 34 + c, {1285, 1800, 915, 285}},
-                {RowKind::Caption, QStringLiteral("ms"), -1, {1285, 2100, 915, 240}},
+                TextRow(QStringLiteral("ms"), {1285, 2100, 915, 240}),
                 {RowKind::Box, box, 18 + c, {1285, 2500, 915, 285}},
-                {RowKind::Caption, QStringLiteral("m"), -1, {1285, 2800, 915, 240}},
+                TextRow(QStringLiteral("m"), {1285, 2800, 915, 240}),
                 // Shown while the channel is muted, under its delay boxes.
-                {RowKind::Caption, QStringLiteral("Label1"), 337 + c, {1285, 3100, 915, 270},
+                {RowKind::Caption, Ctl::Label1, 337 + c, {1285, 3100, 915, 270},
                  nullptr, QStringLiteral("MUTE")},
             }};
 }

@@ -12,8 +12,8 @@ namespace ML = MainWindowLayout;
 
 namespace {
 
-constexpr const char* kThumb = "ImgMicrophone";
-constexpr const char* kBox = "TxtPEQMIC";
+constexpr Ctl kThumb = Ctl::ImgMicrophone;
+constexpr Ctl kBox = Ctl::TxtPEQMIC;
 constexpr double kLeft = 75, kColumn = 4890, kGap = 75;
 constexpr double kRowHeight = 2000, kPassHeight = 1650;
 // The gains' long faders stand in a column of their own beside the noise gate and the
@@ -35,9 +35,9 @@ FaderGroup gateGroup() {
 PageBlock phaseBlock(double frameWidth, double frameHeight) {
     constexpr double kCaption = 600, kButton = 660, kButtonGap = 40, kHeight = 225;
     const double left = (frameWidth - kCaption - 2 * kButton - kButtonGap) / 2;
-    const QString pair = QStringLiteral("ImgPhase");
+    const Ctl pair = Ctl::ImgPhase;
     return {{left, frameHeight - kHeight - 120, frameWidth - 2 * left, kHeight},
-            {{RowKind::Caption, QStringLiteral("Phase"), -1, {0, 0, kCaption, kHeight}},
+            {TextRow(QStringLiteral("Phase"), {0, 0, kCaption, kHeight}),
              {RowKind::Lamp, pair, 88, {kCaption, 0, kButton, kHeight}},
              {RowKind::Lamp, pair, 89, {kCaption + kButton + kButtonGap, 0, kButton, kHeight}}},
             false};
@@ -83,7 +83,7 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
                double width, int thumb, int box, int blockSwitch, int firstOption) {
     auto* frame = new FramePanel(QString::fromLatin1(title), &page);
     Place(*frame, {left, top, width, kPassHeight});
-    const QString image7 = QStringLiteral("Image7");
+    const Ctl image7 = Ctl::Image7;
     const SliderTrack& track = ThumbTrack(image7, thumb);
     const double x = (width - track.end) / 2;
     BuildBlock(*frame, HeaderSwitch(blockSwitch, width), s);
@@ -91,14 +91,14 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
                         {{RowKind::Thumb, image7, thumb, {0, 20, 0, 0}, &track}}}, s);
     BuildBlock(*frame,
                {{x, 720, track.end, 880},
-                {{RowKind::Box, QString::fromLatin1(kBox), box, {0, 0, 900, 270}},
-                 {RowKind::Caption, QStringLiteral("Hz"), -1, {900, 0, 300, 270}},
+                {{RowKind::Box, kBox, box, {0, 0, 900, 270}},
+                 TextRow(QStringLiteral("Hz"), {900, 0, 300, 270}),
                  // Each slope option: its lamp, then its caption.
-                 {RowKind::Lamp, QStringLiteral("ImgOutputHp"), firstOption, {0, 340, 220, 220}},
-                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption, {260, 320, track.end - 200, 260},
+                 {RowKind::Lamp, Ctl::ImgOutputHp, firstOption, {0, 340, 220, 220}},
+                 {RowKind::Option, Ctl::LblOutputHp, firstOption, {260, 320, track.end - 200, 260},
                   nullptr, QStringLiteral("-12dB/oct Butterworth")},
-                 {RowKind::Lamp, QStringLiteral("ImgOutputHp"), firstOption + 1, {0, 620, 220, 220}},
-                 {RowKind::Option, QStringLiteral("LblOutputHp"), firstOption + 1,
+                 {RowKind::Lamp, Ctl::ImgOutputHp, firstOption + 1, {0, 620, 220, 220}},
+                 {RowKind::Option, Ctl::LblOutputHp, firstOption + 1,
                   {260, 600, track.end - 200, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
                 false},
                s);
@@ -120,7 +120,7 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     peqPlace.height = row4 + kPassHeight - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
-    BuildPeqBands(peq, {"FrameMicEQ", kThumb, 79, "ImgPEQbypass", kBox, 4720}, s);
+    BuildPeqBands(peq, {Ctl::FrameMicEQ, kThumb, 79, Ctl::ImgPEQbypass, kBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);
@@ -130,7 +130,7 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     buildPass(page, s, "Highpass", kLeft, row4, half, 0, 30, 10, 96);
     buildPass(page, s, "Lowpass", kLeft + half + kGap, row4, half, 31, 41, 38, 102);
 
-    CoupleGains(c.ImgMicrophone.at(107), c.ImgMicrophone.at(2), s, QString::fromLatin1(kThumb),
+    CoupleGains(c.ImgMicrophone.at(107), c.ImgMicrophone.at(2), s, kThumb,
                 107, 2);
     KeepCrossoverOrder(c.Image7.at(0), c.Image7.at(31));
 }

@@ -39,11 +39,11 @@ FramePanel& addFrame(QWidget& page, const QString& caption, const TwipsRect& pla
 // label shown while the destination is muted.
 PageBlock headerBlock(double left, const QString& bus, int muteSwitch, int muteLabel) {
     PageBlock block{{left, kHeaderTop, kCellWidth, 360}, {}, false};
-    if (!bus.isEmpty()) block.rows.push_back({RowKind::Caption, bus, -1, {0, 45, 300, 270}});
+    if (!bus.isEmpty()) block.rows.push_back(TextRow(bus, {0, 45, 300, 270}));
     if (muteSwitch >= 0)
         block.rows.push_back(
-            {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), muteSwitch, {360, 52, 540, 255}});
-    block.rows.push_back({RowKind::Caption, QStringLiteral("Label1"), muteLabel,
+            {RowKind::Switch, Ctl::ImgCHPEQbypass, muteSwitch, {360, 52, 540, 255}});
+    block.rows.push_back({RowKind::Caption, Ctl::Label1, muteLabel,
                           {960, 45, 720, 270}, nullptr, QStringLiteral("MUTE")});
     return block;
 }
@@ -51,14 +51,14 @@ PageBlock headerBlock(double left, const QString& bus, int muteSwitch, int muteL
 }  // namespace
 
 PageBlock MixerCellBlock(int box, int phase, const TwipsRect& place) {
-    const QString thumb = QStringLiteral("ImgMixer");
-    const QString pair = QStringLiteral("ImgPhase");
+    const Ctl thumb = Ctl::ImgMixer;
+    const Ctl pair = Ctl::ImgPhase;
     return {place,
             {
                 {RowKind::Thumb, thumb, box, {120, 0, 0, 0}, &ThumbTrack(thumb, box)},
-                {RowKind::Box, QStringLiteral("TxtMixer"), box, {420, 0, 500, 285}},
-                {RowKind::Caption, QStringLiteral("%"), -1, {420, 300, 500, 240}},
-                {RowKind::Caption, QStringLiteral("Phase"), -1, {1000, 0, 660, 255}},
+                {RowKind::Box, Ctl::TxtMixer, box, {420, 0, 500, 285}},
+                TextRow(QStringLiteral("%"), {420, 300, 500, 240}),
+                TextRow(QStringLiteral("Phase"), {1000, 0, 660, 255}),
                 {RowKind::Lamp, pair, phase, {1000, 330, 660, 225}},
                 {RowKind::Lamp, pair, phase + 1, {1000, 630, 660, 225}},
             }};
@@ -69,8 +69,8 @@ void BuildMixerPage(RowServices& s) {
 
     PageBlock sources{{120, kFrameTop, 780, kFrameHeight}, {}, false};
     for (int src = 0; src < 5; ++src)
-        sources.rows.push_back({RowKind::Caption, QString::fromLatin1(kSources[src]), -1,
-                                {0, kFirstRow + kRowPitch * src + 520, 780, 270}});
+        sources.rows.push_back(
+            TextRow(QString::fromLatin1(kSources[src]), {0, kFirstRow + kRowPitch * src + 520, 780, 270}));
     BuildBlock(page, sources, s);
 
     for (int c = 0; c < 5; ++c) {

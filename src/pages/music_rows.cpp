@@ -11,10 +11,10 @@ namespace ML = MainWindowLayout;
 
 namespace {
 
-constexpr const char* kBandThumb = "ImgMusic";
-constexpr const char* kBandBox = "TxtPEQMus";
-constexpr const char* kThumb = "Image6";
-constexpr const char* kBox = "TxtGEQ";
+constexpr Ctl kBandThumb = Ctl::ImgMusic;
+constexpr Ctl kBandBox = Ctl::TxtPEQMus;
+constexpr Ctl kThumb = Ctl::Image6;
+constexpr Ctl kBox = Ctl::TxtGEQ;
 constexpr double kLeft = 75, kColumn = 4890, kGap = 75, kGateWidth = 2300;
 
 // Heights follow the longest track of each row: gate and gains 1450, exciter 1300,
@@ -71,7 +71,7 @@ void BuildMusicPage(MainControls& c, RowServices& s) {
     peqPlace.height = ML::kPageHeight - 75 - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(21, peqPlace.width), s);
-    BuildPeqBands(peq, {"FrameMusEQ", kBandThumb, 2, "ImgPEQbypassX", kBandBox, 4720}, s);
+    BuildPeqBands(peq, {Ctl::FrameMusEQ, kBandThumb, 2, Ctl::ImgPEQbypassX, kBandBox, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);
@@ -79,7 +79,7 @@ void BuildMusicPage(MainControls& c, RowServices& s) {
     BuildFaderGroup(page, exciterGroup(row2), s);
     BuildFaderGroup(page, compressorGroup(row2 + kExciterRow + kGap), s);
 
-    CoupleGains(c.Image6.at(68), c.Image6.at(74), s, QString::fromLatin1(kThumb), 68, 74);
+    CoupleGains(c.Image6.at(68), c.Image6.at(74), s, kThumb, 68, 74);
 }
 
 }  // namespace kp

@@ -74,7 +74,7 @@ void NodeEditor::followBandGainThumbs() {
     for (const NodeRow& row : NodeTable()) {
         if (!isBand(row)) continue;
         auto* thumb = qobject_cast<SliderThumb*>(
-            w_.control(QString::fromLatin1(row.gainFader.array), row.gainFader.index));
+            w_.control(row.gainFader.array, row.gainFader.index));
         if (!thumb) continue;
         const int node = row.node, graph = row.graph;
         thumb->onPress = [this, node, before = std::move(thumb->onPress)] {
@@ -111,7 +111,7 @@ bool NodeEditor::eventFilter(QObject* watched, QEvent* event) {
 
 NodeEditor::Params NodeEditor::paramsOf(const NodeRow& row) const {
     Params p;
-    const ControlBinding* b = map_.find(QStringLiteral("Image3"), row.node);
+    const ControlBinding* b = map_.find(Ctl::Image3, row.node);
     if (!b) return p;
     const ParamTable& t = road_.table();
     if (b->role == Role::CornerNode) {
@@ -130,7 +130,7 @@ NodeEditor::Params NodeEditor::paramsOf(const NodeRow& row) const {
 QString NodeEditor::textOf(const ControlRef& ref, ParamId id) const {
     if (ref.exists())
         if (const auto* box = qobject_cast<QLineEdit*>(
-                w_.control(QString::fromLatin1(ref.array), ref.index)))
+                w_.control(ref.array, ref.index)))
             return box->text();
     if (id == kNoParam) return {};
     return CodecText(road_.table()[id].codec, road_.shownCode(id), tables_);
@@ -211,13 +211,13 @@ void NodeEditor::restoreBandTexts(const NodeRow& row) {
         const QString& text = place.field == OutputTextPlace::Freq ? saved_.SavedOutputFreqTexts[slot]
                               : place.field == OutputTextPlace::Q  ? saved_.SavedOutputQTexts[slot]
                                                                    : saved_.SavedOutputGainTexts[slot];
-        if (!text.isEmpty()) boxes.setBoxText(QString::fromLatin1(ref.array), ref.index, text);
+        if (!text.isEmpty()) boxes.setBoxText(ref.array, ref.index, text);
     }
 }
 
 void NodeEditor::restoreCornerText(const NodeRow& row) {
     WindowBoxTexts boxes(w_);
-    const QString array = QString::fromLatin1(row.freqBox.array);
+    const Ctl array = row.freqBox.array;
     if (row.channel < 0) {
         if (const QString* saved = saved_.slotOf(array, row.freqBox.index))
             boxes.setBoxText(array, row.freqBox.index, *saved);
@@ -267,7 +267,7 @@ void NodeEditor::PicEQ_MouseMove(int graph) {
 }
 
 void NodeEditor::highlightBandFrames(int graph, int band) {
-    const QString frames = graph == EqGraphMic ? QStringLiteral("FrameMicEQ") : QStringLiteral("FrameMusEQ");
+    const Ctl frames = graph == EqGraphMic ? Ctl::FrameMicEQ : Ctl::FrameMusEQ;
     for (int b = 0; b < 10; ++b)
         if (auto* frame = qobject_cast<FramePanel*>(w_.control(frames, b)))
             frame->setHighlighted(b == band);

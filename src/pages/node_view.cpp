@@ -17,7 +17,7 @@ namespace kp {
 
 namespace {
 
-const QString kOutputBoxes = QStringLiteral("TxtOutput");
+const Ctl kOutputBoxes = Ctl::TxtOutput;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ NodeView::NodeView(MainControls& controls, const ControlMap& map, const EditRoad
         if (id != kNoParam) byParam_[id].push_back({&row, field});
     };
     for (const NodeRow& row : NodeTable()) {
-        const ControlBinding* b = map.find(QStringLiteral("Image3"), row.node);
+        const ControlBinding* b = map.find(Ctl::Image3, row.node);
         if (!b) continue;
         if (b->role == Role::CornerNode) {
             add(b->param, row, Field::Corner);

@@ -25,15 +25,15 @@ namespace kp {
 
 namespace {
 
-const QString kImage6 = QStringLiteral("Image6");
-const QString kImage7 = QStringLiteral("Image7");
-const QString kLimiterThumb = QStringLiteral("ImgLimiter");
-const QString kOutputBox = QStringLiteral("TxtOutput");
-const QString kLimiterBox = QStringLiteral("TxtLimiter");
-const QString kOption = QStringLiteral("LblOutputHp");
-const QString kLamp = QStringLiteral("ImgOutputHp");
-const QString kBlockSwitch = QStringLiteral("ImgActive");
-const QString kBandSwitch = QStringLiteral("ImgCHPEQbypass");
+const Ctl kImage6 = Ctl::Image6;
+const Ctl kImage7 = Ctl::Image7;
+const Ctl kLimiterThumb = Ctl::ImgLimiter;
+const Ctl kOutputBox = Ctl::TxtOutput;
+const Ctl kLimiterBox = Ctl::TxtLimiter;
+const Ctl kOption = Ctl::LblOutputHp;
+const Ctl kLamp = Ctl::ImgOutputHp;
+const Ctl kBlockSwitch = Ctl::ImgActive;
+const Ctl kBandSwitch = Ctl::ImgCHPEQbypass;
 
 namespace OC = OutputControls;
 
@@ -58,13 +58,12 @@ PageBlock crossoverBlock(int c, bool low) {
     const int thumb = OC::CrossoverThumb(c, low);
     const int box = OC::CrossoverBox(c, low);
     std::vector<PageRow> rows{
-        {RowKind::Caption, low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), -1,
-         {0, 30, 1500, kRowHeight}},
+        TextRow(low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), {0, 30, 1500, kRowHeight}),
         {RowKind::Switch, kBlockSwitch, OC::CrossoverSwitch(c, low),
          {2760 - kBlockSwitchWidth, 0, kBlockSwitchWidth, kBlockSwitchHeight}},
         {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
         {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},
-        {RowKind::Caption, QStringLiteral("Hz"), -1, {1020, 850, 400, kRowHeight}},
+        TextRow(QStringLiteral("Hz"), {1020, 850, 400, kRowHeight}),
     };
     // Codes 1..6 top to bottom; 7 and 8 are made but stay hidden.
     for (int code = 1; code <= 8; ++code) {
@@ -82,14 +81,14 @@ PageBlock filterBlock(int c, int f) {
     const int box = OC::FilterBox(c, f, 0);
     std::vector<PageRow> rows{
         {RowKind::Thumb, kImage6, thumb, {60, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
-        {RowKind::Caption, QStringLiteral("Filter-%1").arg(f + 1), -1, {360, 20, 920, kRowHeight}},
+        TextRow(QStringLiteral("Filter-%1").arg(f + 1), {360, 20, 920, kRowHeight}),
         {RowKind::Switch, kBandSwitch, OC::FilterBandSwitch(c, f), {550, 360, 540, 255}},
         {RowKind::Box, kOutputBox, box, {40, 1340, 860, 285}},
-        {RowKind::Caption, QStringLiteral("Hz"), -1, {910, 1360, 380, kRowHeight}},
+        TextRow(QStringLiteral("Hz"), {910, 1360, 380, kRowHeight}),
         {RowKind::Box, kOutputBox, box + 1, {40, 1680, 860, 285}},
-        {RowKind::Caption, QStringLiteral("Q"), -1, {910, 1700, 380, kRowHeight}},
+        TextRow(QStringLiteral("Q"), {910, 1700, 380, kRowHeight}),
         {RowKind::Box, kOutputBox, box + 2, {40, 2020, 860, 285}},
-        {RowKind::Caption, QStringLiteral("dB"), -1, {910, 2040, 380, kRowHeight}},
+        TextRow(QStringLiteral("dB"), {910, 2040, 380, kRowHeight}),
     };
     return {{kFiltersLeft + f * kFilterWidth, kFilterTop, kFilterWidth, kFilterHeight},
             std::move(rows)};
@@ -111,14 +110,14 @@ PageBlock typesBlock(int c) {
     }
     // The PEQ block switch closes the row, under Filter-5.
     const double switchLeft = 5 * kFilterWidth - kBlockSwitchWidth - 40;
-    rows.push_back({RowKind::Caption, QStringLiteral("PEQ"), -1, {switchLeft - 520, 160, 500, kRowHeight}});
+    rows.push_back(TextRow(QStringLiteral("PEQ"), {switchLeft - 520, 160, 500, kRowHeight}));
     rows.push_back({RowKind::Switch, kBlockSwitch, OC::PeqSwitch(c),
                     {switchLeft, 140, kBlockSwitchWidth, kBlockSwitchHeight}});
     return {kTypesBlock, std::move(rows), false};
 }
 
 PageBlock captionBlock(const TwipsRect& place, const QString& caption) {
-    return {place, {{RowKind::Caption, caption, -1, {0, 45, place.width, kRowHeight}}}, false};
+    return {place, {TextRow(caption, {0, 45, place.width, kRowHeight})}, false};
 }
 
 // The three faders with their boxes, names and units, the block switch under them.
@@ -132,10 +131,8 @@ PageBlock limiterBlock(int c) {
         rows.push_back({RowKind::Thumb, kLimiterThumb, thumb, {x + 180, 0, 0, 0},
                         &ThumbTrack(kLimiterThumb, thumb)});
         rows.push_back({RowKind::Box, kLimiterBox, 3 * c + i, {x + 20, 1860, 580, 285}});
-        rows.push_back({RowKind::Caption, QString::fromLatin1(names[i]), -1,
-                        {x - 40, 2150, 700, kRowHeight}});
-        rows.push_back({RowKind::Caption, QString::fromLatin1(units[i]), -1,
-                        {x - 40, 2380, 700, kRowHeight}});
+        rows.push_back(TextRow(QString::fromLatin1(names[i]), {x - 40, 2150, 700, kRowHeight}));
+        rows.push_back(TextRow(QString::fromLatin1(units[i]), {x - 40, 2380, 700, kRowHeight}));
     }
     rows.push_back({RowKind::Switch, kBlockSwitch, OC::LimiterSwitch(c),
                     {(kLimiterWidth - kBlockSwitchWidth) / 2, 2620, kBlockSwitchWidth,
@@ -145,18 +142,18 @@ PageBlock limiterBlock(int c) {
 
 PageBlock gainBlock(int c) {
     const int thumb = 192 + c;
-    const QString phase = QStringLiteral("ImgPhase");
+    const Ctl phase = Ctl::ImgPhase;
     return {kGainBlock,
             {
                 // The polarity pair side by side, 0 degrees on the left, as the mixers' buttons.
-                {RowKind::Caption, QStringLiteral("Phase"), -1, {0, 60, 2200, kRowHeight}},
+                TextRow(QStringLiteral("Phase"), {0, 60, 2200, kRowHeight}),
                 {RowKind::Lamp, phase, 2 * c, {380, 380, 660, 225}},
                 {RowKind::Lamp, phase, 2 * c + 1, {1160, 380, 660, 225}},
-                {RowKind::Caption, QStringLiteral("Gain"), -1, {0, 900, 1380, kRowHeight}},
+                TextRow(QStringLiteral("Gain"), {0, 900, 1380, kRowHeight}),
                 {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
                 {RowKind::Box, kLimiterBox, 52 + c, {1300, 2000, 850, 285}},
                 // Shown while the channel is muted, over its gain box.
-                {RowKind::Caption, QStringLiteral("Label1"), 331 + c, {1300, 1650, 850, 270},
+                {RowKind::Caption, Ctl::Label1, 331 + c, {1300, 1650, 850, 270},
                  nullptr, QStringLiteral("MUTE")},
             }};
 }
@@ -219,8 +216,8 @@ void OutputsPage::build(RowServices& services) {
     const PictureButton copy =
         MakePictureButton(controls_.PicTap.at(4), services.pictures.commandButton(), place,
                           QStringLiteral("OutputCopy"), look::kText, [this] { ImgOutCopy_Click(); });
-    copy.image->setObjectName(QStringLiteral("ImgOutCopy"));
-    copy.caption->setObjectName(QStringLiteral("LblOutCopy"));
+    copy.image->setObjectName(ObjectName(Ctl::ImgOutCopy, -1));
+    copy.caption->setObjectName(ObjectName(Ctl::LblOutCopy, -1));
 }
 
 float OutputsPage::DragOutputCrossoverThumb(bool highpass, float raw, float partner, float min,

@@ -1,5 +1,8 @@
 #include "pages/page_rows.h"
 
+#include <array>
+#include <stdexcept>
+
 #include "pages/committed_texts.h"
 #include "pages/main_controls.h"
 #include "pages/switch_clicks.h"
@@ -18,28 +21,64 @@ namespace kp {
 
 namespace {
 
-bool isMasterThumb(const PageRow& row) {
-    return row.array == QLatin1String("Image7") && row.index == 58;
+// Which arrays each factory holds, by pointer to the window's member; an array without a member
+// is a set of named controls the window keeps in no array (found by name alone).
+template <class T>
+struct Held {
+    Ctl array;
+    ControlArray<T> MainControls::*member = nullptr;
+    void (SwitchClicks::*click)(int) = nullptr;  // an ON/OFF switch's click
+};
+
+template <class T, std::size_t N>
+const Held<T>& heldBy(const std::array<Held<T>, N>& table, const PageRow& row) {
+    for (const Held<T>& h : table)
+        if (h.array == row.array) return h;
+    throw std::logic_error("no factory holds " + ObjectName(row.array, row.index).toStdString());
 }
 
-ControlArray<SliderThumb>& thumbArray(MainControls& c, const QString& array) {
-    if (array == QLatin1String("ImgLimiter")) return c.ImgLimiter;
-    if (array == QLatin1String("ImgMicrophone")) return c.ImgMicrophone;
-    if (array == QLatin1String("ImgMusic")) return c.ImgMusic;
-    if (array == QLatin1String("ImgMixer")) return c.ImgMixer;
-    return array == QLatin1String("Image7") ? c.Image7 : c.Image6;
+// Adds the control to its array, or names it where it belongs to none.
+template <class T>
+void keep(MainControls& c, const Held<T>& held, const PageRow& row, T* control) {
+    if (held.member) (c.*held.member).add(row.index, control);
+    else control->setObjectName(ObjectName(row.array, row.index));
 }
 
-void addBox(MainControls& c, const PageRow& row, ValueBox* box) {
-    if (row.array == QLatin1String("TxtEffect")) c.TxtEffect.add(row.index, box);
-    if (row.array == QLatin1String("TxtGEQ")) c.TxtGEQ.add(row.index, box);
-    if (row.array == QLatin1String("TxtLimiter")) c.TxtLimiter.add(row.index, box);
-    if (row.array == QLatin1String("TxtPEQMIC")) c.TxtPEQMIC.add(row.index, box);
-    if (row.array == QLatin1String("TxtPEQMus")) c.TxtPEQMus.add(row.index, box);
-    if (row.array == QLatin1String("TxtMasterVoume")) c.TxtMasterVoume = box;
-    if (row.array == QLatin1String("TxtOutput")) c.TxtOutput.add(row.index, box);
-    if (row.array == QLatin1String("TxtMixer")) c.TxtMixer.add(row.index, box);
-}
+using M = MainControls;
+const std::array<Held<SliderThumb>, 6> kThumbs{{{Ctl::Image6, &M::Image6},
+                                                {Ctl::Image7, &M::Image7},
+                                                {Ctl::ImgMicrophone, &M::ImgMicrophone},
+                                                {Ctl::ImgMusic, &M::ImgMusic},
+                                                {Ctl::ImgMixer, &M::ImgMixer},
+                                                {Ctl::ImgLimiter, &M::ImgLimiter}}};
+// A value box names itself; the master volume's box is a single control of its own.
+const std::array<Held<ValueBox>, 10> kBoxes{{{Ctl::TxtEffect, &M::TxtEffect},
+                                             {Ctl::TxtGEQ, &M::TxtGEQ},
+                                             {Ctl::TxtLimiter, &M::TxtLimiter},
+                                             {Ctl::TxtPEQMIC, &M::TxtPEQMIC},
+                                             {Ctl::TxtPEQMus, &M::TxtPEQMus},
+                                             {Ctl::TxtOutput, &M::TxtOutput},
+                                             {Ctl::TxtMixer, &M::TxtMixer},
+                                             {Ctl::TxtMICVolume},
+                                             {Ctl::TxtFeedback},
+                                             {Ctl::TxtMasterVoume}}};
+using C = SwitchClicks;
+const std::array<Held<OnOffSwitch>, 3> kOnOffSwitches{
+    {{Ctl::ImgCHPEQbypass, &M::ImgCHPEQbypass, &C::ImgCHPEQbypass_Click},
+     {Ctl::ImgPEQbypass, &M::ImgPEQbypass, &C::ImgPEQbypass_Click},
+     {Ctl::ImgPEQbypassX, &M::ImgPEQbypassX, &C::ImgPEQbypassX_Click}}};
+const std::array<Held<SelectorLamp>, 5> kLamps{{{Ctl::ImgOutputHp, &M::ImgOutputHp},
+                                                {Ctl::ImgPhase, &M::ImgPhase},
+                                                {Ctl::ImgFeedback},
+                                                {Ctl::ImgSourceIN},
+                                                {Ctl::Image2}}};
+const std::array<Held<CaptionLabel>, 4> kOptions{{{Ctl::LblOutputHp, &M::LblOutputHp},
+                                                  {Ctl::LblFeedback},
+                                                  {Ctl::LblSourceIN},
+                                                  {Ctl::Label3}}};
+const std::array<Held<CaptionLabel>, 1> kCaptions{{{Ctl::Label1, &M::Label1}}};
+
+bool isMasterThumb(const PageRow& row) { return row.array == Ctl::Image7 && row.index == 58; }
 
 // Drags of a bound thumb run the whole edit of its parameter through the road.
 void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
@@ -73,14 +112,15 @@ void makeThumb(QWidget& box, const PageRow& row, RowServices& s) {
                                       : pictures.horizontalThumb(look);
     };
     auto* thumb = new SliderThumb(*row.track, s.controls.Drag, std::move(looks),
-                                  row.array == QLatin1String("Image7"), &box);
+                                  row.array == Ctl::Image7, &box);
     thumb->setFixedLook(master);
     thumb->setCross(static_cast<float>(axis == Axis::Vertical ? row.place.left : row.place.top));
-    thumbArray(s.controls, row.array).add(row.index, thumb);
+    keep(s.controls, heldBy(kThumbs, row), row, thumb);
     wireThumb(*thumb, row, s);
 }
 
 void makeBox(QWidget& parent, const PageRow& row, RowServices& s) {
+    const Held<ValueBox>& held = heldBy(kBoxes, row);
     auto* box = new ValueBox(row.array, row.index, s.boxes, &parent);
     box->setFont(look::uiFont(12, true));
     box->setAlignment(Qt::AlignCenter);
@@ -90,17 +130,18 @@ void makeBox(QWidget& parent, const PageRow& row, RowServices& s) {
     pal.setColor(QPalette::Text, QColor(120, 255, 160));
     box->setPalette(pal);
     Place(*box, row.place);
-    addBox(s.controls, row, box);
+    if (held.member) (s.controls.*held.member).add(row.index, box);
+    if (row.array == Ctl::TxtMasterVoume) s.controls.TxtMasterVoume = box;
 }
 
 // Switches and lamps are added to the array the row names; a click runs its handler.
 void makeSwitch(QWidget& parent, const PageRow& row, RowServices& s) {
     const PictureSet& pictures = s.pictures;
     SwitchClicks* clicks = s.clicks;
-    const QString array = row.array;
+    const Ctl array = row.array;
     const int index = row.index;
     ImageControl* made = nullptr;
-    if (array == QLatin1String("ImgActive")) {
+    if (array == Ctl::ImgActive) {
         auto* sw = new BlockSwitch([&pictures](BlockState st) { return pictures.blockSwitch(st); },
                                    BlockState::Neither, &parent);
         s.controls.ImgActive.add(index, sw);
@@ -109,26 +150,23 @@ void makeSwitch(QWidget& parent, const PageRow& row, RowServices& s) {
             if (clicks) clicks->ImgActive_Click(index);
         });
     } else {
+        const Held<OnOffSwitch>& held = heldBy(kOnOffSwitches, row);
         auto* sw = new OnOffSwitch([&pictures](OnOffState st) { return pictures.onOffSwitch(st); },
                                    OnOffState::Neither, &parent);
         made = sw;
-        if (array == QLatin1String("ImgPEQbypass")) s.controls.ImgPEQbypass.add(index, sw);
-        else if (array == QLatin1String("ImgPEQbypassX")) s.controls.ImgPEQbypassX.add(index, sw);
-        else s.controls.ImgCHPEQbypass.add(index, sw);
-        QObject::connect(sw, &ImageControl::clicked, sw, [clicks, array, index] {
-            if (!clicks) return;
-            if (array == QLatin1String("ImgPEQbypass")) clicks->ImgPEQbypass_Click(index);
-            else if (array == QLatin1String("ImgPEQbypassX")) clicks->ImgPEQbypassX_Click(index);
-            else clicks->ImgCHPEQbypass_Click(index);
+        keep(s.controls, held, row, sw);
+        QObject::connect(sw, &ImageControl::clicked, sw, [clicks, click = held.click, index] {
+            if (clicks) (clicks->*click)(index);
         });
     }
     Place(*made, row.place);
 }
 
 void makeLamp(QWidget& parent, const PageRow& row, RowServices& s) {
+    const Held<SelectorLamp>& held = heldBy(kLamps, row);
     const PictureSet& pictures = s.pictures;
     // A polarity pair's odd member is its 180-degree button.
-    const bool phase = row.array == QLatin1String("ImgPhase");
+    const bool phase = row.array == Ctl::ImgPhase;
     const bool inverted = row.index % 2 == 1;
     auto* lamp = new SelectorLamp(
         [&pictures, phase, inverted](LampState st) {
@@ -136,11 +174,9 @@ void makeLamp(QWidget& parent, const PageRow& row, RowServices& s) {
         },
         LampState::LampUnlit, &parent);
     Place(*lamp, row.place);
-    if (row.array == QLatin1String("ImgOutputHp")) s.controls.ImgOutputHp.add(row.index, lamp);
-    else if (phase) s.controls.ImgPhase.add(row.index, lamp);
-    else lamp->setObjectName(ObjectName(row.array, row.index));
+    keep(s.controls, held, row, lamp);
     SwitchClicks* clicks = s.clicks;
-    const QString array = row.array;
+    const Ctl array = row.array;
     const int index = row.index;
     QObject::connect(lamp, &ImageControl::clicked, lamp, [clicks, array, index] {
         if (clicks) clicks->clickOption(array, index);
@@ -153,30 +189,29 @@ void makeOption(QWidget& parent, const PageRow& row, RowServices& s) {
     caption->setForeColor(Qt::white);
     caption->setCursor(Qt::PointingHandCursor);
     Place(*caption, row.place);
-    if (row.array == QLatin1String("LblOutputHp")) s.controls.LblOutputHp.add(row.index, caption);
-    else caption->setObjectName(ObjectName(row.array, row.index));
+    keep(s.controls, heldBy(kOptions, row), row, caption);
     SwitchClicks* clicks = s.clicks;
-    const QString array = row.array;
+    const Ctl array = row.array;
     const int index = row.index;
     QObject::connect(caption, &CaptionLabel::clicked, caption, [clicks, array, index] {
         if (clicks) clicks->clickOption(array, index);
     });
 }
 
-// A caption reads `array`; with an index it is the element `index` of its array (Label1 for the
-// "MUTE" labels) reading `text`, which the switch view shows and hides.
+// A text row only names what lies around it; a caption row is an element of its array (Label1
+// for the "MUTE" labels) reading `text`, which the switch view shows and hides.
 void makeCaption(QWidget& parent, const PageRow& row, MainControls& controls) {
-    const bool element = row.index >= 0;
-    auto* caption = new CaptionLabel(element ? row.text : row.array, &parent);
+    const bool element = row.kind == RowKind::Caption;
+    const Held<CaptionLabel>* held = element ? &heldBy(kCaptions, row) : nullptr;
+    auto* caption = new CaptionLabel(row.text, &parent);
     caption->setFont(look::uiFont(11, true));
     caption->setForeColor(element ? look::kMuteRed : look::kCaption);
     caption->setAlignment(Qt::AlignCenter);
-    // It only names what lies around it: a press goes to the control beneath.
+    // A press goes to the control beneath.
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     Place(*caption, row.place);
-    if (!element) return;
-    if (row.array == QLatin1String("Label1")) controls.Label1.add(row.index, caption);
-    else caption->setObjectName(ObjectName(row.array, row.index));
+    if (!held) return;
+    keep(controls, *held, row, caption);
     caption->hide();
 }
 
@@ -184,7 +219,7 @@ void makeCaption(QWidget& parent, const PageRow& row, MainControls& controls) {
 // columns); it must let every press through to them.
 bool takesPresses(const PageBlock& block) {
     for (const PageRow& row : block.rows)
-        if (row.kind != RowKind::Caption) return true;
+        if (row.kind != RowKind::Caption && row.kind != RowKind::Text) return true;
     return false;
 }
 
@@ -204,7 +239,8 @@ QWidget* BuildBlock(QWidget& parent, const PageBlock& block, RowServices& servic
                                                                   : row.place.top));
             break;
         case RowKind::Box: makeBox(*box, row, services); break;
-        case RowKind::Caption: makeCaption(*box, row, services.controls); break;
+        case RowKind::Caption:
+        case RowKind::Text: makeCaption(*box, row, services.controls); break;
         case RowKind::Switch: makeSwitch(*box, row, services); break;
         case RowKind::Lamp: makeLamp(*box, row, services); break;
         case RowKind::Option: makeOption(*box, row, services); break;

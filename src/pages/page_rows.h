@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/control_names.h"
 #include "resources/twips.h"
 
 class QWidget;
@@ -24,23 +25,28 @@ enum class RowKind {
     Thumb,    // a slider thumb; `place` gives its place across the track (left of a vertical
               // thumb, top of a horizontal one); the code places it along the track
     Box,      // a value box in `place`
-    Caption,  // a caption with the text `array` in `place`; with an index, the control
-              // `array`(index) showing `text`
+    Caption,  // the control `array`(index) showing `text` in `place`
+    Text,     // a caption `text` in `place` that only names what lies around it; no control
     Switch,   // a block switch (ImgActive) or an ON/OFF switch at `place`; a click toggles it
     Lamp,     // the lamp of a selector option at `place`; a click chooses the option
     Option,   // the caption of a selector option: `text` in `place`; a click chooses it
 };
 
 // One control of a page: its array and index (-1 for a single control), its place in twips
-// inside its block, and for a thumb its track.
+// inside its block, and for a thumb its track. A factory takes only the arrays it can hold: a
+// row naming another is a fault in the page's rows and stops the build of the window.
 struct PageRow {
     RowKind kind;
-    QString array;
+    Ctl array;
     int index = -1;
     TwipsRect place;
     const SliderTrack* track = nullptr;
-    QString text;  // an option's caption
+    QString text;  // an option's or caption's text
 };
+
+inline PageRow TextRow(QString text, TwipsRect place) {
+    return {RowKind::Text, Ctl{}, -1, place, nullptr, std::move(text)};
+}
 
 // A slider container (RangePic) with the rows inside it.
 struct PageBlock {

@@ -49,11 +49,15 @@ public:
     // Slot 0 of music, microphone, speaker and effects, in that order.
     void selectFirstSlots();
 
-    ControlArray<QPushButton> MusicBtn{"MusicBtn"}, MicBtn{"MicBtn"}, SpkBtn{"SpkBtn"};
-    ControlArray<SlotPicture> MusicPresets{"MusicPresets"}, MICPresets{"MICPresets"},
-        SpkPresets{"SpkPresets"}, EPresets{"EPresets"};
-    ControlArray<QLineEdit> TxtName{"TxtName"};
-    ControlArray<QLineEdit> PTxt{"PTxt"};
+    KP_CONTROLS(QPushButton, MusicBtn);
+    KP_CONTROLS(QPushButton, MicBtn);
+    KP_CONTROLS(QPushButton, SpkBtn);
+    KP_CONTROLS(SlotPicture, MusicPresets);
+    KP_CONTROLS(SlotPicture, MICPresets);
+    KP_CONTROLS(SlotPicture, SpkPresets);
+    KP_CONTROLS(SlotPicture, EPresets);
+    KP_CONTROLS(QLineEdit, TxtName);
+    KP_CONTROLS(QLineEdit, PTxt);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,7 +22,7 @@ bool hiddenSlope(int slope) { return slope == 7 || slope == 8; }
 void showCaption(MainControls& w, int slope, int label, int box) {
     NodeLabel* target = w.LblPEQ[label];
     if (!target) return;
-    const auto* edit = qobject_cast<QLineEdit*>(w.control(QStringLiteral("TxtOutput"), box));
+    const auto* edit = qobject_cast<QLineEdit*>(w.control(Ctl::TxtOutput, box));
     const QString text = edit ? edit->text() : QString();
     target->setCaption(QStringLiteral("Fc:") + text + QStringLiteral("Hz\r\n") + SlopeLabelText(slope));
 }

@@ -27,15 +27,15 @@ PageBlock togglesBlock() {
     PageBlock block{{s.left + 90, s.top + 120, s.width - 180, 1260}, {}, false};
     for (int k = 0; k < 5; ++k) {
         const double left = 480.0 * k;
-        block.rows.push_back({RowKind::Caption, QStringLiteral("Label1"), kFirstStripLabel + k,
+        block.rows.push_back({RowKind::Caption, Ctl::Label1, kFirstStripLabel + k,
                               {left, 0, 480, 240}, nullptr, QStringLiteral("MUTE")});
-        block.rows.push_back({RowKind::Lamp, QStringLiteral("Image2"), kFirstToggle + k,
+        block.rows.push_back({RowKind::Lamp, Ctl::Image2, kFirstToggle + k,
                               {left + 130, 300, 220, 220}});
-        block.rows.push_back({RowKind::Option, QStringLiteral("Label3"), kFirstToggle + k,
+        block.rows.push_back({RowKind::Option, Ctl::Label3, kFirstToggle + k,
                               {left + 40, 540, 440, 240}, nullptr,
                               QStringLiteral("CH%1").arg(k + 1)});
     }
-    block.rows.push_back({RowKind::Caption, QStringLiteral("Label1"), kMuteAllCaption,
+    block.rows.push_back({RowKind::Caption, Ctl::Label1, kMuteAllCaption,
                           {0, 930, 1100, 270}, nullptr, QStringLiteral("MuteALL")});
     return block;
 }
@@ -47,12 +47,12 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
     BuildBlock(window, togglesBlock(), s);
     // Five "MUTE" captions side by side: a face that leaves a gap between them.
     for (int k = 0; k < 5; ++k)
-        if (QWidget* mute = controls_.control(QStringLiteral("Label1"), kFirstStripLabel + k))
+        if (QWidget* mute = controls_.control(Ctl::Label1, kFirstStripLabel + k))
             mute->setFont(look::uiFont(9, true));
     // The toggles run here, not as selector options.
     for (int i = kFirstToggle; i < kFirstToggle + 5; ++i) {
-        for (const char* array : {"Label3", "Image2"}) {
-            QWidget* w = controls_.control(QString::fromLatin1(array), i);
+        for (Ctl array : {Ctl::Label3, Ctl::Image2}) {
+            QWidget* w = controls_.control(array, i);
             if (auto* lamp = dynamic_cast<SelectorLamp*>(w)) {
                 QObject::disconnect(lamp, &ImageControl::clicked, nullptr, nullptr);
                 QObject::connect(lamp, &ImageControl::clicked, lamp, [this, i] { Label3_Click(i); });
@@ -62,7 +62,7 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
             }
         }
     }
-    auto* caption = qobject_cast<CaptionLabel*>(controls_.control(QStringLiteral("Label1"), kMuteAllCaption));
+    auto* caption = qobject_cast<CaptionLabel*>(controls_.control(Ctl::Label1, kMuteAllCaption));
     caption->setForeColor(Qt::white);
     caption->show();
     const TwipsRect sec = section();
@@ -70,7 +70,7 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
         [faces = std::array<QPixmap, 2>{paintMuteAllFace(false), paintMuteAllFace(true)}](
             OnOffState st) { return faces[st == OnOffState::SwitchOff ? 1 : 0]; },
         OnOffState::SwitchOn, &window);
-    muteAll->setObjectName(QStringLiteral("ImgMuteAll"));
+    muteAll->setObjectName(ObjectName(Ctl::ImgMuteAll, -1));
     Place(*muteAll, TwipsRect{sec.left + 1290, sec.top + 1050, 1080, 255});
     QObject::connect(muteAll, &ImageControl::clicked, muteAll, [this] { ImgMuteAll_Click(); });
     QObject::connect(&muteTimer, &QTimer::timeout, caption, [this] { MuteTimer_Timer(); });
@@ -95,15 +95,15 @@ void StripMutes::showParam(ParamId id, int code, Origin) {
 }
 
 void StripMutes::showMuteAll(bool muted) {
-    auto* caption = qobject_cast<CaptionLabel*>(controls_.control(QStringLiteral("Label1"), kMuteAllCaption));
+    auto* caption = qobject_cast<CaptionLabel*>(controls_.control(Ctl::Label1, kMuteAllCaption));
     caption->setForeColor(muted ? look::kMuteRed : QColor(Qt::white));
     for (int k = 0; k < 5; ++k) {
-        if (auto* lamp = dynamic_cast<SelectorLamp*>(controls_.control(QStringLiteral("Image2"), kFirstToggle + k)))
+        if (auto* lamp = dynamic_cast<SelectorLamp*>(controls_.control(Ctl::Image2, kFirstToggle + k)))
             lamp->setState(muted ? LampState::LampUnlit : LampState::LampLit);
-        if (QWidget* label = controls_.control(QStringLiteral("Label3"), kFirstToggle + k))
+        if (QWidget* label = controls_.control(Ctl::Label3, kFirstToggle + k))
             label->setEnabled(!muted);
         for (int first : kChannelLabels)
-            if (QWidget* mute = controls_.control(QStringLiteral("Label1"), first + k))
+            if (QWidget* mute = controls_.control(Ctl::Label1, first + k))
                 mute->setVisible(muted);
     }
 }
@@ -112,7 +112,7 @@ void StripMutes::MuteTimer_Timer() {
     blinkTick_ = blinkTick_ % 4 + 1;
     const QColor colour = blinkTick_ == 1 ? QColor(Qt::black) : look::kMuteRed;
     auto paint = [&](int index) {
-        if (auto* label = qobject_cast<CaptionLabel*>(controls_.control(QStringLiteral("Label1"), index)))
+        if (auto* label = qobject_cast<CaptionLabel*>(controls_.control(Ctl::Label1, index)))
             label->setForeColor(colour);
     };
     for (int index : kMuteLabels) paint(index);

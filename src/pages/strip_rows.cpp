@@ -16,7 +16,7 @@ constexpr double kContentTop = 860;
 constexpr double kPairPitch = 1100;
 constexpr double kMicTracksLeft = 3480;
 
-void addChoice(PageBlock& block, const QString& lamp, const QString& caption, int index,
+void addChoice(PageBlock& block, Ctl lamp, Ctl caption, int index,
                double left, double top, const QString& text) {
     block.rows.push_back({RowKind::Lamp, lamp, index, {left, top + 10, 220, 220}});
     block.rows.push_back({RowKind::Option, caption, index, {left + 280, top, 800, 240}, nullptr, text});
@@ -28,20 +28,20 @@ PageBlock SourceInBlock() {
     PageBlock block{{270, kContentTop, 2200, 960}, {}, false};
     constexpr std::array<const char*, 4> kSources{"IN_A", "IN_B", "Optical", "Coaxial"};
     for (int i = 0; i < 4; ++i)
-        addChoice(block, QStringLiteral("ImgSourceIN"), QStringLiteral("LblSourceIN"), i,
+        addChoice(block, Ctl::ImgSourceIN, Ctl::LblSourceIN, i,
                   kPairPitch * (i % 2), 60 + 480 * (i / 2), QString::fromLatin1(kSources[i]));
     return block;
 }
 
 PageBlock MicVolumeBlock() {
-    const QString thumb = QStringLiteral("Image7");
+    const Ctl thumb = Ctl::Image7;
     constexpr std::array<int, 3> kThumbs{13, 14, 59};
     PageBlock block{{kMicTracksLeft, kContentTop, 2640, 1000}, {}, true};
     for (int i = 0; i < 3; ++i) {
         const double top = 330.0 * i;
         block.rows.push_back({RowKind::Thumb, thumb, kThumbs[i], {0, top, 0, 0},
                               &ThumbTrack(thumb, kThumbs[i])});
-        block.rows.push_back({RowKind::Box, QStringLiteral("TxtMICVolume"), i,
+        block.rows.push_back({RowKind::Box, Ctl::TxtMICVolume, i,
                               {1800, top, 720, 270}});
     }
     return block;
@@ -51,23 +51,22 @@ PageBlock MicVolumeBlock() {
 static PageBlock micCaptions() {
     PageBlock block{{2760, kContentTop, kMicTracksLeft - 2760, 1000}, {}, false};
     for (int i = 0; i < 3; ++i)
-        block.rows.push_back({RowKind::Caption, QStringLiteral("MIC-%1").arg(i + 1), -1,
-                              {0, 330.0 * i + 10, 660, 240}});
+        block.rows.push_back(TextRow(QStringLiteral("MIC-%1").arg(i + 1), {0, 330.0 * i + 10, 660, 240}));
     return block;
 }
 
 PageBlock FeedbackBlock() {
-    const QString thumb = QStringLiteral("Image7");
+    const Ctl thumb = Ctl::Image7;
     PageBlock block{{6810, kContentTop, 2940, 1000}, {}, true};
     block.rows.push_back({RowKind::Thumb, thumb, 15, {0, 0, 0, 0}, &ThumbTrack(thumb, 15)});
-    block.rows.push_back({RowKind::Box, QStringLiteral("TxtFeedback"), -1, {1680, 0, 720, 270}});
-    addChoice(block, QStringLiteral("ImgFeedback"), QStringLiteral("LblFeedback"), 0, 0, 380,
+    block.rows.push_back({RowKind::Box, Ctl::TxtFeedback, -1, {1680, 0, 720, 270}});
+    addChoice(block, Ctl::ImgFeedback, Ctl::LblFeedback, 0, 0, 380,
               QStringLiteral("Type A"));
-    addChoice(block, QStringLiteral("ImgFeedback"), QStringLiteral("LblFeedback"), 1, kPairPitch,
+    addChoice(block, Ctl::ImgFeedback, Ctl::LblFeedback, 1, kPairPitch,
               380, QStringLiteral("Type B"));
-    addChoice(block, QStringLiteral("Image2"), QStringLiteral("Label3"), 2, 0, 700,
+    addChoice(block, Ctl::Image2, Ctl::Label3, 2, 0, 700,
               QStringLiteral("Active"));
-    addChoice(block, QStringLiteral("Image2"), QStringLiteral("Label3"), 3, kPairPitch, 700,
+    addChoice(block, Ctl::Image2, Ctl::Label3, 3, kPairPitch, 700,
               QStringLiteral("Bypass"));
     return block;
 }
@@ -87,14 +86,14 @@ double tabLeft(int input) {
 PageBlock TabMuteBlock(int input) {
     namespace ML = MainWindowLayout;
     return {{tabLeft(input) + ML::kTabWidth - 600, ML::kTabTop + 135, 540, 255},
-            {{RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 18 + input, {0, 0, 540, 255}}},
+            {{RowKind::Switch, Ctl::ImgCHPEQbypass, 18 + input, {0, 0, 540, 255}}},
             false};
 }
 
 PageBlock TabMuteLabelBlock(int input) {
     namespace ML = MainWindowLayout;
     return {{tabLeft(input) + 60, ML::kTabTop + 128, 600, 270},
-            {{RowKind::Caption, QStringLiteral("Label1"), 219 + input, {0, 0, 600, 270}, nullptr,
+            {{RowKind::Caption, Ctl::Label1, 219 + input, {0, 0, 600, 270}, nullptr,
               QStringLiteral("MUTE")}},
             false};
 }

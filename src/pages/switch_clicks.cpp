@@ -23,7 +23,7 @@ void SwitchClicks::restoreTexts(ParamId switchParam) {
 void SwitchClicks::ImgActive_Click(int index) {
     BlockSwitch* sw = controls_.ImgActive[index];
     if (!sw) return;
-    const ControlBinding* binding = map_.find(QStringLiteral("ImgActive"), index);
+    const ControlBinding* binding = map_.find(Ctl::ImgActive, index);
     if (binding) restoreTexts(binding->param);
     sw->setState(sw->state() == BlockState::BlockActive ? BlockState::BlockBypassed
                                                          : BlockState::BlockActive);
@@ -42,10 +42,10 @@ void SwitchClicks::ImgCHPEQbypass_Click(int index) {
         if (pinkNoise) pinkNoise(sw->state() == OnOffState::SwitchOn);
         return;
     }
-    clickOnOff(QStringLiteral("ImgCHPEQbypass"), index);
+    clickOnOff(Ctl::ImgCHPEQbypass, index);
 }
 
-void SwitchClicks::clickOnOff(const QString& array, int index) {
+void SwitchClicks::clickOnOff(Ctl array, int index) {
     auto* sw = dynamic_cast<OnOffSwitch*>(controls_.control(array, index));
     if (!sw) return;
     const ControlBinding* binding = map_.find(array, index);
@@ -57,7 +57,7 @@ void SwitchClicks::clickOnOff(const QString& array, int index) {
     road_.edit(binding->param, sw->state() == OnOffState::SwitchOff ? 1 : 0, Origin::Click);
 }
 
-void SwitchClicks::clickOption(const QString& array, int index) {
+void SwitchClicks::clickOption(Ctl array, int index) {
     const ControlBinding* binding = map_.find(array, index);
     if (!binding || binding->role != Role::Option) return;
     restoreTexts(binding->param);

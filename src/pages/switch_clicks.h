@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "base/control_names.h"
 #include "params/param.h"
 
 namespace kp {
@@ -24,18 +25,16 @@ public:
 
     void ImgActive_Click(int index);
     void ImgCHPEQbypass_Click(int index);
-    void ImgPEQbypass_Click(int band) { clickOnOff(QStringLiteral("ImgPEQbypass"), band); }
-    void ImgPEQbypassX_Click(int band) {
-        clickOnOff(QStringLiteral("ImgPEQbypassX"), band);
-    }
+    void ImgPEQbypass_Click(int band) { clickOnOff(Ctl::ImgPEQbypass, band); }
+    void ImgPEQbypassX_Click(int band) { clickOnOff(Ctl::ImgPEQbypassX, band); }
     // One option of a selector (its lamp or its caption): the code the option names.
-    void clickOption(const QString& array, int index);
+    void clickOption(Ctl array, int index);
 
     // The pink-noise switch: its frames come from its own sender, so it has a hook.
     std::function<void(bool on)> pinkNoise;
 
 private:
-    void clickOnOff(const QString& array, int index);
+    void clickOnOff(Ctl array, int index);
     void restoreTexts(ParamId switchParam);
 
     MainControls& controls_;

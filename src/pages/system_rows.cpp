@@ -12,13 +12,13 @@ constexpr double kKeyShiftLeft = kPinkFrame.left + kPinkFrame.width + 240;
 }  // namespace
 
 PageBlock PinkNoiseBlock() {
-    const QString thumb = QStringLiteral("Image6");
+    const Ctl thumb = Ctl::Image6;
     return {{150, 420, 2100, 2160},
             {
                 {RowKind::Thumb, thumb, 44, {240, 0, 0, 0}, &ThumbTrack(thumb, 44)},
-                {RowKind::Caption, QStringLiteral("Level"), -1, {840, 0, 1000, 240}},
-                {RowKind::Box, QStringLiteral("TxtGEQ"), 47, {840, 300, 1000, 285}},
-                {RowKind::Switch, QStringLiteral("ImgCHPEQbypass"), 46, {1070, 900, 540, 255}},
+                TextRow(QStringLiteral("Level"), {840, 0, 1000, 240}),
+                {RowKind::Box, Ctl::TxtGEQ, 47, {840, 300, 1000, 285}},
+                {RowKind::Switch, Ctl::ImgCHPEQbypass, 46, {1070, 900, 540, 255}},
             }};
 }
 

@@ -12,11 +12,11 @@ namespace kp {
 class WindowBoxTexts final : public BoxTexts {
 public:
     explicit WindowBoxTexts(MainControls& w) : w_(w) {}
-    QString boxText(const QString& array, int index) const override {
+    QString boxText(Ctl array, int index) const override {
         const auto* box = qobject_cast<QLineEdit*>(w_.control(array, index));
         return box ? box->text() : QString();
     }
-    void setBoxText(const QString& array, int index, const QString& text) override {
+    void setBoxText(Ctl array, int index, const QString& text) override {
         if (auto* box = qobject_cast<QLineEdit*>(w_.control(array, index))) box->setText(text);
     }
 

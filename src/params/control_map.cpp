@@ -37,45 +37,45 @@ ControlMap::ControlMap(const ParamTable& t) : byParam_(static_cast<std::size_t>(
     // Every option caption has a lamp of the same index beside it.
     std::vector<std::pair<int, ControlBinding>> options;
     for (const auto& [key, b] : bindings_)
-        if (key.array == QLatin1String("LblOutputHp")) options.emplace_back(key.index, b);
-    for (const auto& [index, b] : options) bind("ImgOutputHp", index, b.param, b.role, b.option);
+        if (key.array == Ctl::LblOutputHp) options.emplace_back(key.index, b);
+    for (const auto& [index, b] : options) bind(Ctl::ImgOutputHp, index, b.param, b.role, b.option);
 }
 
 // The strips above the pages, and the mutes mirrored on the page tabs.
 void ControlMap::bindStrip(const ParamTable& t) {
     constexpr std::array<int, 3> volumeThumbs{13, 14, 59};
     for (int i = 0; i < 3; ++i) {
-        bind("Image7", volumeThumbs[i], t.MicVolume(i));
-        bind("TxtMICVolume", i, t.MicVolume(i));
+        bind(Ctl::Image7, volumeThumbs[i], t.MicVolume(i));
+        bind(Ctl::TxtMICVolume, i, t.MicVolume(i));
     }
     const ParamId intensity = t.InGroup(Group::Feedback, 0, CS::kFbIntensity);
-    bind("Image7", 15, intensity);
-    bind("TxtFeedback", -1, intensity);
+    bind(Ctl::Image7, 15, intensity);
+    bind(Ctl::TxtFeedback, -1, intensity);
     for (int option = 0; option < 2; ++option) {
         const ParamId type = t.InGroup(Group::Feedback, 0, CS::kFbType);
-        bind("ImgFeedback", option, type, Role::Option, option);
-        bind("LblFeedback", option, type, Role::Option, option);
+        bind(Ctl::ImgFeedback, option, type, Role::Option, option);
+        bind(Ctl::LblFeedback, option, type, Role::Option, option);
         // "Active" / "Bypass"
         const ParamId bypass = t.InGroup(Group::Feedback, 0, CS::kFbBypass);
-        bind("Label3", 2 + option, bypass, Role::Option, option);
-        bind("Image2", 2 + option, bypass, Role::Option, option);
+        bind(Ctl::Label3, 2 + option, bypass, Role::Option, option);
+        bind(Ctl::Image2, 2 + option, bypass, Role::Option, option);
     }
 
-    bind("Image7", 58, t.MasterVolume());
-    bind("TxtMasterVoume", -1, t.MasterVolume());
-    bind("Image9", -1, t.MasterVolume(), Role::Bar);
-    bind("ImgMuteAll", -1, t.MuteAll(), Role::Switch);
+    bind(Ctl::Image7, 58, t.MasterVolume());
+    bind(Ctl::TxtMasterVoume, -1, t.MasterVolume());
+    bind(Ctl::Image9, -1, t.MasterVolume(), Role::Bar);
+    bind(Ctl::ImgMuteAll, -1, t.MuteAll(), Role::Switch);
 
     for (int c = 0; c < 5; ++c) {
         const ParamId mute = t.Out(c, OutKind::Mute);
-        bind("Label3", 4 + c, mute, Role::Switch);
-        bind("Image2", 4 + c, mute, Role::Switch);
+        bind(Ctl::Label3, 4 + c, mute, Role::Switch);
+        bind(Ctl::Image2, 4 + c, mute, Role::Switch);
         // On the strip, twice in the channel's "Delay Gain" frame and in its mixer frame.
-        for (int label : {320, 331, 337, 343}) bind("Label1", label + c, mute, Role::MuteLabel);
+        for (int label : {320, 331, 337, 343}) bind(Ctl::Label1, label + c, mute, Role::MuteLabel);
     }
     for (int source = 0; source < 4; ++source) {
-        bind("LblSourceIN", source, t.SentBy(Send::MusicSource), Role::Option, source);
-        bind("ImgSourceIN", source, t.SentBy(Send::MusicSource), Role::Option, source);
+        bind(Ctl::LblSourceIN, source, t.SentBy(Send::MusicSource), Role::Option, source);
+        bind(Ctl::ImgSourceIN, source, t.SentBy(Send::MusicSource), Role::Option, source);
     }
 
     // Each input's mute shows twice: on its tab (18..20) and in its page (24..26).
@@ -83,25 +83,25 @@ void ControlMap::bindStrip(const ParamTable& t) {
     constexpr std::array<int, 3> tabLabels{219, 220, 221}, pageLabels{227, 229, 228};
     for (int i = 0; i < 3; ++i) {
         const ParamId mute = t.SentBy(Send::Mute, sections[i]);
-        bind("ImgCHPEQbypass", 18 + i, mute, Role::Switch);
-        bind("ImgCHPEQbypass", 24 + i, mute, Role::Switch);
-        bind("Label1", tabLabels[i], mute, Role::MuteLabel);
-        bind("Label1", pageLabels[i], mute, Role::MuteLabel);
+        bind(Ctl::ImgCHPEQbypass, 18 + i, mute, Role::Switch);
+        bind(Ctl::ImgCHPEQbypass, 24 + i, mute, Role::Switch);
+        bind(Ctl::Label1, tabLabels[i], mute, Role::MuteLabel);
+        bind(Ctl::Label1, pageLabels[i], mute, Role::MuteLabel);
     }
 }
 
 void ControlMap::bindMicrophone(const ParamTable& t) {
     for (int b = 0; b < 10; ++b) {
         for (int k = 0; k < 3; ++k) {
-            bind("ImgMicrophone", 77 + 3 * b + k, t.MicPeq(b, kFqg[k]));
-            bind("TxtPEQMIC", 3 * b + k, t.MicPeq(b, kFqg[k]));
+            bind(Ctl::ImgMicrophone, 77 + 3 * b + k, t.MicPeq(b, kFqg[k]));
+            bind(Ctl::TxtPEQMIC, 3 * b + k, t.MicPeq(b, kFqg[k]));
         }
-        bind("ImgPEQbypass", b, t.MicPeq(b, OutKind::FilterSwitch), Role::Switch);
+        bind(Ctl::ImgPEQbypass, b, t.MicPeq(b, OutKind::FilterSwitch), Role::Switch);
         const ParamId gain = t.MicPeq(b, OutKind::FilterGain);
-        bind("Image3", b, gain, Role::Node);
-        bind("ImgLeft", b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind("ImgRight", b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind("MicEQNum_Label", b, gain, Role::NumberLabel);
+        bind(Ctl::Image3, b, gain, Role::Node);
+        bind(Ctl::ImgLeft, b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind(Ctl::ImgRight, b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind(Ctl::MicEQNum_Label, b, gain, Role::NumberLabel);
     }
 
     auto gate = [&](int slot) { return t.InGroup(Group::MicGate, 0, slot); };
@@ -127,8 +127,8 @@ void ControlMap::bindMicrophone(const ParamTable& t) {
         {154, 54, comp(CS::kCompKnee)},
     }};
     for (const auto& r : rows) {
-        bind("ImgMicrophone", r.thumb, r.param);
-        bind("TxtPEQMIC", r.box, r.param);
+        bind(Ctl::ImgMicrophone, r.thumb, r.param);
+        bind(Ctl::TxtPEQMIC, r.box, r.param);
     }
 
     // High-pass and low-pass: thumb, box, corner node, block switch, slope options.
@@ -137,35 +137,35 @@ void ControlMap::bindMicrophone(const ParamTable& t) {
     constexpr std::array<std::array<int, 2>, 2> slopeOptions{{{96, 97}, {102, 103}}};
     for (int lp = 0; lp < 2; ++lp) {
         const ParamId freq = t.InGroup(groups[lp], 0, CS::kPassFreq);
-        bind("Image7", thumbs[lp], freq);
-        bind("TxtPEQMIC", boxes[lp], freq);
-        bind("Image3", nodes[lp], freq, Role::CornerNode);
-        bind("ImgActive", switches[lp], t.InGroup(groups[lp], 0, CS::kPassBypass), Role::Switch);
+        bind(Ctl::Image7, thumbs[lp], freq);
+        bind(Ctl::TxtPEQMIC, boxes[lp], freq);
+        bind(Ctl::Image3, nodes[lp], freq, Role::CornerNode);
+        bind(Ctl::ImgActive, switches[lp], t.InGroup(groups[lp], 0, CS::kPassBypass), Role::Switch);
         const ParamId slope = t.InGroup(groups[lp], 0, CS::kPassSlope);
-        bind("LblOutputHp", slopeOptions[lp][0], slope, Role::Option, 1);
-        bind("LblOutputHp", slopeOptions[lp][1], slope, Role::Option, 5);
+        bind(Ctl::LblOutputHp, slopeOptions[lp][0], slope, Role::Option, 1);
+        bind(Ctl::LblOutputHp, slopeOptions[lp][1], slope, Role::Option, 5);
     }
 
-    bind("ImgActive", 4, t.SentBy(Send::PeqActive, SectionMic, 0), Role::Switch);
-    bind("ImgActive", 11, gate(CS::kDynBypass), Role::Switch);
-    bind("ImgActive", 12, exciter(CS::kExBypass), Role::Switch);
-    bind("ImgActive", 36, comp(CS::kCompBypass), Role::Switch);
+    bind(Ctl::ImgActive, 4, t.SentBy(Send::PeqActive, SectionMic, 0), Role::Switch);
+    bind(Ctl::ImgActive, 11, gate(CS::kDynBypass), Role::Switch);
+    bind(Ctl::ImgActive, 12, exciter(CS::kExBypass), Role::Switch);
+    bind(Ctl::ImgActive, 36, comp(CS::kCompBypass), Role::Switch);
     for (int v = 0; v < 2; ++v)
-        bind("ImgPhase", 88 + v, t.SentBy(Send::Phase, SectionMic), Role::Option, v);
+        bind(Ctl::ImgPhase, 88 + v, t.SentBy(Send::Phase, SectionMic), Role::Option, v);
 }
 
 void ControlMap::bindMusic(const ParamTable& t) {
     for (int b = 0; b < 10; ++b) {
         for (int k = 0; k < 3; ++k) {
-            bind("ImgMusic", 3 * b + k, t.MusicPeq(b, kFqg[k]));
-            bind("TxtPEQMus", 3 * b + k, t.MusicPeq(b, kFqg[k]));
+            bind(Ctl::ImgMusic, 3 * b + k, t.MusicPeq(b, kFqg[k]));
+            bind(Ctl::TxtPEQMus, 3 * b + k, t.MusicPeq(b, kFqg[k]));
         }
-        bind("ImgPEQbypassX", b, t.MusicPeq(b, OutKind::FilterSwitch), Role::Switch);
+        bind(Ctl::ImgPEQbypassX, b, t.MusicPeq(b, OutKind::FilterSwitch), Role::Switch);
         const ParamId gain = t.MusicPeq(b, OutKind::FilterGain);
-        bind("Image3", 11 + b, gain, Role::Node);
-        bind("ImgLeft", 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind("ImgRight", 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind("MusEQNum_Label", 11 + b, gain, Role::NumberLabel);
+        bind(Ctl::Image3, 11 + b, gain, Role::Node);
+        bind(Ctl::ImgLeft, 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind(Ctl::ImgRight, 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
+        bind(Ctl::MusEQNum_Label, 11 + b, gain, Role::NumberLabel);
     }
 
     auto exciter = [&](int slot) { return t.InGroup(Group::MusicExciter, 0, slot); };
@@ -173,8 +173,8 @@ void ControlMap::bindMusic(const ParamTable& t) {
         t.SentBy(Send::MusicLoBoost),  exciter(CS::kExThreshold1), exciter(CS::kExEnhance1),
         exciter(CS::kExSplit),         exciter(CS::kExThreshold2), exciter(CS::kExEnhance2)};
     for (int i = 0; i < 6; ++i) {  // "LoBoost", "Lo Thre.", "Lo Enh.", split, "Hi Thre.", "Hi Enh."
-        bind("ImgMusic", 30 + i, exciterRows[i]);
-        bind("TxtPEQMus", 30 + i, exciterRows[i]);
+        bind(Ctl::ImgMusic, 30 + i, exciterRows[i]);
+        bind(Ctl::TxtPEQMus, 30 + i, exciterRows[i]);
     }
 
     auto gate = [&](int slot) { return t.InGroup(Group::MusicGate, 0, slot); };
@@ -194,14 +194,14 @@ void ControlMap::bindMusic(const ParamTable& t) {
         {44, 47, t.PinkNoiseLevel()},  // on the System page
     }};
     for (const auto& r : rows) {
-        bind("Image6", r.thumb, r.param);
-        bind("TxtGEQ", r.box, r.param);
+        bind(Ctl::Image6, r.thumb, r.param);
+        bind(Ctl::TxtGEQ, r.box, r.param);
     }
 
-    bind("ImgActive", 21, t.SentBy(Send::PeqActive, SectionMusic, 0), Role::Switch);
-    bind("ImgActive", 19, gate(CS::kDynBypass), Role::Switch);
-    bind("ImgActive", 20, comp(CS::kCompBypass), Role::Switch);
-    bind("ImgActive", 37, exciter(CS::kExBypass), Role::Switch);
+    bind(Ctl::ImgActive, 21, t.SentBy(Send::PeqActive, SectionMusic, 0), Role::Switch);
+    bind(Ctl::ImgActive, 19, gate(CS::kDynBypass), Role::Switch);
+    bind(Ctl::ImgActive, 20, comp(CS::kCompBypass), Role::Switch);
+    bind(Ctl::ImgActive, 37, exciter(CS::kExBypass), Role::Switch);
 }
 
 void ControlMap::bindEffects(const ParamTable& t) {
@@ -217,8 +217,8 @@ void ControlMap::bindEffects(const ParamTable& t) {
         {75, 46, t.SentBy(Send::Level, SectionEffect, kLevelMaxGain)},
     }};
     for (const auto& r : gains) {
-        bind("Image6", r.thumb, r.param);
-        bind("TxtEffect", r.box, r.param);
+        bind(Ctl::Image6, r.thumb, r.param);
+        bind(Ctl::TxtEffect, r.box, r.param);
     }
     const std::array<ThumbBox, 12> params{{
         {16, 13, echo(0)},    // "Delay Time"
@@ -235,61 +235,61 @@ void ControlMap::bindEffects(const ParamTable& t) {
         {54, 37, reverb(4)},  // "Lo-Loop Freq."
     }};
     for (const auto& r : params) {
-        bind("Image7", r.thumb, r.param);
-        bind("TxtEffect", r.box, r.param);
+        bind(Ctl::Image7, r.thumb, r.param);
+        bind(Ctl::TxtEffect, r.box, r.param);
     }
 
     for (int b = 0; b < 3; ++b) {
         for (int k = 0; k < 3; ++k) {
-            bind("Image7", 33 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
-            bind("TxtEffect", 4 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
-            bind("Image7", 42 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
-            bind("TxtEffect", 25 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
+            bind(Ctl::Image7, 33 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
+            bind(Ctl::TxtEffect, 4 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
+            bind(Ctl::Image7, 42 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
+            bind(Ctl::TxtEffect, 25 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
         }
-        bind("ImgCHPEQbypass", 27 + b, t.EchoPreEq(b, OutKind::FilterSwitch), Role::Switch);
-        bind("ImgCHPEQbypass", 30 + b, t.ReverbPreEq(b, OutKind::FilterSwitch), Role::Switch);
+        bind(Ctl::ImgCHPEQbypass, 27 + b, t.EchoPreEq(b, OutKind::FilterSwitch), Role::Switch);
+        bind(Ctl::ImgCHPEQbypass, 30 + b, t.ReverbPreEq(b, OutKind::FilterSwitch), Role::Switch);
     }
-    bind("ImgCHPEQbypass", 22, echo(23), Role::Switch);  // OUT mutes
-    bind("ImgCHPEQbypass", 23, reverb(23), Role::Switch);
-    bind("Label1", 225, echo(23), Role::MuteLabel);
-    bind("Label1", 226, reverb(23), Role::MuteLabel);
-    bind("ImgActive", 34, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockEcho), Role::Switch);
-    bind("ImgActive", 35, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockReverb),
+    bind(Ctl::ImgCHPEQbypass, 22, echo(23), Role::Switch);  // OUT mutes
+    bind(Ctl::ImgCHPEQbypass, 23, reverb(23), Role::Switch);
+    bind(Ctl::Label1, 225, echo(23), Role::MuteLabel);
+    bind(Ctl::Label1, 226, reverb(23), Role::MuteLabel);
+    bind(Ctl::ImgActive, 34, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockEcho), Role::Switch);
+    bind(Ctl::ImgActive, 35, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockReverb),
          Role::Switch);
 }
 
 // The KeyShift frame of the System page.
 void ControlMap::bindSystem(const ParamTable& t) {
-    bind("HScroll2", -1, t.KeyShift(0));
-    bind("Text14", -1, t.KeyShift(0));
-    bind("Option1", 0, t.KeyShift(1), Role::Option, 0);
-    bind("Option1", 1, t.KeyShift(1), Role::Option, 1);
-    bind("TimeCombo", -1, t.KeyShift(2));
-    bind("ThrCombo", -1, t.KeyShift(3));
+    bind(Ctl::HScroll2, -1, t.KeyShift(0));
+    bind(Ctl::Text14, -1, t.KeyShift(0));
+    bind(Ctl::Option1, 0, t.KeyShift(1), Role::Option, 0);
+    bind(Ctl::Option1, 1, t.KeyShift(1), Role::Option, 1);
+    bind(Ctl::TimeCombo, -1, t.KeyShift(2));
+    bind(Ctl::ThrCombo, -1, t.KeyShift(3));
 }
 
 void ControlMap::bindMixer(const ParamTable& t) {
     for (int c = 0; c < 5; ++c)
         for (int s = 0; s < 5; ++s) {
-            bind("ImgMixer", 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
-            bind("TxtMixer", 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
+            bind(Ctl::ImgMixer, 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
+            bind(Ctl::TxtMixer, 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
             for (int v = 0; v < 2; ++v)
-                bind("ImgPhase", 12 + 10 * c + 2 * s + v, t.Out(c, OutKind::MixerPolarity, s),
+                bind(Ctl::ImgPhase, 12 + 10 * c + 2 * s + v, t.Out(c, OutKind::MixerPolarity, s),
                      Role::Option, v);
         }
     for (int bus = 0; bus < 2; ++bus) {
         for (int j = 0; j < 4; ++j) {
-            bind("ImgMixer", 30 + 4 * bus + j, t.AuxLevel(bus, j));
-            bind("TxtMixer", 30 + 4 * bus + j, t.AuxLevel(bus, j));
+            bind(Ctl::ImgMixer, 30 + 4 * bus + j, t.AuxLevel(bus, j));
+            bind(Ctl::TxtMixer, 30 + 4 * bus + j, t.AuxLevel(bus, j));
             for (int v = 0; v < 2; ++v)
-                bind("ImgPhase", 72 + 8 * bus + 2 * j + v, t.AuxPolarity(bus, j), Role::Option,
+                bind(Ctl::ImgPhase, 72 + 8 * bus + 2 * j + v, t.AuxPolarity(bus, j), Role::Option,
                      v);
         }
     }
-    bind("ImgCHPEQbypass", 21, t.SentBy(Send::Mute, SectionAux1), Role::Switch);
-    bind("ImgCHPEQbypass", 33, t.SentBy(Send::Mute, SectionAux2), Role::Switch);
-    bind("Label1", 222, t.SentBy(Send::Mute, SectionAux1), Role::MuteLabel);
-    bind("Label1", 240, t.SentBy(Send::Mute, SectionAux2), Role::MuteLabel);
+    bind(Ctl::ImgCHPEQbypass, 21, t.SentBy(Send::Mute, SectionAux1), Role::Switch);
+    bind(Ctl::ImgCHPEQbypass, 33, t.SentBy(Send::Mute, SectionAux2), Role::Switch);
+    bind(Ctl::Label1, 222, t.SentBy(Send::Mute, SectionAux1), Role::MuteLabel);
+    bind(Ctl::Label1, 240, t.SentBy(Send::Mute, SectionAux2), Role::MuteLabel);
 }
 
 void ControlMap::bindOutputs(const ParamTable& t) {
@@ -297,13 +297,13 @@ void ControlMap::bindOutputs(const ParamTable& t) {
         // Crossovers.
         for (const bool low : {false, true}) {
             const ParamId freq = t.Out(c, low ? OutKind::LpFreq : OutKind::HpFreq);
-            bind("Image7", OC::CrossoverThumb(c, low), freq);
-            bind("TxtOutput", OC::CrossoverBox(c, low), freq);
-            bind("Image3", OC::CrossoverNode(c, low), freq, Role::CornerNode);
-            bind("ImgActive", OC::CrossoverSwitch(c, low),
+            bind(Ctl::Image7, OC::CrossoverThumb(c, low), freq);
+            bind(Ctl::TxtOutput, OC::CrossoverBox(c, low), freq);
+            bind(Ctl::Image3, OC::CrossoverNode(c, low), freq, Role::CornerNode);
+            bind(Ctl::ImgActive, OC::CrossoverSwitch(c, low),
                  t.Out(c, low ? OutKind::LpSwitch : OutKind::HpSwitch), Role::Switch);
             for (int code = 1; code <= 8; ++code)
-                bind("LblOutputHp", OC::SlopeOption(c, low, code),
+                bind(Ctl::LblOutputHp, OC::SlopeOption(c, low, code),
                      t.Out(c, low ? OutKind::LpSlope : OutKind::HpSlope), Role::Option, code);
         }
 
@@ -311,48 +311,48 @@ void ControlMap::bindOutputs(const ParamTable& t) {
         for (int f = 0; f < 5; ++f) {
             for (int i = 0; i < 3; ++i) {
                 const ParamId param = t.Out(c, kFqg[i], f);
-                bind("Image6", OC::FilterThumb(c, f, i), param);
-                bind("TxtOutput", OC::FilterBox(c, f, i), param);
+                bind(Ctl::Image6, OC::FilterThumb(c, f, i), param);
+                bind(Ctl::TxtOutput, OC::FilterBox(c, f, i), param);
             }
             const ParamId gain = t.Out(c, OutKind::FilterGain, f);
-            bind("Image3", OC::FilterNode(c, f), gain, Role::Node);
-            bind("ImgLeft", OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
-            bind("ImgRight", OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
-            bind(QStringLiteral("CH%1Label").arg(c + 1), f, gain, Role::NumberLabel);
-            bind("ImgCHPEQbypass", OC::FilterBandSwitch(c, f), t.Out(c, OutKind::FilterSwitch, f),
+            bind(Ctl::Image3, OC::FilterNode(c, f), gain, Role::Node);
+            bind(Ctl::ImgLeft, OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind(Ctl::ImgRight, OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind(OC::kNumberLabels[static_cast<std::size_t>(c)], f, gain, Role::NumberLabel);
+            bind(Ctl::ImgCHPEQbypass, OC::FilterBandSwitch(c, f), t.Out(c, OutKind::FilterSwitch, f),
                  Role::Switch);
         }
-        bind("LblOutputHp", OC::TypeOption(c, 0), t.Out(c, OutKind::FilterType, 0), Role::Option, 1);
-        bind("LblOutputHp", OC::TypeOption(c, 1), t.Out(c, OutKind::FilterType, 0), Role::Option, 0);
-        bind("LblOutputHp", OC::TypeOption(c, 2), t.Out(c, OutKind::FilterType, 2), Role::Option, 2);
-        bind("LblOutputHp", OC::TypeOption(c, 3), t.Out(c, OutKind::FilterType, 2), Role::Option, 0);
-        bind("ImgActive", OC::PeqSwitch(c), t.Out(c, OutKind::PeqBlock), Role::Switch);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 0), t.Out(c, OutKind::FilterType, 0), Role::Option, 1);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 1), t.Out(c, OutKind::FilterType, 0), Role::Option, 0);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 2), t.Out(c, OutKind::FilterType, 2), Role::Option, 2);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 3), t.Out(c, OutKind::FilterType, 2), Role::Option, 0);
+        bind(Ctl::ImgActive, OC::PeqSwitch(c), t.Out(c, OutKind::PeqBlock), Role::Switch);
 
         // Limiter: faders and boxes threshold, attack, release.
         constexpr std::array<OutKind, 3> limiter{OutKind::LimiterThreshold, OutKind::LimiterAttack,
                                                  OutKind::LimiterRelease};
         for (int i = 0; i < 3; ++i) {
-            bind("ImgLimiter", 198 + 3 * c + i, t.Out(c, limiter[i]));
-            bind("TxtLimiter", 3 * c + i, t.Out(c, limiter[i]));
+            bind(Ctl::ImgLimiter, 198 + 3 * c + i, t.Out(c, limiter[i]));
+            bind(Ctl::TxtLimiter, 3 * c + i, t.Out(c, limiter[i]));
         }
-        bind("ImgActive", OC::LimiterSwitch(c), t.Out(c, OutKind::LimiterSwitch), Role::Switch);
+        bind(Ctl::ImgActive, OC::LimiterSwitch(c), t.Out(c, OutKind::LimiterSwitch), Role::Switch);
 
         // Delay: coarse thumbs 186 + c, fine thumbs 38 + c; both show in the millisecond box
         // 34 + c and the metre box 18 + c. Gain: thumb 192 + c, box 52 + c.
         const ParamId coarse = t.Out(c, OutKind::DelayCoarse);
-        bind("Image6", 186 + c, coarse);
-        bind("Image6", 38 + c, t.Out(c, OutKind::DelayFine));
-        bind("TxtLimiter", 34 + c, coarse, Role::DelayMs);
-        bind("TxtLimiter", 18 + c, coarse, Role::DelayMetres);
-        bind("Image6", 192 + c, t.Out(c, OutKind::Gain));
-        bind("TxtLimiter", 52 + c, t.Out(c, OutKind::Gain));
+        bind(Ctl::Image6, 186 + c, coarse);
+        bind(Ctl::Image6, 38 + c, t.Out(c, OutKind::DelayFine));
+        bind(Ctl::TxtLimiter, 34 + c, coarse, Role::DelayMs);
+        bind(Ctl::TxtLimiter, 18 + c, coarse, Role::DelayMetres);
+        bind(Ctl::Image6, 192 + c, t.Out(c, OutKind::Gain));
+        bind(Ctl::TxtLimiter, 52 + c, t.Out(c, OutKind::Gain));
 
         for (int v = 0; v < 2; ++v)
-            bind("ImgPhase", 2 * c + v, t.Out(c, OutKind::Polarity), Role::Option, v);
+            bind(Ctl::ImgPhase, 2 * c + v, t.Out(c, OutKind::Polarity), Role::Option, v);
     }
 }
 
-void ControlMap::bind(const QString& array, int index, ParamId param, Role role, int option) {
+void ControlMap::bind(Ctl array, int index, ParamId param, Role role, int option) {
     const ControlKey key{array, index};
     if (param >= byParam_.size())
         throw std::logic_error("no parameter for " + key.objectName().toStdString());
@@ -362,7 +362,7 @@ void ControlMap::bind(const QString& array, int index, ParamId param, Role role,
     byParam_[param].emplace_back(key, binding);
 }
 
-const ControlBinding* ControlMap::find(const QString& array, int index) const {
+const ControlBinding* ControlMap::find(Ctl array, int index) const {
     const auto it = bindings_.find({array, index});
     return it == bindings_.end() ? nullptr : &it->second;
 }

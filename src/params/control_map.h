@@ -34,10 +34,10 @@ struct ControlBinding {
     int option = 0;
 };
 
-// A control by its array name and index (-1 for a single control), as the window names it:
-// "Image6", 186.
+// A control by its array and index (-1 for a single control), as the window names it:
+// Ctl::Image6, 186.
 struct ControlKey {
-    QString array;
+    Ctl array;
     int index = -1;
     bool operator<(const ControlKey& other) const {
         return std::pair(array, index) < std::pair(other.array, other.index);
@@ -51,15 +51,14 @@ class ControlMap {
 public:
     explicit ControlMap(const ParamTable& table);
 
-    const ControlBinding* find(const QString& array, int index) const;
+    const ControlBinding* find(Ctl array, int index) const;
     // Every control that shows a parameter, in the order they were bound.
     const std::vector<std::pair<ControlKey, ControlBinding>>& controlsOf(ParamId id) const;
     const std::map<ControlKey, ControlBinding>& all() const { return bindings_; }
 
 private:
     // A control binds once, to a row that exists; anything else is a fault in the tables below.
-    void bind(const QString& array, int index, ParamId param, Role role = Role::Value,
-              int option = 0);
+    void bind(Ctl array, int index, ParamId param, Role role = Role::Value, int option = 0);
     void bindStrip(const ParamTable& t);
     void bindMicrophone(const ParamTable& t);
     void bindMusic(const ParamTable& t);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/control_names.h"
+
 namespace kp {
 
 // Where the controls of output channel c (0..4 for CH1..CH5, 5 for the CH6 boxes the window also
@@ -15,6 +17,9 @@ inline constexpr int kFilters = 5;
 // TxtOutput 11c .. 11c + 10 of a channel: the high-pass box, three boxes per Filter-1..3, the
 // low-pass box. Filter-4 and -5 boxes sit in 66..101, each channel's six counted from CH6 upwards.
 inline constexpr int kChannelBoxes = 11;
+// The band numbers above the nodes of CH1..CH5's graphs.
+inline constexpr std::array<Ctl, 5> kNumberLabels{Ctl::CH1Label, Ctl::CH2Label, Ctl::CH3Label,
+                                                  Ctl::CH4Label, Ctl::CH5Label};
 inline constexpr int kShelfBoxFirst = 66, kShelfBoxLast = 101;
 
 constexpr int CrossoverBox(int c, bool low) { return kChannelBoxes * c + (low ? 10 : 0); }

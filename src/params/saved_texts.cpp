@@ -6,17 +6,17 @@ namespace kp {
 
 namespace {
 
-const QString kMicBoxes = QStringLiteral("TxtPEQMIC");
-const QString kMusicBoxes = QStringLiteral("TxtPEQMus");
-const QString kEffectBoxes = QStringLiteral("TxtEffect");
-const QString kOutputBoxes = QStringLiteral("TxtOutput");
+constexpr Ctl kMicBoxes = Ctl::TxtPEQMIC;
+constexpr Ctl kMusicBoxes = Ctl::TxtPEQMus;
+constexpr Ctl kEffectBoxes = Ctl::TxtEffect;
+constexpr Ctl kOutputBoxes = Ctl::TxtOutput;
 
 using OutputControls::kChannelBoxes;
 constexpr int kShelfSlot0 = 18;
 
 // The frequency, Q and gain texts of one band from three boxes in a row.
 void saveBand(QString& freq, QString& q, QString& gain, const BoxTexts& boxes,
-              const QString& array, int firstBox) {
+              Ctl array, int firstBox) {
     freq = boxes.boxText(array, firstBox);
     q = boxes.boxText(array, firstBox + 1);
     gain = boxes.boxText(array, firstBox + 2);
@@ -41,8 +41,7 @@ bool effectSlot(int box, int& slot, int& kind) {
     return false;
 }
 
-void restoreRange(const SavedTexts& saved, BoxTexts& boxes, const QString& array,
-                  int first) {
+void restoreRange(const SavedTexts& saved, BoxTexts& boxes, Ctl array, int first) {
     for (int box = first; box < first + 3; ++box)
         if (const QString* slot = saved.slotOf(array, box)) boxes.setBoxText(array, box, *slot);
 }
@@ -131,7 +130,7 @@ void SavedTexts::clearMicPassTexts() {
     SavedMicFreqTexts[11].clear();
 }
 
-QString* SavedTexts::slotOf(const QString& array, int box) {
+QString* SavedTexts::slotOf(Ctl array, int box) {
     if (array == kMicBoxes || array == kMusicBoxes) {
         const bool mic = array == kMicBoxes;
         if (mic && box == 30) return &SavedMicFreqTexts[10];
@@ -166,7 +165,7 @@ QString* SavedTexts::outputSlotOf(int box) {
     return nullptr;
 }
 
-const QString* SavedTexts::slotOf(const QString& array, int box) const {
+const QString* SavedTexts::slotOf(Ctl array, int box) const {
     return const_cast<SavedTexts*>(this)->slotOf(array, box);
 }
 
@@ -180,7 +179,7 @@ void SavedTexts::RestoreMusicPeqBandTexts(BoxTexts& boxes, int firstBox) const {
         restoreRange(*this, boxes, kMusicBoxes, firstBox);
 }
 
-const QString* SavedTexts::savedFor(const QString& array, int box) const {
+const QString* SavedTexts::savedFor(Ctl array, int box) const {
     if (array != kOutputBoxes) return slotOf(array, box);
     if (const int hpLp = OutputHpLpTextSlot(box); hpLp >= 0)
         return &SavedOutputFreqTexts[static_cast<std::size_t>(hpLp)];

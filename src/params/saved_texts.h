@@ -4,15 +4,17 @@
 
 #include <array>
 
+#include "base/control_names.h"
+
 namespace kp {
 
-// The texts of the value boxes by array name and index ("TxtOutput", 12), whatever holds the
+// The texts of the value boxes by array and index (Ctl::TxtOutput, 12), whatever holds the
 // boxes; "" for a box the window does not have, and writing to such a box does nothing.
 class BoxTexts {
 public:
     virtual ~BoxTexts() = default;
-    virtual QString boxText(const QString& array, int index) const = 0;
-    virtual void setBoxText(const QString& array, int index, const QString& text) = 0;
+    virtual QString boxText(Ctl array, int index) const = 0;
+    virtual void setBoxText(Ctl array, int index, const QString& text) = 0;
 };
 
 // Where an output box's text is kept: the cache slot of a filter box (OutputTextSlot) and
@@ -49,15 +51,15 @@ struct SavedTexts {
 
     // The cache slot of a microphone, music or effect band box or of an output crossover or
     // filter box, nullptr for a box without one.
-    QString* slotOf(const QString& array, int box);
+    QString* slotOf(Ctl array, int box);
     // The slot of a TxtOutput box: a crossover's in SavedOutputFreqTexts 30..41, a filter box's
     // by OutputTextSlot; nullptr for any other box.
     QString* outputSlotOf(int box);
-    const QString* slotOf(const QString& array, int box) const;
+    const QString* slotOf(Ctl array, int box) const;
 
     // The saved text of any typed-entry box, output boxes included; nullptr for a box without
     // one.
-    const QString* savedFor(const QString& array, int box) const;
+    const QString* savedFor(Ctl array, int box) const;
 
     // Put the saved texts of one band back into its three boxes, from the band's frequency
     // box 3b.

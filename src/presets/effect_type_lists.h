@@ -29,7 +29,7 @@ public:
     // 0 / 2: "Add" to the echo / reverb list; 1 / 3: "Delete" its chosen name.
     void CmdEffectMode_Click(int index);
 
-    ControlArray<QPushButton> CmdEffectMode{"CmdEffectMode"};
+    KP_CONTROLS(QPushButton, CmdEffectMode);
 
 protected:
     // Every key pressed in a list is discarded: a name is only chosen from the list.

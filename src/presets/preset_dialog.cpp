@@ -79,12 +79,12 @@ PresetNameDialog::PresetNameDialog(Services services, QWidget* owner)
 
     Label1.add(235, caption(this, QStringLiteral("NO.:"), L::kNumberCaption));
     numberBox = valueBox(this, L::kNumberBox);
-    numberBox->setObjectName(QStringLiteral("TxtGEQ(24)"));
+    numberBox->setObjectName(ObjectName(Ctl::TxtGEQ, 24));
     numberBox->setReadOnly(true);
     numberBox->installEventFilter(this);
     Label1.add(0, caption(this, QStringLiteral("Name:"), L::kNameCaption));
     nameBox = valueBox(this, L::kNameBox);
-    nameBox->setObjectName(QStringLiteral("TxtGEQ(0)"));
+    nameBox->setObjectName(ObjectName(Ctl::TxtGEQ, 0));
     nameBox->installEventFilter(this);
 
     struct Button { int index; const char* text; const char* tip; TwipsRect place; };
@@ -102,7 +102,7 @@ PresetNameDialog::PresetNameDialog(Services services, QWidget* owner)
     }
 
     MsgLbl = new CaptionLabel(QStringLiteral("Information display here"), this);
-    MsgLbl->setObjectName(QStringLiteral("MsgLbl"));
+    MsgLbl->setObjectName(ObjectName(Ctl::MsgLbl, -1));
     MsgLbl->setFont(look::uiFont(12));
     MsgLbl->setForeColor(QColor(255, 255, 0));
     Place(*MsgLbl, L::kStatus);
@@ -116,7 +116,7 @@ PresetNameDialog::PresetNameDialog(Services services, QWidget* owner)
 
 QTableWidget* PresetNameDialog::makeGrid(int grid) {
     auto* table = new QTableWidget(kGridRows[grid], 2, this);
-    table->setObjectName(QStringLiteral("PresetList(%1)").arg(grid));
+    table->setObjectName(ObjectName(Ctl::PresetList, grid));
     Place(*table, L::kGrids[static_cast<std::size_t>(grid)]);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
@@ -183,10 +183,10 @@ void PresetNameDialog::Form_Load() {
 
 void PresetNameDialog::applyChinese() {
     for (const CaptionRow& row : ChinesePresetNameRows()) {
-        if (row.control == QLatin1String("Label1") && Label1.contains(row.index)) {
+        if (row.control == Ctl::Label1 && Label1.contains(row.index)) {
             Label1.at(row.index).setText(row.chinese);
             Label1.at(row.index).adjustSize();  // the captions size to their text
-        } else if (row.control == QLatin1String("LblMenu") && LblMenu.contains(row.index)) {
+        } else if (row.control == Ctl::LblMenu && LblMenu.contains(row.index)) {
             LblMenu.at(row.index).setText(row.chinese);
         }
     }

@@ -68,10 +68,10 @@ public:
     QLineEdit* numberBox = nullptr;  // TxtGEQ(24), takes no typing
     QLineEdit* nameBox = nullptr;    // TxtGEQ(0)
     CaptionLabel* MsgLbl = nullptr;
-    ControlArray<ImageControl> ImgMenu2{"ImgMenu2"};
-    ControlArray<CaptionLabel> LblMenu{"LblMenu"};
-    ControlArray<ImageControl> ImgClose{"ImgClose"};
-    ControlArray<CaptionLabel> Label1{"Label1"};
+    KP_CONTROLS(ImageControl, ImgMenu2);
+    KP_CONTROLS(CaptionLabel, LblMenu);
+    KP_CONTROLS(ImageControl, ImgClose);
+    KP_CONTROLS(CaptionLabel, Label1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -53,16 +53,16 @@ class MainWindowBoxTexts final : public BoxTexts {
 public:
     explicit MainWindowBoxTexts(std::function<MainWindow*()> window)
         : window_(std::move(window)) {}
-    QString boxText(const QString& array, int index) const override {
+    QString boxText(Ctl array, int index) const override {
         const QLineEdit* box = find(array, index);
         return box ? box->text() : QString();
     }
-    void setBoxText(const QString& array, int index, const QString& text) override {
+    void setBoxText(Ctl array, int index, const QString& text) override {
         if (QLineEdit* box = find(array, index)) box->setText(text);
     }
 
 private:
-    QLineEdit* find(const QString& array, int index) const {
+    QLineEdit* find(Ctl array, int index) const {
         MainWindow* w = window_();
         return w ? qobject_cast<QLineEdit*>(w->control(array, index)) : nullptr;
     }
@@ -438,7 +438,7 @@ void AppContext::openPresetDialog() {
     PresetNameDialog::Services services{
         pictures(), language_, env_.dialogs, link_, presetNames_, commandMenu_,
         [this](const QString& name) {
-            if (auto* box = qobject_cast<QLineEdit*>(mainWindow().control("TxtGEQ", 24)))
+            if (auto* box = qobject_cast<QLineEdit*>(mainWindow().control(Ctl::TxtGEQ, 24)))
                 box->setText(name);
         },
         [](QWidget* window) { StartWindowDrag(window); }};

@@ -24,11 +24,11 @@ void SetCaption(QWidget* control, const QString& text) {
         control->setWindowTitle(text);
 }
 
-int ApplyCaptionRows(const std::vector<CaptionRow>& rows,
-                     const std::function<QWidget*(const QString& control, int index)>& find) {
+int ApplyCaptionRows(const std::vector<CaptionRow>& rows, QWidget& window,
+                     const std::function<QWidget*(Ctl control, int index)>& find) {
     int set = 0;
     for (const auto& row : rows) {
-        if (QWidget* w = find(row.control, row.index)) {
+        if (QWidget* w = row.control ? find(*row.control, row.index) : &window) {
             SetCaption(w, row.chinese);
             ++set;
         }

@@ -14,9 +14,10 @@ namespace kp {
 // window's title.
 void SetCaption(QWidget* control, const QString& text);
 
-// Applies rows through a window's lookup of its controls; rows whose control does not exist on
-// this window are passed over. Returns how many captions were set.
-int ApplyCaptionRows(const std::vector<CaptionRow>& rows,
-                     const std::function<QWidget*(const QString& control, int index)>& find);
+// Applies rows through a window's lookup of its controls; a row without a control captions the
+// window itself, rows whose control does not exist on this window are passed over. Returns how
+// many captions were set.
+int ApplyCaptionRows(const std::vector<CaptionRow>& rows, QWidget& window,
+                     const std::function<QWidget*(Ctl control, int index)>& find);
 
 }  // namespace kp

@@ -46,11 +46,10 @@ FrmCopyOut::FrmCopyOut(Dialogs& dialogs, const UiLanguage& language, QStringList
 }
 
 void FrmCopyOut::ApplyChineseCopyOut() {
-    ApplyCaptionRows(ChineseCopyOutRows(), [this](const QString& control, int index) -> QWidget* {
-        if (control == QLatin1String("caption")) return this;
+    ApplyCaptionRows(ChineseCopyOutRows(), *this, [this](Ctl control, int index) -> QWidget* {
         if (index < 0 || index > 1) return nullptr;
-        if (control == QLatin1String("Label1")) return Label1[index];
-        if (control == QLatin1String("Command1")) return Command1[index];
+        if (control == Ctl::Label1) return Label1[index];
+        if (control == Ctl::Command1) return Command1[index];
         return nullptr;
     });
 }

@@ -86,11 +86,11 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
 }
 
 void MainWindow::nameSingleControls() {
-    Label2->setObjectName(QStringLiteral("Label2"));
-    LEDShp->setObjectName(QStringLiteral("LEDShp"));
-    Image9->setObjectName(QStringLiteral("Image9"));
-    ImgLock->setObjectName(QStringLiteral("ImgLock"));
-    LblLock->setObjectName(QStringLiteral("LblLock"));
+    Label2->setObjectName(ObjectName(Ctl::Label2, -1));
+    LEDShp->setObjectName(ObjectName(Ctl::LEDShp, -1));
+    Image9->setObjectName(ObjectName(Ctl::Image9, -1));
+    ImgLock->setObjectName(ObjectName(Ctl::ImgLock, -1));
+    LblLock->setObjectName(ObjectName(Ctl::LblLock, -1));
 }
 
 MainWindow::~MainWindow() = default;
@@ -279,12 +279,12 @@ void MainWindow::setStatusText(const QString& text) { Label1.at(234).setText(tex
 void MainWindow::ApplySystemLock(bool unlocked) {
     for (const LockableControls& row : kLockableControls)
         for (int i = row.first; i <= row.last; ++i)
-            if (QWidget* w = control(QLatin1String(row.name), i)) w->setEnabled(unlocked);
+            if (QWidget* w = control(row.name, i)) w->setEnabled(unlocked);
 }
 
 void MainWindow::ApplyChineseMain() {
-    ApplyCaptionRows(ChineseMainRows(),
-                     [this](const QString& name, int index) { return control(name, index); });
+    ApplyCaptionRows(ChineseMainRows(), *this,
+                     [this](Ctl name, int index) { return control(name, index); });
     for (const auto& [index, label] : Label1)
         if (IsChineseMainLabel1(index) && label->text() == kMuteCaption) label->setText(kMuteChinese);
     Label1.at(234).setText(ChineseStatusText(services_.link.LinkDown));

@@ -36,7 +36,8 @@ void buildTitleBar(MainWindow& w) {
     status->setFixedWidth(twipsToPixels(ML::kClock.left - ML::kStatusLabel.left) - 8);
     w.Label1.add(234, status);
 
-    w.Label2 = new CaptionLabel(QStringLiteral("Label2"), &w);
+    // Until the first tick the clock reads its own name.
+    w.Label2 = new CaptionLabel(CtlName(Ctl::Label2), &w);
     w.Label2->setFont(look::uiFont(12, true));
     w.Label2->setForeColor(QColor(0, 0, 255));
     Place(*w.Label2, ML::kClock);
@@ -124,7 +125,7 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
 
     // TxtGEQ(24): the name of the device preset last recalled.
     auto* preset = new QLineEdit(QStringLiteral("Device Current Preset"), &w);
-    preset->setObjectName(ObjectName(QStringLiteral("TxtGEQ"), 24));
+    preset->setObjectName(ObjectName(Ctl::TxtGEQ, 24));
     preset->setAlignment(Qt::AlignCenter);
     preset->setFont(look::uiFont(11));
     preset->setStyleSheet(QStringLiteral(

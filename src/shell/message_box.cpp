@@ -58,9 +58,9 @@ MessageBoxWindow::MessageBoxWindow(const PictureSet& pictures, MessageBoxMode mo
 }
 
 void MessageBoxWindow::ApplyChineseMessageBox() {
-    ApplyCaptionRows(ChineseMessageBoxRows(), [this](const QString& name, int index) -> QWidget* {
-        if (name == QLatin1String("MsgLbl") && index == -1) return MsgLbl;
-        if (name == QLatin1String("LblMenu") && LblMenu.contains(index)) return &LblMenu.at(index);
+    ApplyCaptionRows(ChineseMessageBoxRows(), *this, [this](Ctl name, int index) -> QWidget* {
+        if (name == Ctl::MsgLbl && index == -1) return MsgLbl;
+        if (name == Ctl::LblMenu && LblMenu.contains(index)) return &LblMenu.at(index);
         return nullptr;
     });
     text_ = MsgLbl->text();

@@ -348,13 +348,13 @@ void OptionsWindow::startDrag() {
 }
 
 void OptionsWindow::ApplyChineseManagement() {
-    ApplyCaptionRows(ChineseManagementRows(), [this](const QString& control, int index) -> QWidget* {
-        if (control == QLatin1String("Label7")) return Label7;
-        if (control == QLatin1String("Label8")) return Label8;
-        if (control == QLatin1String("Label3")) return Label3;
-        if (control == QLatin1String("LblLimiter") && index == 94) return LblLimiter94;
-        if (control == QLatin1String("Frame1") && index >= 0 && index < 2) return Frame1[index];
-        if (control == QLatin1String("Option1") && index >= 0 && index < 4) return Option1[index];
+    ApplyCaptionRows(ChineseManagementRows(), *this, [this](Ctl control, int index) -> QWidget* {
+        if (control == Ctl::Label7) return Label7;
+        if (control == Ctl::Label8) return Label8;
+        if (control == Ctl::Label3) return Label3;
+        if (control == Ctl::LblLimiter && index == 94) return LblLimiter94;
+        if (control == Ctl::Frame1 && index >= 0 && index < 2) return Frame1[index];
+        if (control == Ctl::Option1 && index >= 0 && index < 4) return Option1[index];
         return nullptr;
     });
     for (QLabel* l : {Label7, Label8, Label3}) l->adjustSize();

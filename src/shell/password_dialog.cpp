@@ -217,13 +217,12 @@ void PasswordDialog::Command1_Click(int index) {
 }
 
 void PasswordDialog::ApplyChinesePresetNameAndPassword() {
-    ApplyCaptionRows(ChinesePasswordRows(), [this](const QString& control, int index) -> QWidget* {
-        if (control == QLatin1String("caption")) return this;
-        if (control == QLatin1String("Label1")) return Label1;
-        if (control == QLatin1String("Label2")) return Label2;
-        if (control == QLatin1String("Label3") && index >= 0 && index < 2) return Label3[index];
-        if (control == QLatin1String("Label5") && index >= 0 && index < 2) return Label5[index];
-        if (control == QLatin1String("Command1") && index >= 0 && index < 7) return Command1[index];
+    ApplyCaptionRows(ChinesePasswordRows(), *this, [this](Ctl control, int index) -> QWidget* {
+        if (control == Ctl::Label1) return Label1;
+        if (control == Ctl::Label2) return Label2;
+        if (control == Ctl::Label3 && index >= 0 && index < 2) return Label3[index];
+        if (control == Ctl::Label5 && index >= 0 && index < 2) return Label5[index];
+        if (control == Ctl::Command1 && index >= 0 && index < 7) return Command1[index];
         return nullptr;
     });
 }

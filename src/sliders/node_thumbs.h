@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include <QString>
+#include "base/control_names.h"
 
 namespace kp {
 
 // A thumb by family and index.
 struct ThumbRef {
-    QString family;
+    Ctl family;
     int index;
 };
 

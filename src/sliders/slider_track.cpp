@@ -80,7 +80,7 @@ constexpr std::array<SliderTrack, kTrackCount> kTracks{{
 }};
 
 struct Group {
-    const char* family;
+    Ctl family;
     int first, last, stride;  // indexes first, first + stride, ... <= last
     TrackId track;
 };
@@ -88,51 +88,51 @@ struct Group {
 // Which group each thumb belongs to, in the order they are looked up.
 const Group kGroups[] = {
     // OutputControls::FilterGainThumb: Filter-1..3 218, 221, .. 260; Filter-4/5 8, 11, .. 35.
-    {"Image6", 218, 260, 3, OutFilterGain},
-    {"Image6", 8, 35, 3, OutFilterGain},
-    {"Image6", 186, 190, 1, OutDelay},
-    {"Image6", 38, 42, 1, OutDelay},
-    {"Image6", 192, 196, 1, OutGain},
-    {"Image6", 36, 36, 1, MusicStartGain},
-    {"Image6", 37, 37, 1, EffectStartGain},
-    {"Image6", 44, 44, 1, PinkLevel},
-    {"Image6", 45, 45, 1, EffectGain},
-    {"Image6", 46, 48, 2, EchoReverbIn},
-    {"Image6", 47, 49, 2, EchoReverbOut},
-    {"Image6", 65, 67, 1, MusicGate},
-    {"Image6", 68, 68, 1, MusicGain},
-    {"Image6", 69, 73, 1, MusicCompressor},
-    {"Image6", 74, 74, 1, MusicMaxGain},
-    {"Image6", 75, 75, 1, EffectMaxGain},
-    {"Image7", 0, 0, 1, MicHighpass},
-    {"Image7", 31, 31, 1, MicLowpass},
-    {"Image7", 1, 10, 1, OutCrossover},
-    {"Image7", 13, 14, 1, MicVolume},
-    {"Image7", 59, 59, 1, MicVolume},
-    {"Image7", 15, 15, 1, Feedback},
-    {"Image7", 58, 58, 1, Master},
-    {"Image7", 16, 16, 1, EchoDelay},
-    {"Image7", 17, 17, 1, EchoRepeat},
-    {"Image7", 28, 28, 1, EchoHighpass},
-    {"Image7", 29, 29, 1, EchoLowpass},
-    {"Image7", 35, 41, 3, EchoPreEq},
-    {"Image7", 44, 50, 3, ReverbPreEq},
-    {"Image7", 51, 54, 1, ReverbA},
-    {"Image7", 55, 57, 1, ReverbB},
-    {"Image7", 32, 32, 1, ReverbB},
-    {"ImgMixer", 0, 33, 1, Mixer},
-    {"ImgMixer", 34, 37, 1, MixerAux},
-    {"ImgLimiter", 198, 212, 1, Limiter},
-    {"ImgMicrophone", 77, 106, 1, MicBand},  // frequency, Q and gain of bands 0..9
-    {"ImgMicrophone", 107, 107, 1, MicGain},
-    {"ImgMicrophone", 1, 1, 1, MicStartGain},
-    {"ImgMicrophone", 2, 2, 1, MicMaxGain},
-    {"ImgMicrophone", 108, 110, 1, MicGate},
-    {"ImgMicrophone", 111, 115, 1, MicExciter},
-    {"ImgMicrophone", 0, 0, 1, MicExciter},
-    {"ImgMicrophone", 150, 154, 1, MicCompressor},
-    {"ImgMusic", 0, 29, 1, MusicBand},
-    {"ImgMusic", 30, 35, 1, MusicExciter},
+    {Ctl::Image6, 218, 260, 3, OutFilterGain},
+    {Ctl::Image6, 8, 35, 3, OutFilterGain},
+    {Ctl::Image6, 186, 190, 1, OutDelay},
+    {Ctl::Image6, 38, 42, 1, OutDelay},
+    {Ctl::Image6, 192, 196, 1, OutGain},
+    {Ctl::Image6, 36, 36, 1, MusicStartGain},
+    {Ctl::Image6, 37, 37, 1, EffectStartGain},
+    {Ctl::Image6, 44, 44, 1, PinkLevel},
+    {Ctl::Image6, 45, 45, 1, EffectGain},
+    {Ctl::Image6, 46, 48, 2, EchoReverbIn},
+    {Ctl::Image6, 47, 49, 2, EchoReverbOut},
+    {Ctl::Image6, 65, 67, 1, MusicGate},
+    {Ctl::Image6, 68, 68, 1, MusicGain},
+    {Ctl::Image6, 69, 73, 1, MusicCompressor},
+    {Ctl::Image6, 74, 74, 1, MusicMaxGain},
+    {Ctl::Image6, 75, 75, 1, EffectMaxGain},
+    {Ctl::Image7, 0, 0, 1, MicHighpass},
+    {Ctl::Image7, 31, 31, 1, MicLowpass},
+    {Ctl::Image7, 1, 10, 1, OutCrossover},
+    {Ctl::Image7, 13, 14, 1, MicVolume},
+    {Ctl::Image7, 59, 59, 1, MicVolume},
+    {Ctl::Image7, 15, 15, 1, Feedback},
+    {Ctl::Image7, 58, 58, 1, Master},
+    {Ctl::Image7, 16, 16, 1, EchoDelay},
+    {Ctl::Image7, 17, 17, 1, EchoRepeat},
+    {Ctl::Image7, 28, 28, 1, EchoHighpass},
+    {Ctl::Image7, 29, 29, 1, EchoLowpass},
+    {Ctl::Image7, 35, 41, 3, EchoPreEq},
+    {Ctl::Image7, 44, 50, 3, ReverbPreEq},
+    {Ctl::Image7, 51, 54, 1, ReverbA},
+    {Ctl::Image7, 55, 57, 1, ReverbB},
+    {Ctl::Image7, 32, 32, 1, ReverbB},
+    {Ctl::ImgMixer, 0, 33, 1, Mixer},
+    {Ctl::ImgMixer, 34, 37, 1, MixerAux},
+    {Ctl::ImgLimiter, 198, 212, 1, Limiter},
+    {Ctl::ImgMicrophone, 77, 106, 1, MicBand},  // frequency, Q and gain of bands 0..9
+    {Ctl::ImgMicrophone, 107, 107, 1, MicGain},
+    {Ctl::ImgMicrophone, 1, 1, 1, MicStartGain},
+    {Ctl::ImgMicrophone, 2, 2, 1, MicMaxGain},
+    {Ctl::ImgMicrophone, 108, 110, 1, MicGate},
+    {Ctl::ImgMicrophone, 111, 115, 1, MicExciter},
+    {Ctl::ImgMicrophone, 0, 0, 1, MicExciter},
+    {Ctl::ImgMicrophone, 150, 154, 1, MicCompressor},
+    {Ctl::ImgMusic, 0, 29, 1, MusicBand},
+    {Ctl::ImgMusic, 30, 35, 1, MusicExciter},
 };
 
 bool inGroup(const Group& g, int index) {
@@ -141,12 +141,12 @@ bool inGroup(const Group& g, int index) {
 
 }  // namespace
 
-const SliderTrack& ThumbTrack(const QString& family, int index) {
+const SliderTrack& ThumbTrack(Ctl family, int index) {
     for (const Group& g : kGroups) {
-        if (family != QLatin1String(g.family) || !inGroup(g, index)) continue;
+        if (family != g.family || !inGroup(g, index)) continue;
         return kTracks[g.track];
     }
-    return kTracks[family == QLatin1String("Image7") ? Image7Fixed : Image6Fixed];
+    return kTracks[family == Ctl::Image7 ? Image7Fixed : Image6Fixed];
 }
 
 }  // namespace kp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "base/control_names.h"
 
 namespace kp {
 
@@ -22,7 +22,7 @@ struct SliderTrack {
 
 // The track a thumb takes its range from when it is pressed, by family and index: one track
 // serves every thumb of a group. Indexes outside every group get their family's fixed range.
-// Families: "Image6", "Image7", "ImgMixer", "ImgLimiter", "ImgMicrophone", "ImgMusic".
-const SliderTrack& ThumbTrack(const QString& family, int index);
+// Families: Image6, Image7, ImgMixer, ImgLimiter, ImgMicrophone, ImgMusic.
+const SliderTrack& ThumbTrack(Ctl family, int index);
 
 }  // namespace kp

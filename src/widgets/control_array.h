@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <map>
+#include <optional>
 
 #include "base/object_name.h"
 
@@ -16,16 +17,15 @@ template <class T>
 class ControlArray {
 public:
     // The array's name gives every control its object name, "Image6(186)", by which tests, the
-    // lock table and the caption tables find it.
-    explicit ControlArray(const char* name = nullptr) : name_(QString::fromLatin1(name)) {}
+    // lock table and the caption tables find it. An array without a name leaves them unnamed.
+    ControlArray() = default;
+    explicit ControlArray(Ctl name) : name_(name) {}
 
     void add(int index, T* control) {
         assert(control && !items_.count(index));
         items_[index] = control;
-        if (!name_.isEmpty())
-            static_cast<QObject*>(control)->setObjectName(ObjectName(name_, index));
+        if (name_) static_cast<QObject*>(control)->setObjectName(ObjectName(*name_, index));
     }
-    const QString& name() const { return name_; }
     bool contains(int index) const { return items_.count(index) != 0; }
     // The control of that index, or nullptr.
     T* operator[](int index) const {
@@ -43,7 +43,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    QString name_;
+    std::optional<Ctl> name_;
     std::map<int, T*> items_;
 };
 

@@ -35,7 +35,7 @@ bool isFocusMove(Qt::FocusReason reason) {
 
 }  // namespace
 
-ValueBox::ValueBox(const QString& array, int index, ValueBoxServices& services, QWidget* parent)
+ValueBox::ValueBox(Ctl array, int index, ValueBoxServices& services, QWidget* parent)
     : QLineEdit(parent), array_(array), index_(index),
       rules_(services.rulesOf ? services.rulesOf(array, index) : BoxRules{}), services_(services) {
     setObjectName(ObjectName(array, index));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "base/control_names.h"
 #include "resources/picture_kinds.h"
 #include "widgets/box_rules.h"
 
@@ -15,7 +16,7 @@ class ValueBox;
 // warning box, the wheel target and the saved texts, and which box holds the focus now.
 struct ValueBoxServices {
     // The rules of a box by its array and index, read once when the box is made.
-    std::function<BoxRules(const QString& array, int index)> rulesOf;
+    std::function<BoxRules(Ctl array, int index)> rulesOf;
     std::function<void()> hookWheel;
     std::function<void()> unhookWheel;
     std::function<void(const QString& text, const QString& title)> warn;
@@ -23,11 +24,11 @@ struct ValueBoxServices {
     // The box that gets the focus becomes the wheel's target: its family and its index.
     std::function<void(int family, long index)> wheelTarget{};
     // The last committed text of a typed-entry box; nullptr where none is kept.
-    std::function<const QString*(const QString& array, int index)> savedText{};
+    std::function<const QString*(Ctl array, int index)> savedText{};
     // Enter in a typed-entry box that has no onCommit of its own.
-    std::function<TypedResult(const QString& array, int index, const QString& text)> enter{};
+    std::function<TypedResult(Ctl array, int index, const QString& text)> enter{};
     // The look of a box's thumb, for a box that has no thumbLook of its own.
-    std::function<void(const QString& array, int index, ThumbLook look)> thumbLook{};
+    std::function<void(Ctl array, int index, ThumbLook look)> thumbLook{};
 };
 
 // A value box of one of the ten families. GotFocus makes it the wheel's target, LostFocus puts
@@ -39,11 +40,11 @@ struct ValueBoxServices {
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
-    ValueBox(const QString& array, int index, ValueBoxServices& services,
+    ValueBox(Ctl array, int index, ValueBoxServices& services,
              QWidget* parent = nullptr);
     ~ValueBox() override;
 
-    const QString& array() const { return array_; }
+    Ctl array() const { return array_; }
     int index() const { return index_; }
     const BoxRules& rules() const { return rules_; }
 
@@ -75,7 +76,7 @@ private:
     void typedKey(QKeyEvent* event, int character);
     void commitTyped();
 
-    QString array_;
+    Ctl array_;
     int index_;
     BoxRules rules_;
     ValueBoxServices& services_;

@@ -94,20 +94,20 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
     EXPECT_EQ(nodes.size(), 10u + 10u + 25u + 12u);
     EXPECT_EQ(handles.size(), 10u + 10u + 25u);
 
-    struct Case { int node; int graph; int handle; const char* box; int freqBox; int qFader;
+    struct Case { int node; int graph; int handle; Ctl box; int freqBox; int qFader;
                   int gainFader; int valueLabel; };
-    for (const Case& c : {Case{3, EqGraphMic, 3, "TxtPEQMIC", 9, 87, 88, 0},
-                          Case{20, EqGraphMusic, 37, "TxtPEQMus", 27, 28, 29, 1},
-                          Case{22, EqGraphCh1, 11, "TxtOutput", 4, 220, 221, 2},
-                          Case{42, EqGraphCh3, 17, "TxtOutput", 26, 238, 239, 4},
-                          Case{63, EqGraphCh5, 24, "TxtOutput", 51, 259, 260, 6},
-                          Case{38, EqGraphCh4, 44, "TxtOutput", 78, 13, 14, 5},
-                          Case{54, EqGraphCh2, 51, "TxtOutput", 93, 28, 29, 3}}) {
+    for (const Case& c : {Case{3, EqGraphMic, 3, Ctl::TxtPEQMIC, 9, 87, 88, 0},
+                          Case{20, EqGraphMusic, 37, Ctl::TxtPEQMus, 27, 28, 29, 1},
+                          Case{22, EqGraphCh1, 11, Ctl::TxtOutput, 4, 220, 221, 2},
+                          Case{42, EqGraphCh3, 17, Ctl::TxtOutput, 26, 238, 239, 4},
+                          Case{63, EqGraphCh5, 24, Ctl::TxtOutput, 51, 259, 260, 6},
+                          Case{38, EqGraphCh4, 44, Ctl::TxtOutput, 78, 13, 14, 5},
+                          Case{54, EqGraphCh2, 51, Ctl::TxtOutput, 93, 28, 29, 3}}) {
         const NodeRow* r = NodeByIndex(c.node);
         ASSERT_TRUE(r) << "node " << c.node;
         EXPECT_EQ(r->graph, c.graph) << "node " << c.node;
         EXPECT_EQ(r->handle, c.handle) << "node " << c.node;
-        EXPECT_STREQ(r->freqBox.array, c.box);
+        EXPECT_EQ(r->freqBox.array, c.box);
         EXPECT_EQ(r->freqBox.index, c.freqBox) << "node " << c.node;
         EXPECT_EQ(r->gainBox.index, c.freqBox + 2) << "node " << c.node;
         EXPECT_EQ(r->qFader.index, c.qFader) << "node " << c.node;
@@ -115,13 +115,13 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
         EXPECT_EQ(r->valueLabel, c.valueLabel) << "node " << c.node;
     }
     // Output filter nodes carry their channel's number label, numbered by filter.
-    struct Label { int node; const char* label; int index; };
-    for (const Label& c : {Label{21, "CH1Label", 0}, Label{58, "CH1Label", 3},
-                           Label{59, "CH1Label", 4}, Label{42, "CH3Label", 1},
-                           Label{36, "CH5Label", 3}, Label{37, "CH5Label", 4}}) {
+    struct Label { int node; Ctl label; int index; };
+    for (const Label& c : {Label{21, Ctl::CH1Label, 0}, Label{58, Ctl::CH1Label, 3},
+                           Label{59, Ctl::CH1Label, 4}, Label{42, Ctl::CH3Label, 1},
+                           Label{36, Ctl::CH5Label, 3}, Label{37, Ctl::CH5Label, 4}}) {
         const NodeRow* r = NodeByIndex(c.node);
         ASSERT_TRUE(r) << "node " << c.node;
-        EXPECT_STREQ(r->numberLabel.array, c.label) << "node " << c.node;
+        EXPECT_EQ(r->numberLabel.array, c.label) << "node " << c.node;
         EXPECT_EQ(r->numberLabel.index, c.index) << "node " << c.node;
     }
     for (int corner : {24, 25, 10, 64}) EXPECT_FALSE(NodeByIndex(corner)->numberLabel.exists());

@@ -6,31 +6,31 @@ namespace kp {
 namespace {
 
 TEST(BoxFamilies, WheelFamilyIndexAndTyping) {
-    struct Case { const char* array; int index; int family; long wheelIndex; bool typed; bool wheel; };
+    struct Case { Ctl array; int index; int family; long wheelIndex; bool typed; bool wheel; };
     const Case cases[] = {
-        {"TxtPEQMIC", 2, FamilyPeqMic, 2, true, true},
-        {"TxtPEQMIC", 41, FamilyPeqMic, 41, true, true},
-        {"TxtPEQMIC", 42, FamilyPeqMic, 42, false, true},
-        {"TxtEffect", 13, FamilyEffect, 13, false, true},
-        {"TxtEffect", 33, FamilyEffect, 33, true, true},
-        {"TxtGEQ", 24, FamilyGeq, 24, false, false},  // the device preset number
-        {"TxtLimiter", 34, FamilyLimiter, 34, false, true},
-        {"TxtOutput", 101, FamilyOutput, 101, true, true},
-        {"TxtMICVolume", 1, FamilyVolume, 1, false, true},
-        {"TxtMICVolume", 2, FamilyVolume, 4, false, true},
-        {"TxtFeedback", -1, FamilyVolume, 2, false, true},
-        {"TxtMasterVoume", -1, FamilyVolume, 3, false, true},
-        {"TxtPEQMus", 30, FamilyPeqMus, 30, false, true},
+        {Ctl::TxtPEQMIC, 2, FamilyPeqMic, 2, true, true},
+        {Ctl::TxtPEQMIC, 41, FamilyPeqMic, 41, true, true},
+        {Ctl::TxtPEQMIC, 42, FamilyPeqMic, 42, false, true},
+        {Ctl::TxtEffect, 13, FamilyEffect, 13, false, true},
+        {Ctl::TxtEffect, 33, FamilyEffect, 33, true, true},
+        {Ctl::TxtGEQ, 24, FamilyGeq, 24, false, false},  // the device preset number
+        {Ctl::TxtLimiter, 34, FamilyLimiter, 34, false, true},
+        {Ctl::TxtOutput, 101, FamilyOutput, 101, true, true},
+        {Ctl::TxtMICVolume, 1, FamilyVolume, 1, false, true},
+        {Ctl::TxtMICVolume, 2, FamilyVolume, 4, false, true},
+        {Ctl::TxtFeedback, -1, FamilyVolume, 2, false, true},
+        {Ctl::TxtMasterVoume, -1, FamilyVolume, 3, false, true},
+        {Ctl::TxtPEQMus, 30, FamilyPeqMus, 30, false, true},
     };
     for (const Case& c : cases) {
         const BoxRules r = RulesOfBox(c.array, c.index);
-        const std::string what = std::string(c.array) + "(" + std::to_string(c.index) + ")";
+        const std::string what = std::string(CtlText(c.array)) + "(" + std::to_string(c.index) + ")";
         EXPECT_EQ(r.wheelFamily, c.family) << what;
         EXPECT_EQ(r.wheelIndex, c.wheelIndex) << what;
         EXPECT_EQ(r.typedEntry, c.typed) << what;
         EXPECT_EQ(r.takesWheel, c.wheel) << what;
     }
-    EXPECT_EQ(RulesOfBox("Label1", 3).wheelFamily, -1);
+    EXPECT_EQ(RulesOfBox(Ctl::Label1, 3).wheelFamily, -1);
 }
 
 }  // namespace

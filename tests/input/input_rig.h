@@ -49,7 +49,7 @@ struct InputRig : SenderRig {
         road.addView(&log);
     }
 
-    ParamId param(const QString& array, int index) const {
+    ParamId param(Ctl array, int index) const {
         const ControlBinding* b = map.find(array, index);
         return b ? b->param : kNoParam;
     }
@@ -59,7 +59,7 @@ struct InputRig : SenderRig {
         cache.loadFromImage(image);
     }
     // The text the views show for a box: the codec's text of its committed code.
-    QString boxText(const QString& array, int index) const {
+    QString boxText(Ctl array, int index) const {
         const ControlBinding* b = map.find(array, index);
         const Param& p = table[b->param];
         if (b->role == Role::DelayMs) {

@@ -103,7 +103,7 @@ TEST(WheelStepper, DelayStepShowsCoarsePlusFine) {
     rig.focus(FamilyLimiter, 34);
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(rig.image.GetImageByte(355), 12);
-    EXPECT_EQ(rig.boxText("TxtLimiter", 34), "12.021");
+    EXPECT_EQ(rig.boxText(Ctl::TxtLimiter, 34), "12.021");
     EXPECT_EQ(DelayMetresText(12, 1, rig.tables), "4.123");
     ASSERT_EQ(rig.writes().size(), 1u);
     EXPECT_EQ(rig.writes()[0], frame(CmdDelay, {SectionCh1, 0, 0, 0, 0, 12, 1}));
@@ -237,7 +237,7 @@ TEST(WheelStepper, LinkedOutputStepIsLinkedAfterItsOwnFrame) {
     rig.focus(FamilyOutput, 17);  // CH2 Filter-2 gain
     rig.wheel.StepFocusedBox(+1);
     ASSERT_EQ(linker.calls.size(), 1u);
-    EXPECT_EQ(linker.calls[0].id, rig.param("TxtOutput", 17));
+    EXPECT_EQ(linker.calls[0].id, rig.param(Ctl::TxtOutput, 17));
     EXPECT_EQ(linker.calls[0].code, 1);
     EXPECT_EQ(linker.calls[0].origin, Origin::Wheel);
     EXPECT_EQ(linker.calls[0].framesBefore, 1u);
@@ -254,19 +254,19 @@ TEST(WheelStepper, LinkedOutputStepIsLinkedAfterItsOwnFrame) {
 TEST(WheelStepper, WheelAndTypedEntryAgree) {
     struct Case {
         int family, index;
-        const char* array;
+        Ctl array;
         int address, before;
         const char* typed;
     };
     const Case cases[] = {
-        {FamilyPeqMic, 9, "TxtPEQMIC", 41, 28, "106"},
-        {FamilyPeqMic, 30, "TxtPEQMIC", 77, 67, "1000"},
-        {FamilyPeqMus, 2, "TxtPEQMus", 220, 16, "-3.5"},
-        {FamilyEffect, 27, "TxtEffect", 172, 41, "9"},
-        {FamilyOutput, 15, "TxtOutput", 391, 67, "1000"},
-        {FamilyOutput, 13, "TxtOutput", 387, 1, "0.5"},
-        {FamilyOutput, 0, "TxtOutput", 305, 67, "1000"},
-        {FamilyOutput, 95, "TxtOutput", 408, 47, "12"},
+        {FamilyPeqMic, 9, Ctl::TxtPEQMIC, 41, 28, "106"},
+        {FamilyPeqMic, 30, Ctl::TxtPEQMIC, 77, 67, "1000"},
+        {FamilyPeqMus, 2, Ctl::TxtPEQMus, 220, 16, "-3.5"},
+        {FamilyEffect, 27, Ctl::TxtEffect, 172, 41, "9"},
+        {FamilyOutput, 15, Ctl::TxtOutput, 391, 67, "1000"},
+        {FamilyOutput, 13, Ctl::TxtOutput, 387, 1, "0.5"},
+        {FamilyOutput, 0, Ctl::TxtOutput, 305, 67, "1000"},
+        {FamilyOutput, 95, Ctl::TxtOutput, 408, 47, "12"},
     };
     for (const Case& c : cases) {
         InputRig wheeled, typed;
@@ -278,9 +278,9 @@ TEST(WheelStepper, WheelAndTypedEntryAgree) {
         wheeled.focus(c.family, c.index);
         wheeled.wheel.StepFocusedBox(+1);
         EXPECT_EQ(typed.typed.Enter(c.array, c.index, c.typed), TypedResult::Committed);
-        EXPECT_EQ(wheeled.image.GetImageByte(c.address), c.before + 1) << c.array << c.index;
-        EXPECT_EQ(wheeled.image.bytes(), typed.image.bytes()) << c.array << c.index;
-        EXPECT_EQ(wheeled.writes(), typed.writes()) << c.array << c.index;
+        EXPECT_EQ(wheeled.image.GetImageByte(c.address), c.before + 1) << CtlText(c.array) << c.index;
+        EXPECT_EQ(wheeled.image.bytes(), typed.image.bytes()) << CtlText(c.array) << c.index;
+        EXPECT_EQ(wheeled.writes(), typed.writes()) << CtlText(c.array) << c.index;
         EXPECT_EQ(wheeled.boxText(c.array, c.index), typed.boxText(c.array, c.index));
     }
 }
@@ -290,18 +290,18 @@ TEST(WheelThumbs, NameTheThumbOfTheValue) {
     const WheelThumbs thumbs;
     struct Case {
         int family, index;
-        const char* array;
+        Ctl array;
         int thumb;
     };
     const Case cases[] = {
-        {FamilyPeqMic, 29, "ImgMicrophone", 106}, {FamilyPeqMic, 41, "Image7", 31},
-        {FamilyPeqMic, 52, "ImgMicrophone", 152}, {FamilyEffect, 27, "Image7", 44},
-        {FamilyEffect, 6, "Image7", 35},          {FamilyOutput, 89, "Image6", 23},
-        {FamilyOutput, 17, "Image6", 230},        {FamilyOutput, 21, "Image7", 4},
-        {FamilyLimiter, 34, "Image6", 186},       {FamilyVolume, 2, "Image7", 15},
-        {FamilyVolume, 4, "Image7", 59},          {FamilyPeqMus, 29, "ImgMusic", 29},
-        {FamilyGeq, 46, "Image6", 74},            {FamilyMixer, 37, "ImgMixer", 37},
-        {FamilyEffect, 34, "Image7", 51},
+        {FamilyPeqMic, 29, Ctl::ImgMicrophone, 106}, {FamilyPeqMic, 41, Ctl::Image7, 31},
+        {FamilyPeqMic, 52, Ctl::ImgMicrophone, 152}, {FamilyEffect, 27, Ctl::Image7, 44},
+        {FamilyEffect, 6, Ctl::Image7, 35},          {FamilyOutput, 89, Ctl::Image6, 23},
+        {FamilyOutput, 17, Ctl::Image6, 230},        {FamilyOutput, 21, Ctl::Image7, 4},
+        {FamilyLimiter, 34, Ctl::Image6, 186},       {FamilyVolume, 2, Ctl::Image7, 15},
+        {FamilyVolume, 4, Ctl::Image7, 59},          {FamilyPeqMus, 29, Ctl::ImgMusic, 29},
+        {FamilyGeq, 46, Ctl::Image6, 74},            {FamilyMixer, 37, Ctl::ImgMixer, 37},
+        {FamilyEffect, 34, Ctl::Image7, 51},
     };
     for (const Case& c : cases) {
         const auto thumb = thumbs.thumbOf(c.family, c.index);

@@ -28,7 +28,7 @@ struct Boxes {
     }
     QCheckBox& box(int i) { return array.at(i); }
     QWidget frame;
-    ControlArray<QCheckBox> array{"OutLink"};
+    ControlArray<QCheckBox> array{Ctl::OutLink};
     std::unique_ptr<OutLinkBoxes> handler;
 };
 

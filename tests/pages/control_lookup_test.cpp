@@ -31,9 +31,9 @@ TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     // A caption added after the lookups, and one deleted.
     auto* late = new CaptionLabel(QStringLiteral("late"), &w.PicTap.at(0));
     late->setObjectName(QStringLiteral("Label1(999)"));
-    EXPECT_EQ(w.control(QStringLiteral("Label1"), 999), late);
+    EXPECT_EQ(w.control(Ctl::Label1, 999), late);
     delete late;
-    EXPECT_EQ(w.control(QStringLiteral("Label1"), 999), nullptr);
+    EXPECT_EQ(w.control(Ctl::Label1, 999), nullptr);
 }
 
 }  // namespace

@@ -175,18 +175,18 @@ TEST_F(EffectsTest, EnterInAReverbGainBoxCommitsAndReleasesItsThumb) {
 TEST_F(EffectsTest, SwitchesTwiceStoreOneThenZero) {
     MainWindow& w = linkedEditor();
     struct Case {
-        const char* array;
+        Ctl array;
         int index, imageByte, muteLabel;
         std::uint8_t command;
     };
     const Case cases[] = {
-        {"ImgCHPEQbypass", 27, 120, -1, CmdPeqBand},      // echo band 1
-        {"ImgCHPEQbypass", 32, 178, -1, CmdPeqBand},      // reverb band 3
-        {"ImgCHPEQbypass", 22, 119, 225, CmdEffectParam}, // echo OUT mute
-        {"ImgCHPEQbypass", 23, 167, 226, CmdEffectParam}, // reverb OUT mute
-        {"ImgCHPEQbypass", 25, 191, 229, CmdMute},        // effects mute
-        {"ImgActive", 34, 135, -1, CmdPeqActive},         // echo pre-EQ block
-        {"ImgActive", 35, 183, -1, CmdPeqActive},         // reverb pre-EQ block
+        {Ctl::ImgCHPEQbypass, 27, 120, -1, CmdPeqBand},      // echo band 1
+        {Ctl::ImgCHPEQbypass, 32, 178, -1, CmdPeqBand},      // reverb band 3
+        {Ctl::ImgCHPEQbypass, 22, 119, 225, CmdEffectParam}, // echo OUT mute
+        {Ctl::ImgCHPEQbypass, 23, 167, 226, CmdEffectParam}, // reverb OUT mute
+        {Ctl::ImgCHPEQbypass, 25, 191, 229, CmdMute},        // effects mute
+        {Ctl::ImgActive, 34, 135, -1, CmdPeqActive},         // echo pre-EQ block
+        {Ctl::ImgActive, 35, 183, -1, CmdPeqActive},         // reverb pre-EQ block
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

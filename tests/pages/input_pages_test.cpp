@@ -191,9 +191,9 @@ TEST_F(InputPagesTest, BandSwitchTwiceSendsOffThenOn) {
 TEST_F(InputPagesTest, MicSlopeOptionsLightTheirLampAndStoreTheSlope) {
     MainWindow& w = linkedEditor();
     struct Case { int option, other, code; QWidget* clicked; };
-    const Case cases[] = {{97, 96, 5, w.control("LblOutputHp", 97)},
-                          {96, 97, 1, w.control("ImgOutputHp", 96)},
-                          {103, 102, 5, w.control("ImgOutputHp", 103)}};
+    const Case cases[] = {{97, 96, 5, w.control(Ctl::LblOutputHp, 97)},
+                          {96, 97, 1, w.control(Ctl::ImgOutputHp, 96)},
+                          {103, 102, 5, w.control(Ctl::ImgOutputHp, 103)}};
     for (const Case& c : cases) {
         ASSERT_NE(c.clicked, nullptr) << c.option;
         QTest::mouseClick(c.clicked, Qt::LeftButton);

@@ -142,10 +142,10 @@ TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
 
     // The music source: "Optical" lights its lamp alone and stores 2 in byte 192.
     log->writes.clear();
-    QTest::mouseClick(w.control("LblSourceIN", 2), Qt::LeftButton);
+    QTest::mouseClick(w.control(Ctl::LblSourceIN, 2), Qt::LeftButton);
     EXPECT_EQ(app->image().GetImageByte(192), 2);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(static_cast<SelectorLamp*>(w.control("ImgSourceIN", i))->state(),
+        EXPECT_EQ(static_cast<SelectorLamp*>(w.control(Ctl::ImgSourceIN, i))->state(),
                   i == 2 ? LampState::LampLit : LampState::LampUnlit);
     EXPECT_EQ(frames(*log).size(), 1u);
 
@@ -155,14 +155,14 @@ TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
     mic2.MouseMove(Qt::LeftButton, -5000, 0);
     mic2.MouseUp();
     EXPECT_EQ(app->image().GetImageByte(1), 0);
-    EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtMICVolume", 1))->text(), "0");
+    EXPECT_EQ(static_cast<ValueBox*>(w.control(Ctl::TxtMICVolume, 1))->text(), "0");
 }
 
 TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
     MainWindow& w = linkedEditor();
-    auto lamp = [&](int k) { return static_cast<SelectorLamp*>(w.control("Image2", 4 + k))->state(); };
-    auto label = [&](int index) { return static_cast<CaptionLabel*>(w.control("Label1", index)); };
-    QTest::mouseClick(w.control("Label3", 5), Qt::LeftButton);  // CH2 muted
+    auto lamp = [&](int k) { return static_cast<SelectorLamp*>(w.control(Ctl::Image2, 4 + k))->state(); };
+    auto label = [&](int index) { return static_cast<CaptionLabel*>(w.control(Ctl::Label1, index)); };
+    QTest::mouseClick(w.control(Ctl::Label3, 5), Qt::LeftButton);  // CH2 muted
     EXPECT_EQ(app->image().GetImageByte(431), 1);
     EXPECT_EQ(lamp(1), LampState::LampUnlit);
     // The strip, the two in the channel's delay and gain frame, and the one in "CH2 - Mixer".
@@ -173,25 +173,25 @@ TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
     EXPECT_TRUE(label(331)->isHidden());
 
     log->writes.clear();
-    QTest::mouseClick(w.control("ImgMuteAll", -1), Qt::LeftButton);
+    QTest::mouseClick(w.control(Ctl::ImgMuteAll, -1), Qt::LeftButton);
     EXPECT_EQ(app->image().GetImageByte(735), 1);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(lamp(k), LampState::LampUnlit);
         EXPECT_FALSE(label(343 + k)->isHidden());
-        EXPECT_FALSE(w.control("Label3", 4 + k)->isEnabled());
+        EXPECT_FALSE(w.control(Ctl::Label3, 4 + k)->isEnabled());
     }
     EXPECT_EQ(app->image().GetImageByte(367), 0);  // the channels' own bytes stay
     EXPECT_EQ(frames(*log).size(), 1u);
 
     log->writes.clear();
-    QTest::mouseClick(w.control("ImgMuteAll", -1), Qt::LeftButton);
+    QTest::mouseClick(w.control(Ctl::ImgMuteAll, -1), Qt::LeftButton);
     EXPECT_EQ(app->image().GetImageByte(735), 0);
     EXPECT_EQ(app->image().GetImageByte(431), 1);
     EXPECT_EQ(lamp(1), LampState::LampUnlit);  // CH2 still muted
     EXPECT_EQ(lamp(0), LampState::LampLit);
     EXPECT_FALSE(label(321)->isHidden());
     EXPECT_TRUE(label(320)->isHidden());
-    EXPECT_TRUE(w.control("Label3", 5)->isEnabled());
+    EXPECT_TRUE(w.control(Ctl::Label3, 5)->isEnabled());
     EXPECT_EQ(frames(*log).size(), 6u);  // mute all off, then each channel's own mute
 
     // The blink: one tick black, three red.
@@ -214,7 +214,7 @@ TEST_F(MixerTest, PinkNoiseSwitchSendsItselfThenItsLevel) {
     level.MouseDown(0, 0);
     level.MouseMove(Qt::LeftButton, 0, 1685.0f / 4 * 3 - level.position());  // level 25
     level.MouseUp();
-    EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtGEQ", 47))->text(), "25");
+    EXPECT_EQ(static_cast<ValueBox*>(w.control(Ctl::TxtGEQ, 47))->text(), "25");
     auto sent = frames(*log);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], CmdMusicSetting);

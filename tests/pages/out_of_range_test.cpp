@@ -136,7 +136,7 @@ protected:
         }
         for (const auto& [id, n] : lit) EXPECT_EQ(n, 1) << table()[id].name;
         // The master volume's bar ends where its thumb's travel does.
-        const float barEnd = ThumbTrack("Image7", 58).maxPos() - MasterBarStart();
+        const float barEnd = ThumbTrack(Ctl::Image7, 58).maxPos() - MasterBarStart();
         EXPECT_LE(s.barWidth, twipsToPixels(barEnd));
     }
 
@@ -168,26 +168,26 @@ TEST_F(OutOfRangeTest, AnAllFFImageShowsEveryValueAtItsTop) {
     EXPECT_TRUE(log->writes.empty());
 
     struct Case {
-        const char* array;
+        Ctl array;
         int index;
         const char* text;
     };
     const Case texts[] = {
-        {"TxtOutput", 3, "12.0"},       // CH1 Filter-1 gain
-        {"TxtOutput", 1, "20000"},      // its frequency
-        {"TxtOutput", 2, "20.0"},       // its Q
-        {"TxtMasterVoume", -1, "100"},
-        {"TxtLimiter", 1, "480"},       // CH1 limiter attack
-        {"TxtMixer", 0, "100"},         // a mixer level
+        {Ctl::TxtOutput, 3, "12.0"},       // CH1 Filter-1 gain
+        {Ctl::TxtOutput, 1, "20000"},      // its frequency
+        {Ctl::TxtOutput, 2, "20.0"},       // its Q
+        {Ctl::TxtMasterVoume, -1, "100"},
+        {Ctl::TxtLimiter, 1, "480"},       // CH1 limiter attack
+        {Ctl::TxtMixer, 0, "100"},         // a mixer level
     };
     for (const Case& c : texts)
-        EXPECT_EQ(shown.texts.at(ObjectName(c.array, c.index)), c.text) << c.array << c.index;
+        EXPECT_EQ(shown.texts.at(ObjectName(c.array, c.index)), c.text) << CtlText(c.array) << c.index;
     // The band nodes stand at +12 dB, on the graph.
     EXPECT_DOUBLE_EQ(w().Image3.at(21).top(), kNodeTopHighest);
     // Bypass bytes show bypassed, mute bytes muted; mute all holds every channel muted.
     EXPECT_EQ(w().ImgActive.at(6).state(), BlockState::BlockBypassed);
     EXPECT_EQ(w().ImgCHPEQbypass.at(0).state(), OnOffState::SwitchOff);
-    EXPECT_FALSE(w().control("Label1", 320)->isHidden());
+    EXPECT_FALSE(w().control(Ctl::Label1, 320)->isHidden());
     // The microphone high-pass slope lights "-24dB/oct Butterworth", the nearest it offers.
     EXPECT_EQ(w().ImgOutputHp.at(97).state(), LampState::LampLit);
     EXPECT_EQ(w().ImgOutputHp.at(96).state(), LampState::LampUnlit);

@@ -298,7 +298,7 @@ TEST_F(OutputsTest, OutputCopyIsRefusedInTheDemo) {
     app->enterDemoState();
     MainWindow& w = app->mainWindow();
     finishLoad(w);
-    auto* caption = qobject_cast<CaptionLabel*>(w.control("LblOutCopy", -1));
+    auto* caption = qobject_cast<CaptionLabel*>(w.control(Ctl::LblOutCopy, -1));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "OutputCopy");
     dialogs.shown.clear();

@@ -158,25 +158,25 @@ TEST_F(ReachTest, EveryControlInFrontIsTheWidgetAtItsCentreAndTakesAPressThere) 
 // of the strip stays in sight and keeps the wheel.
 TEST_F(ReachTest, ABoxOnAPageSentBehindLosesTheFocusAndNeitherWheelNorKeysEditIt) {
     struct Case {
-        const char* box;
+        Ctl box;
         int index;
         int page, channel;        // where the box stands
         int toPage, toChannel;    // what is brought to the front then
         bool keeps;               // the box stays in sight
     };
     const Case cases[] = {
-        {"TxtEffect", 13, 1, -1, 2, -1, false},  // "Delay Time", then the Music page
-        {"TxtPEQMus", 2, 2, -1, 1, -1, false},   // music PEQ-1 gain, then the Effects page
-        {"TxtEffect", 27, 1, -1, 0, -1, false},  // reverb band 1 gain, then the Microphone page
-        {"TxtOutput", 3, 5, 0, 5, 1, false},     // CH1 Filter-1 gain, then the CH2 tab
-        {"TxtLimiter", 52, 5, 0, 3, -1, false},  // CH1 output gain, then the Mixer page
-        {"TxtMasterVoume", -1, 1, -1, 2, -1, true},
+        {Ctl::TxtEffect, 13, 1, -1, 2, -1, false},  // "Delay Time", then the Music page
+        {Ctl::TxtPEQMus, 2, 2, -1, 1, -1, false},   // music PEQ-1 gain, then the Effects page
+        {Ctl::TxtEffect, 27, 1, -1, 0, -1, false},  // reverb band 1 gain, then the Microphone page
+        {Ctl::TxtOutput, 3, 5, 0, 5, 1, false},     // CH1 Filter-1 gain, then the CH2 tab
+        {Ctl::TxtLimiter, 52, 5, 0, 3, -1, false},  // CH1 output gain, then the Mixer page
+        {Ctl::TxtMasterVoume, -1, 1, -1, 2, -1, true},
     };
     MainWindow& w = shownEditor();
     for (const Case& k : cases) {
-        const std::string name = ObjectName(QString::fromLatin1(k.box), k.index).toStdString();
+        const std::string name = ObjectName(k.box, k.index).toStdString();
         bringToFront(w, k.page, k.channel);
-        QWidget* box = w.control(QString::fromLatin1(k.box), k.index);
+        QWidget* box = w.control(k.box, k.index);
         ASSERT_NE(box, nullptr) << name;
         clickAt(w, centreIn(w, *box));
         ASSERT_EQ(QApplication::focusWidget(), box) << name;
@@ -210,26 +210,26 @@ TEST_F(ReachTest, ABoxOnAPageSentBehindLosesTheFocusAndNeitherWheelNorKeysEditIt
 TEST_F(ReachTest, TheBandFrameOfTheNodeUnderThePointerLights) {
     struct Case {
         int page;
-        const char* frames;
+        Ctl frames;
         int firstNode, graph;
     };
-    const Case cases[] = {{0, "FrameMicEQ", 0, EqGraphMic}, {2, "FrameMusEQ", 11, EqGraphMusic}};
+    const Case cases[] = {{0, Ctl::FrameMicEQ, 0, EqGraphMic}, {2, Ctl::FrameMusEQ, 11, EqGraphMusic}};
     MainWindow& w = shownEditor();
     for (const Case& k : cases) {
         bringToFront(w, k.page, -1);
         std::vector<FramePanel*> frames;
         for (int b = 0; b < 10; ++b) {
-            frames.push_back(qobject_cast<FramePanel*>(w.control(QString::fromLatin1(k.frames), b)));
-            ASSERT_NE(frames.back(), nullptr) << k.frames << "(" << b << ")";
+            frames.push_back(qobject_cast<FramePanel*>(w.control(k.frames, b)));
+            ASSERT_NE(frames.back(), nullptr) << CtlText(k.frames) << "(" << b << ")";
             EXPECT_EQ(frames.back()->caption(), QStringLiteral("PEQ-%1").arg(b + 1));
         }
         for (int band : {1, 4, 8}) {
             QTest::mouseMove(w.windowHandle(), centreIn(w, w.Image3.at(k.firstNode + band)));
             for (int b = 0; b < 10; ++b)
-                EXPECT_EQ(frames[b]->highlighted(), b == band) << k.frames << " " << band;
+                EXPECT_EQ(frames[b]->highlighted(), b == band) << CtlText(k.frames) << " " << band;
         }
         QTest::mouseMove(w.windowHandle(), w.PicEQ.at(k.graph).mapTo(&w, QPoint(4, 4)));
-        for (int b = 0; b < 10; ++b) EXPECT_FALSE(frames[b]->highlighted()) << k.frames << b;
+        for (int b = 0; b < 10; ++b) EXPECT_FALSE(frames[b]->highlighted()) << CtlText(k.frames) << b;
     }
 }
 

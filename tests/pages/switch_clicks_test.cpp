@@ -109,9 +109,9 @@ TEST(SwitchClicks, BandSwitchPutsTheCommittedTextsBack) {
     SwitchRig rig;
     rig.onOff(27);  // echo pre-EQ band 1: boxes TxtEffect 4, 5, 6
     rig.outputLink.savedTexts.SavedEffectFreqTexts[0] = "1000";
-    rig.boxes.setBoxText("TxtEffect", 4, "12");  // typed, never committed
+    rig.boxes.setBoxText(Ctl::TxtEffect, 4, "12");  // typed, never committed
     rig.clicks.ImgCHPEQbypass_Click(27);
-    EXPECT_EQ(rig.boxes.boxText("TxtEffect", 4), "1000");
+    EXPECT_EQ(rig.boxes.boxText(Ctl::TxtEffect, 4), "1000");
     EXPECT_EQ(rig.image.GetImageByte(120), 1);
 }
 

@@ -34,10 +34,10 @@ TEST_F(SwitchPlacesTest, EverySwitchLiesInsideItsBlock) {
     MainWindow& w = app->mainWindow();
     w.hooks().LoadGuiFromImage();
     const QSize block = paintBlockSwitch(BlockState::BlockBypassed).size();
-    auto check = [&](const auto& array, const char* name, QSize face) {
+    auto check = [&](const auto& array, Ctl name, QSize face) {
         for (const auto& [index, sw] : array) {
             if (!sw->isVisibleTo(&w)) continue;
-            SCOPED_TRACE(testing::Message() << name << "(" << index << ")");
+            SCOPED_TRACE(testing::Message() << CtlText(name) << "(" << index << ")");
             EXPECT_GE(sw->width(), face.width());
             ASSERT_TRUE(sw->parentWidget());
             EXPECT_TRUE(sw->parentWidget()->rect().contains(sw->geometry()))
@@ -46,11 +46,11 @@ TEST_F(SwitchPlacesTest, EverySwitchLiesInsideItsBlock) {
                 << sw->parentWidget()->height();
         }
     };
-    check(w.ImgActive, "ImgActive", block);
+    check(w.ImgActive, Ctl::ImgActive, block);
     const QSize onOff = paintOnOffSwitch(OnOffState::SwitchOff).size();
-    check(w.ImgCHPEQbypass, "ImgCHPEQbypass", onOff);
-    check(w.ImgPEQbypass, "ImgPEQbypass", onOff);
-    check(w.ImgPEQbypassX, "ImgPEQbypassX", onOff);
+    check(w.ImgCHPEQbypass, Ctl::ImgCHPEQbypass, onOff);
+    check(w.ImgPEQbypass, Ctl::ImgPEQbypass, onOff);
+    check(w.ImgPEQbypassX, Ctl::ImgPEQbypassX, onOff);
 }
 
 }  // namespace

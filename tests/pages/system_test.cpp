@@ -236,7 +236,7 @@ TEST_F(SystemPageTest, DemoStartUpShowsKeyZeroWithoutTouchingTheImage) {
     EXPECT_TRUE(f.Option1[0]->isChecked());
     // The pink-noise level, in no image, shows the level a switch-on would send: 0, its thumb
     // at the bottom of its track.
-    EXPECT_EQ(static_cast<ValueBox*>(w.control("TxtGEQ", 47))->text(), "0");
+    EXPECT_EQ(static_cast<ValueBox*>(w.control(Ctl::TxtGEQ, 47))->text(), "0");
     EXPECT_FLOAT_EQ(w.Image6.at(44).position(), 1685);
 }
 
@@ -262,7 +262,7 @@ TEST_F(SystemPageTest, EqFlatAsksAndYesSendsTenBandFramesOfItsSection) {
         SCOPED_TRACE(c.index);
         log->writes.clear();
         dialogs.answers = {c.answer};
-        auto* button = qobject_cast<QWidget*>(w.control("EQ_FlatImage", c.index));
+        auto* button = qobject_cast<QWidget*>(w.control(Ctl::EQ_FlatImage, c.index));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(dialogs.shown.back().text, "Reset All EQs to Flat, are you sure?");
@@ -289,7 +289,7 @@ TEST_F(SystemPageTest, EqFlatPutsTheCommittedFrequencyBack) {
     const QString committed = w.TxtPEQMIC.at(0).text();
     w.TxtPEQMIC.at(0).setText("999");
     dialogs.answers = {DialogAnswer::Yes};
-    QTest::mouseClick(qobject_cast<QWidget*>(w.control("EQ_FlatImage", 0)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QWidget*>(w.control(Ctl::EQ_FlatImage, 0)), Qt::LeftButton);
     EXPECT_EQ(w.TxtPEQMIC.at(0).text(), committed);
     EXPECT_EQ(w.TxtPEQMIC.at(2).text(), "0.0");
 }

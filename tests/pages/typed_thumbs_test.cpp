@@ -20,14 +20,14 @@ protected:
         log->writes.clear();
         return w;
     }
-    ValueBox& box(const char* array, int index) {
+    ValueBox& box(Ctl array, int index) {
         auto* b = qobject_cast<ValueBox*>(app->mainWindow().control(array, index));
-        EXPECT_NE(b, nullptr) << array << index;
+        EXPECT_NE(b, nullptr) << CtlText(array) << index;
         return *b;
     }
-    SliderThumb& thumb(const char* array, int index) {
+    SliderThumb& thumb(Ctl array, int index) {
         auto* t = qobject_cast<SliderThumb*>(app->mainWindow().control(array, index));
-        EXPECT_NE(t, nullptr) << array << index;
+        EXPECT_NE(t, nullptr) << CtlText(array) << index;
         return *t;
     }
     // Types a value into the box as a person does: the old text away, then the keys.
@@ -39,7 +39,7 @@ protected:
 };
 
 struct Typed {
-    const char* array;
+    Ctl array;
     int index;
     const char* keys;
 };
@@ -49,28 +49,28 @@ struct Typed {
 TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
     editor();
     struct Case {
-        const char* thumbArray;
+        Ctl thumbArray;
         int thumbIndex;
         std::vector<Typed> typed;
     };
     const Case cases[] = {
         // CH1 Filter-1 gain: its frequency, Q and gain boxes.
-        {"Image6", 218, {{"TxtOutput", 1, "500"}, {"TxtOutput", 2, "7"}, {"TxtOutput", 3, "-5"}}},
+        {Ctl::Image6, 218, {{Ctl::TxtOutput, 1, "500"}, {Ctl::TxtOutput, 2, "7"}, {Ctl::TxtOutput, 3, "-5"}}},
         // CH2 Filter-4 gain.
-        {"Image6", 26, {{"TxtOutput", 90, "1500"}, {"TxtOutput", 92, "9.5"}}},
+        {Ctl::Image6, 26, {{Ctl::TxtOutput, 90, "1500"}, {Ctl::TxtOutput, 92, "9.5"}}},
         // CH1 high-pass and CH3 low-pass crossover thumbs.
-        {"Image7", 1, {{"TxtOutput", 0, "300"}}},
-        {"Image7", 6, {{"TxtOutput", 32, "900"}}},
+        {Ctl::Image7, 1, {{Ctl::TxtOutput, 0, "300"}}},
+        {Ctl::Image7, 6, {{Ctl::TxtOutput, 32, "900"}}},
         // Microphone high-pass and low-pass.
-        {"Image7", 0, {{"TxtPEQMIC", 30, "250"}}},
-        {"Image7", 31, {{"TxtPEQMIC", 41, "4000"}}},
+        {Ctl::Image7, 0, {{Ctl::TxtPEQMIC, 30, "250"}}},
+        {Ctl::Image7, 31, {{Ctl::TxtPEQMIC, 41, "4000"}}},
         // The page thumbs: a microphone band, a music band, an echo pre-EQ band.
-        {"ImgMicrophone", 82, {{"TxtPEQMIC", 3, "777"}, {"TxtPEQMIC", 5, "3"}}},
-        {"ImgMusic", 2, {{"TxtPEQMus", 1, "9"}}},
-        {"Image7", 38, {{"TxtEffect", 7, "640"}, {"TxtEffect", 9, "2"}}},
+        {Ctl::ImgMicrophone, 82, {{Ctl::TxtPEQMIC, 3, "777"}, {Ctl::TxtPEQMIC, 5, "3"}}},
+        {Ctl::ImgMusic, 2, {{Ctl::TxtPEQMus, 1, "9"}}},
+        {Ctl::Image7, 38, {{Ctl::TxtEffect, 7, "640"}, {Ctl::TxtEffect, 9, "2"}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.thumbArray) + std::to_string(c.thumbIndex));
+        SCOPED_TRACE(std::string(CtlText(c.thumbArray)) + std::to_string(c.thumbIndex));
         const ParamImage::Bytes before = app->image().bytes();
         std::vector<QString> committed;
         for (const Typed& t : c.typed) {
@@ -83,7 +83,7 @@ TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
         QTest::mousePress(&th, Qt::LeftButton, {}, th.rect().center());
         for (std::size_t i = 0; i < c.typed.size(); ++i)
             EXPECT_EQ(box(c.typed[i].array, c.typed[i].index).text(), committed[i])
-                << c.typed[i].array << c.typed[i].index;
+                << CtlText(c.typed[i].array) << c.typed[i].index;
         EXPECT_EQ(th.look(), ThumbLook::Pressed);
         QTest::mouseRelease(&th, Qt::LeftButton, {}, th.rect().center());
         EXPECT_EQ(th.look(), ThumbLook::Normal);
@@ -96,7 +96,7 @@ TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
 // box, the image and the frame keep 1000 Hz.
 TEST_F(TypedThumbsTest, AGainDragKeepsTheCommittedFrequency) {
     MainWindow& w = editor();
-    ValueBox& freq = box("TxtOutput", 1);
+    ValueBox& freq = box(Ctl::TxtOutput, 1);
     const QString committed = freq.text();
     const int freqByte = byte(322);
     typeWithoutEnter(freq, "500");
@@ -117,34 +117,34 @@ TEST_F(TypedThumbsTest, AGainDragKeepsTheCommittedFrequency) {
 TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
     editor();
     struct Case {
-        const char* clickedArray;
+        Ctl clickedArray;
         int clickedIndex;
         Typed typed;
-        const char* thumbArray;
+        Ctl thumbArray;
         int thumbIndex;
         bool flat = false;  // EQ flat: the gain box shows 0.0 afterwards
     };
     const Case cases[] = {
-        {"ImgActive", 4, {"TxtPEQMIC", 2, "5"}, "ImgMicrophone", 79},       // microphone PEQ
-        {"ImgActive", 21, {"TxtPEQMus", 8, "-3"}, "ImgMusic", 8},           // music PEQ
-        {"ImgActive", 10, {"TxtPEQMIC", 30, "99"}, "Image7", 0},            // microphone high-pass
-        {"ImgActive", 38, {"TxtPEQMIC", 41, "8000"}, "Image7", 31},         // microphone low-pass
-        {"ImgPEQbypass", 1, {"TxtPEQMIC", 5, "4"}, "ImgMicrophone", 82},    // microphone band 2
-        {"ImgPEQbypassX", 0, {"TxtPEQMus", 2, "1"}, "ImgMusic", 2},         // music band 1
-        {"ImgCHPEQbypass", 0, {"TxtOutput", 3, "6"}, "Image6", 218},        // CH1 Filter-1
-        {"ImgCHPEQbypass", 28, {"TxtEffect", 9, "2"}, "Image7", 38},        // echo band 2
-        {"ImgActive", 6, {"TxtOutput", 6, "-2"}, "Image6", 221},            // CH1 PEQ
-        {"ImgActive", 22, {"TxtOutput", 0, "40"}, "Image7", 1},             // CH1 high-pass
-        {"LblOutputHp", 86, {"TxtOutput", 0, "40"}, "Image7", 1},           // CH1 high-pass slope
-        {"ImgOutputHp", 94, {"TxtOutput", 10, "900"}, "Image7", 2},         // CH1 low-pass slope
-        {"LblOutputHp", 97, {"TxtPEQMIC", 30, "70"}, "Image7", 0},          // microphone slope
-        {"LblOutputHp", 17, {"TxtOutput", 14, "3"}, "Image6", 227},         // CH2 Filter-1 type
-        {"LblOutputHp", 25, {"TxtOutput", 20, "3"}, "Image6", 233},         // CH2 Filter-3 type
-        {"EQ_FlatImage", 0, {"TxtPEQMIC", 11, "7"}, "ImgMicrophone", 88, true},
-        {"EQ_FlatImage", 1, {"TxtPEQMus", 29, "7"}, "ImgMusic", 29, true},
+        {Ctl::ImgActive, 4, {Ctl::TxtPEQMIC, 2, "5"}, Ctl::ImgMicrophone, 79},       // microphone PEQ
+        {Ctl::ImgActive, 21, {Ctl::TxtPEQMus, 8, "-3"}, Ctl::ImgMusic, 8},           // music PEQ
+        {Ctl::ImgActive, 10, {Ctl::TxtPEQMIC, 30, "99"}, Ctl::Image7, 0},            // microphone high-pass
+        {Ctl::ImgActive, 38, {Ctl::TxtPEQMIC, 41, "8000"}, Ctl::Image7, 31},         // microphone low-pass
+        {Ctl::ImgPEQbypass, 1, {Ctl::TxtPEQMIC, 5, "4"}, Ctl::ImgMicrophone, 82},    // microphone band 2
+        {Ctl::ImgPEQbypassX, 0, {Ctl::TxtPEQMus, 2, "1"}, Ctl::ImgMusic, 2},         // music band 1
+        {Ctl::ImgCHPEQbypass, 0, {Ctl::TxtOutput, 3, "6"}, Ctl::Image6, 218},        // CH1 Filter-1
+        {Ctl::ImgCHPEQbypass, 28, {Ctl::TxtEffect, 9, "2"}, Ctl::Image7, 38},        // echo band 2
+        {Ctl::ImgActive, 6, {Ctl::TxtOutput, 6, "-2"}, Ctl::Image6, 221},            // CH1 PEQ
+        {Ctl::ImgActive, 22, {Ctl::TxtOutput, 0, "40"}, Ctl::Image7, 1},             // CH1 high-pass
+        {Ctl::LblOutputHp, 86, {Ctl::TxtOutput, 0, "40"}, Ctl::Image7, 1},           // CH1 high-pass slope
+        {Ctl::ImgOutputHp, 94, {Ctl::TxtOutput, 10, "900"}, Ctl::Image7, 2},         // CH1 low-pass slope
+        {Ctl::LblOutputHp, 97, {Ctl::TxtPEQMIC, 30, "70"}, Ctl::Image7, 0},          // microphone slope
+        {Ctl::LblOutputHp, 17, {Ctl::TxtOutput, 14, "3"}, Ctl::Image6, 227},         // CH2 Filter-1 type
+        {Ctl::LblOutputHp, 25, {Ctl::TxtOutput, 20, "3"}, Ctl::Image6, 233},         // CH2 Filter-3 type
+        {Ctl::EQ_FlatImage, 0, {Ctl::TxtPEQMIC, 11, "7"}, Ctl::ImgMicrophone, 88, true},
+        {Ctl::EQ_FlatImage, 1, {Ctl::TxtPEQMus, 29, "7"}, Ctl::ImgMusic, 29, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.clickedArray) + std::to_string(c.clickedIndex));
+        SCOPED_TRACE(std::string(CtlText(c.clickedArray)) + std::to_string(c.clickedIndex));
         ValueBox& b = box(c.typed.array, c.typed.index);
         const QString committed = b.text();
         typeWithoutEnter(b, c.typed.keys);
@@ -163,24 +163,24 @@ TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
 TEST_F(TypedThumbsTest, ARefusedSignShowsTheThumbPressed) {
     editor();
     struct Case {
-        const char* array;
+        Ctl array;
         int index;
         const char* text;
         int caret;
         char key;
-        const char* thumbArray;
+        Ctl thumbArray;
         int thumbIndex;
     };
     const Case cases[] = {
-        {"TxtOutput", 3, "3.0", 3, '-', "Image6", 218},   // not at the start
-        {"TxtOutput", 3, "3.0", 1, '.', "Image6", 218},   // a second point
-        {"TxtOutput", 0, "1000", 4, '-', "Image7", 1},    // CH1 high-pass
-        {"TxtOutput", 98, "-2", 1, '.', "Image6", 32},    // CH1 Filter-4 gain: point after "-"
-        {"TxtPEQMIC", 2, "3.0", 3, '-', "ImgMicrophone", 79},
-        {"TxtPEQMus", 2, "3.0", 0, '.', "ImgMusic", 2},  // a point at the start
+        {Ctl::TxtOutput, 3, "3.0", 3, '-', Ctl::Image6, 218},   // not at the start
+        {Ctl::TxtOutput, 3, "3.0", 1, '.', Ctl::Image6, 218},   // a second point
+        {Ctl::TxtOutput, 0, "1000", 4, '-', Ctl::Image7, 1},    // CH1 high-pass
+        {Ctl::TxtOutput, 98, "-2", 1, '.', Ctl::Image6, 32},    // CH1 Filter-4 gain: point after "-"
+        {Ctl::TxtPEQMIC, 2, "3.0", 3, '-', Ctl::ImgMicrophone, 79},
+        {Ctl::TxtPEQMus, 2, "3.0", 0, '.', Ctl::ImgMusic, 2},  // a point at the start
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.array) + std::to_string(c.index) + c.key);
+        SCOPED_TRACE(std::string(CtlText(c.array)) + std::to_string(c.index) + c.key);
         ValueBox& b = box(c.array, c.index);
         b.setText(c.text);
         b.setCursorPosition(c.caret);

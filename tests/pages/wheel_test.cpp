@@ -224,8 +224,8 @@ TEST_F(WheelTest, EnterInAnOutputBoxCommitsOrWarnsAndKeepsTheText) {
     MainWindow& w = editor();
     ValueBoxServices& services = app->screen()->valueBoxServices();
     // Boxes of CH1 as its page makes them: the Filter-1 gain box and the high-pass box.
-    auto* gain = new ValueBox("TxtOutput", 3, services, &w.PicPost.at(0));
-    auto* highpass = new ValueBox("TxtOutput", 0, services, &w.PicPost.at(0));
+    auto* gain = new ValueBox(Ctl::TxtOutput, 3, services, &w.PicPost.at(0));
+    auto* highpass = new ValueBox(Ctl::TxtOutput, 0, services, &w.PicPost.at(0));
     gain->show();
     highpass->show();
 

@@ -203,7 +203,7 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
     };
     const QByteArray oldCurrent(1025, '\x11');
     auto masterBox = [this] {
-        return qobject_cast<QLineEdit*>(window().control("TxtMasterVoume", -1))->text();
+        return qobject_cast<QLineEdit*>(window().control(Ctl::TxtMasterVoume, -1))->text();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

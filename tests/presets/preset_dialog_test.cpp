@@ -148,7 +148,7 @@ TEST_F(PresetDialogTest, RecallShowsThePresetWithTheLinksPausedAndNamesTheMainWi
     EXPECT_TRUE(app->editorState().OutputLinked[2]) << "restored from the ticked box";
     EXPECT_TRUE(window().OutLink.at(2).isEnabled());
     EXPECT_EQ(dialogs.texts(), QStringList{"Read from Device, Preset05. Ok"});
-    EXPECT_EQ(qobject_cast<QLineEdit*>(window().control("TxtGEQ", 24))->text(), "My Five");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window().control(Ctl::TxtGEQ, 24))->text(), "My Five");
     EXPECT_TRUE(closed());
     EXPECT_TRUE(window().isEnabled());
 }
@@ -179,7 +179,7 @@ TEST_F(PresetDialogTest, ARecallWithoutAWholeImageChangesNothingAndSaysNoOk) {
     EXPECT_EQ(app->image().bytes(), before);
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
-    EXPECT_EQ(qobject_cast<QLineEdit*>(window().control("TxtGEQ", 24))->text(),
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window().control(Ctl::TxtGEQ, 24))->text(),
               "Device Current Preset");
     EXPECT_TRUE(app->link().LinkDown);
     EXPECT_TRUE(window().OutLink.at(0).isEnabled());

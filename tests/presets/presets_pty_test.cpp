@@ -79,7 +79,7 @@ TEST(PresetsPtyTest, FileRoundTripAndDevicePresetsThroughTheRealPort) {
     d->ImgMenu2_Click(6);
     EXPECT_EQ(app.image().GetImageByte(ImageMap::kMasterVolume), 12);
     EXPECT_EQ(dialogs.texts(), (QStringList{"Upload to Device Ok !", "Read from Device, Preset07. Ok"}));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("TxtGEQ", 24))->text(), "    User 07    ");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control(Ctl::TxtGEQ, 24))->text(), "    User 07    ");
     EXPECT_FALSE(app.link().LinkDown);
 }
 

@@ -14,8 +14,8 @@ namespace kp {
 namespace {
 
 struct NoBoxes final : BoxTexts {
-    QString boxText(const QString&, int) const override { return {}; }
-    void setBoxText(const QString&, int, const QString&) override {}
+    QString boxText(Ctl, int) const override { return {}; }
+    void setBoxText(Ctl, int, const QString&) override {}
 };
 
 // Against the simulated device on a pseudo-terminal: the refresh of an image the device does not

@@ -229,10 +229,10 @@ TEST(RefreshScreenFromImage, TextSnapshots) {
     saved.SavedOutputFreqTexts.fill("old");
     saved.SavedOutputQTexts.fill("old");
     saved.SavedMicFreqTexts.fill("old");
-    for (int box = 0; box <= 101; ++box) rig.boxes.texts[{"TxtOutput", box}] = QString::number(box);
-    rig.boxes.texts[{"TxtPEQMIC", 30}] = "hp";
-    rig.boxes.texts[{"TxtPEQMIC", 41}] = "lp";
-    rig.boxes.texts[{"TxtEffect", 25}] = "rev";
+    for (int box = 0; box <= 101; ++box) rig.boxes.texts[{Ctl::TxtOutput, box}] = QString::number(box);
+    rig.boxes.texts[{Ctl::TxtPEQMIC, 30}] = "hp";
+    rig.boxes.texts[{Ctl::TxtPEQMIC, 41}] = "lp";
+    rig.boxes.texts[{Ctl::TxtEffect, 25}] = "rev";
     bool emptyDuringOutputs = true;
     struct Watch final : EditView {
         std::function<void(ParamId)> seen;

@@ -44,17 +44,17 @@ void TypeInto(QWidget& window, QLineEdit* box, const QString& text) {
 
 class SectionPresetFramesTest : public test::PresetsFixture {
 protected:
-    QWidget* control(const char* array, int index) {
-        QWidget* c = window().control(QString::fromLatin1(array), index);
-        EXPECT_NE(c, nullptr) << array << "(" << index << ")";
+    QWidget* control(Ctl array, int index) {
+        QWidget* c = window().control(array, index);
+        EXPECT_NE(c, nullptr) << CtlText(array) << "(" << index << ")";
         return c;
     }
-    QLineEdit* box(const char* array, int index) {
+    QLineEdit* box(Ctl array, int index) {
         return qobject_cast<QLineEdit*>(control(array, index));
     }
 
     void press(QWidget* target) { PressAt(window(), target); }
-    void showPage(int page) { press(control("ImgTap", page)); }
+    void showPage(int page) { press(control(Ctl::ImgTap, page)); }
     void type(QLineEdit* into, const QString& text) { TypeInto(window(), into, text); }
 
     static QColor back(QWidget* button) { return button->palette().color(QPalette::Button); }
@@ -114,15 +114,15 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
     struct Row {
         SectionKind kind;
         int page;
-        const char* slotArray;
+        Ctl slotArray;
         int slotIndex;
         int slot;
     };
     startLinked();
-    for (const Row& r : {Row{SectionKind::Music, kSystemPage, "MusicPresets", 2, 5},
-                         Row{SectionKind::Mic, kSystemPage, "MicBtn", 1, 1},
-                         Row{SectionKind::Speaker, kSystemPage, "SpkPresets", 6, 9},
-                         Row{SectionKind::Effects, kEffectsPage, "EPresets", 7, 7}}) {
+    for (const Row& r : {Row{SectionKind::Music, kSystemPage, Ctl::MusicPresets, 2, 5},
+                         Row{SectionKind::Mic, kSystemPage, Ctl::MicBtn, 1, 1},
+                         Row{SectionKind::Speaker, kSystemPage, Ctl::SpkPresets, 6, 9},
+                         Row{SectionKind::Effects, kEffectsPage, Ctl::EPresets, 7, 7}}) {
         const SectionLayout& l = LayoutOf(r.kind);
         SCOPED_TRACE(l.fileName);
         const ParamImage::Bytes original = app->image().bytes();
@@ -133,9 +133,9 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
         showPage(r.page);
         press(control(r.slotArray, r.slotIndex));
         EXPECT_EQ(app->sectionPresets().slotOffset(r.kind), r.slot * l.slotSize);
-        type(box("TxtName", l.nameBox), QStringLiteral("Take 2"));
+        type(box(Ctl::TxtName, l.nameBox), QStringLiteral("Take 2"));
         dialogs.shown.clear();
-        press(control("ImgMenu", l.menuStore));
+        press(control(Ctl::ImgMenu, l.menuStore));
         EXPECT_EQ(dialogs.texts(), QStringList{"Store file to PC Ok!"});
         const QByteArray file = readFile(presetPath(QString::fromLatin1(l.fileName)));
         const int record = r.slot * l.slotSize;
@@ -146,8 +146,8 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
         press(control(r.slotArray, r.slotIndex == 0 ? 1 : 0));
         app->image().assign(original);
         press(control(r.slotArray, r.slotIndex));
-        EXPECT_EQ(box("TxtName", l.nameBox)->text(), QStringLiteral("Take 2"));
-        press(control("ImgMenu", l.menuStore + 1));
+        EXPECT_EQ(box(Ctl::TxtName, l.nameBox)->text(), QStringLiteral("Take 2"));
+        press(control(Ctl::ImgMenu, l.menuStore + 1));
         EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Upload to Device Ok !"));
         EXPECT_TRUE(window().isEnabled());
 
@@ -163,7 +163,7 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
             EXPECT_EQ(static_cast<quint8>(current[a]), stored[a]) << "Current.Bin byte " << a;
         }
         if (r.kind != SectionKind::Effects)
-            EXPECT_EQ(box("PTxt", l.nameBox)->text(), QStringLiteral("Take 2"));
+            EXPECT_EQ(box(Ctl::PTxt, l.nameBox)->text(), QStringLiteral("Take 2"));
     }
     EXPECT_FALSE(app->link().LinkDown);
 }
@@ -182,37 +182,37 @@ TEST_F(SectionPresetFramesTest, TheChosenSlotIsMarkedAndNamed) {
     startLinked();
 
     const QColor yellow(255, 255, 0), red(255, 0, 0);
-    for (const char* p : {"MusicBtn", "MicBtn", "SpkBtn"}) {
-        EXPECT_EQ(back(control(p, 0)), yellow) << p;
-        EXPECT_EQ(back(control(p, 1)), red) << p;
-        EXPECT_EQ(back(control(p, 2)), red) << p;
+    for (Ctl p : {Ctl::MusicBtn, Ctl::MicBtn, Ctl::SpkBtn}) {
+        EXPECT_EQ(back(control(p, 0)), yellow) << CtlText(p);
+        EXPECT_EQ(back(control(p, 1)), red) << CtlText(p);
+        EXPECT_EQ(back(control(p, 2)), red) << CtlText(p);
     }
-    EXPECT_TRUE(lit(control("EPresets", 0)));
-    EXPECT_FALSE(lit(control("MusicPresets", 0)));
-    EXPECT_EQ(box("TxtName", 0)->text(), QStringLiteral("Rock"));
-    EXPECT_EQ(box("PTxt", 0)->text(), QStringLiteral("Rock"));
-    EXPECT_EQ(box("TxtName", 3)->text(), QStringLiteral("Hall"));
-    EXPECT_TRUE(box("TxtName", 1)->text().isEmpty());
+    EXPECT_TRUE(lit(control(Ctl::EPresets, 0)));
+    EXPECT_FALSE(lit(control(Ctl::MusicPresets, 0)));
+    EXPECT_EQ(box(Ctl::TxtName, 0)->text(), QStringLiteral("Rock"));
+    EXPECT_EQ(box(Ctl::PTxt, 0)->text(), QStringLiteral("Rock"));
+    EXPECT_EQ(box(Ctl::TxtName, 3)->text(), QStringLiteral("Hall"));
+    EXPECT_TRUE(box(Ctl::TxtName, 1)->text().isEmpty());
 
     showPage(kSystemPage);
-    press(control("MusicPresets", 6));
+    press(control(Ctl::MusicPresets, 6));
     EXPECT_EQ(app->sectionPresets().slotOffset(SectionKind::Music), 1296);
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(back(control("MusicBtn", p)), red) << p;
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(lit(control("MusicPresets", i)), i == 6) << i;
-    EXPECT_EQ(box("TxtName", 0)->text(), QStringLiteral("Ballad"));
-    EXPECT_EQ(box("PTxt", 0)->text(), QStringLiteral("Ballad"));
-    EXPECT_EQ(back(control("MicBtn", 0)), yellow) << "another section's choice stays";
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(back(control(Ctl::MusicBtn, p)), red) << p;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(lit(control(Ctl::MusicPresets, i)), i == 6) << i;
+    EXPECT_EQ(box(Ctl::TxtName, 0)->text(), QStringLiteral("Ballad"));
+    EXPECT_EQ(box(Ctl::PTxt, 0)->text(), QStringLiteral("Ballad"));
+    EXPECT_EQ(back(control(Ctl::MicBtn, 0)), yellow) << "another section's choice stays";
 
-    press(control("MusicBtn", 2));
+    press(control(Ctl::MusicBtn, 2));
     EXPECT_EQ(app->sectionPresets().slotOffset(SectionKind::Music), 288);
-    EXPECT_EQ(back(control("MusicBtn", 2)), yellow);
-    EXPECT_FALSE(lit(control("MusicPresets", 6)));
-    EXPECT_TRUE(box("TxtName", 0)->text().isEmpty());
+    EXPECT_EQ(back(control(Ctl::MusicBtn, 2)), yellow);
+    EXPECT_FALSE(lit(control(Ctl::MusicPresets, 6)));
+    EXPECT_TRUE(box(Ctl::TxtName, 0)->text().isEmpty());
 
     showPage(kEffectsPage);
-    press(control("EPresets", 9));
+    press(control(Ctl::EPresets, 9));
     EXPECT_EQ(app->sectionPresets().slotOffset(SectionKind::Effects), 1152);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(lit(control("EPresets", i)), i == 9) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lit(control(Ctl::EPresets, i)), i == 9) << i;
 }
 
 // The name box drops typed characters with no single-byte code; a name over seven characters
@@ -220,16 +220,16 @@ TEST_F(SectionPresetFramesTest, TheChosenSlotIsMarkedAndNamed) {
 TEST_F(SectionPresetFramesTest, NameBoxFilterAndRefusedNames) {
     startLinked();
     showPage(kSystemPage);
-    QLineEdit* name = box("TxtName", 2);
+    QLineEdit* name = box(Ctl::TxtName, 2);
     type(name, QStringLiteral("Ab声é"));
     EXPECT_EQ(name->text(), QStringLiteral("Abé"));
 
     type(name, QStringLiteral("Eight ch"));
     dialogs.shown.clear();
-    press(control("ImgMenu", 16));
+    press(control(Ctl::ImgMenu, 16));
     EXPECT_EQ(dialogs.texts(), QStringList{"DO NOT input more than 7 Chars!"});
     EXPECT_TRUE(name->text().isEmpty());
-    press(control("ImgMenu", 16));
+    press(control(Ctl::ImgMenu, 16));
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Name empty! Please input chars!"));
     EXPECT_FALSE(QFile::exists(presetPath(QStringLiteral("QB6Spk.Bin"))));
 }
@@ -244,9 +244,9 @@ TEST_F(SectionPresetFramesTest, DemoRefusesStoreAndRecall) {
         for (int entry = page == kSystemPage ? 12 : 18; entry <= (page == kSystemPage ? 17 : 19);
              ++entry) {
             const SectionLayout& l = LayoutOf(*SectionOfMenu(entry));
-            type(box("TxtName", l.nameBox), QStringLiteral("Demo"));
+            type(box(Ctl::TxtName, l.nameBox), QStringLiteral("Demo"));
             dialogs.shown.clear();
-            press(control("ImgMenu", entry));
+            press(control(Ctl::ImgMenu, entry));
             EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"}) << entry;
             EXPECT_FALSE(QFile::exists(presetPath(QString::fromLatin1(l.fileName)))) << entry;
         }
@@ -254,8 +254,8 @@ TEST_F(SectionPresetFramesTest, DemoRefusesStoreAndRecall) {
     EXPECT_EQ(framesSent(), 0);
     EXPECT_EQ(app->image().bytes(), before);
     EXPECT_FALSE(QFile::exists(presetPath(QStringLiteral("Current.Bin"))));
-    press(control("EPresets", 4));
-    EXPECT_TRUE(lit(control("EPresets", 4)));
+    press(control(Ctl::EPresets, 4));
+    EXPECT_TRUE(lit(control(Ctl::EPresets, 4)));
 }
 
 // Every control of the frames, and the page name boxes, is what a press at its middle reaches
@@ -265,32 +265,32 @@ TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
     MainWindow& w = window();
     struct Seen {
         int page;
-        const char* array;
+        Ctl array;
         int first, last;
     };
-    for (const Seen& s : {Seen{kSystemPage, "MusicBtn", 0, 2}, Seen{kSystemPage, "MicBtn", 0, 2},
-                          Seen{kSystemPage, "SpkBtn", 0, 2},
-                          Seen{kSystemPage, "MusicPresets", 0, 6},
-                          Seen{kSystemPage, "MICPresets", 0, 6},
-                          Seen{kSystemPage, "SpkPresets", 0, 6}, Seen{kSystemPage, "TxtName", 0, 2},
-                          Seen{kSystemPage, "ImgMenu", 12, 17}, Seen{kEffectsPage, "EPresets", 0, 9},
-                          Seen{kEffectsPage, "TxtName", 3, 3}, Seen{kEffectsPage, "ImgMenu", 18, 19},
-                          Seen{2, "PTxt", 0, 0}, Seen{0, "PTxt", 1, 1}, Seen{5, "PTxt", 2, 2}}) {
+    for (const Seen& s : {Seen{kSystemPage, Ctl::MusicBtn, 0, 2}, Seen{kSystemPage, Ctl::MicBtn, 0, 2},
+                          Seen{kSystemPage, Ctl::SpkBtn, 0, 2},
+                          Seen{kSystemPage, Ctl::MusicPresets, 0, 6},
+                          Seen{kSystemPage, Ctl::MICPresets, 0, 6},
+                          Seen{kSystemPage, Ctl::SpkPresets, 0, 6}, Seen{kSystemPage, Ctl::TxtName, 0, 2},
+                          Seen{kSystemPage, Ctl::ImgMenu, 12, 17}, Seen{kEffectsPage, Ctl::EPresets, 0, 9},
+                          Seen{kEffectsPage, Ctl::TxtName, 3, 3}, Seen{kEffectsPage, Ctl::ImgMenu, 18, 19},
+                          Seen{2, Ctl::PTxt, 0, 0}, Seen{0, Ctl::PTxt, 1, 1}, Seen{5, Ctl::PTxt, 2, 2}}) {
         showPage(s.page);
         for (int i = s.first; i <= s.last; ++i) {
             QWidget* c = control(s.array, i);
             ASSERT_NE(c, nullptr);
-            EXPECT_TRUE(c->isVisible()) << s.array << "(" << i << ")";
-            EXPECT_EQ(w.childAt(c->mapTo(&w, c->rect().center())), c) << s.array << "(" << i << ")";
+            EXPECT_TRUE(c->isVisible()) << CtlText(s.array) << "(" << i << ")";
+            EXPECT_EQ(w.childAt(c->mapTo(&w, c->rect().center())), c) << CtlText(s.array) << "(" << i << ")";
             // Inside its page.
             QWidget& page = w.PicTap.at(s.page);
             EXPECT_TRUE(page.rect().contains(QRect(c->mapTo(&page, QPoint(0, 0)), c->size())))
-                << s.array << "(" << i << ")";
+                << CtlText(s.array) << "(" << i << ")";
         }
     }
     // The captions beside the name boxes show their whole text.
-    for (const auto& [array, index] : {std::pair{"TxtName", 0}, {"TxtName", 3}, {"PTxt", 0},
-                                       {"PTxt", 1}, {"PTxt", 2}})
+    for (const auto& [array, index] : {std::pair{Ctl::TxtName, 0}, {Ctl::TxtName, 3}, {Ctl::PTxt, 0},
+                                       {Ctl::PTxt, 1}, {Ctl::PTxt, 2}})
         for (const CaptionLabel* caption :
              control(array, index)->parentWidget()->findChildren<CaptionLabel*>(
                  Qt::FindDirectChildrenOnly))
@@ -300,7 +300,7 @@ TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
                     << qPrintable(caption->text());
     // The command buttons' pictures lie under their captions.
     for (int i = 12; i <= 19; ++i)
-        EXPECT_EQ(control("ImgMenu", i)->geometry(), control("LblMenu", i)->geometry()) << i;
+        EXPECT_EQ(control(Ctl::ImgMenu, i)->geometry(), control(Ctl::LblMenu, i)->geometry()) << i;
 }
 
 // In both languages the STORE and RECALL captions fit their buttons, and every name box shows
@@ -312,7 +312,7 @@ TEST_F(SectionPresetFramesTest, CaptionsAndNamesFitInBothLanguages) {
         app->language().ChineseUi = chinese;
         app->enterDemoState();
         for (int i = 12; i <= 19; ++i) {
-            const auto* caption = qobject_cast<CaptionLabel*>(control("LblMenu", i));
+            const auto* caption = qobject_cast<CaptionLabel*>(control(Ctl::LblMenu, i));
             ASSERT_NE(caption, nullptr);
             const QString expected = chinese ? QString::fromUtf8(i % 2 ? "调用" : "保存")
                                              : QString::fromLatin1(i % 2 ? "RECALL" : "STORE");
@@ -322,13 +322,13 @@ TEST_F(SectionPresetFramesTest, CaptionsAndNamesFitInBothLanguages) {
                 << i;
         }
         for (const auto& [array, first, last] :
-             {std::tuple{"TxtName", 0, 3}, std::tuple{"PTxt", 0, 2}})
+             {std::tuple{Ctl::TxtName, 0, 3}, std::tuple{Ctl::PTxt, 0, 2}})
             for (int i = first; i <= last; ++i) {
                 QLineEdit* b = box(array, i);
                 ASSERT_NE(b, nullptr);
                 b->setText(QStringLiteral("WWWWWWW"));
                 EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
-                    << array << "(" << i << ")";
+                    << CtlText(array) << "(" << i << ")";
             }
     }
 }
@@ -351,19 +351,19 @@ TEST_F(SectionPresetsPtyTest, SpeakerRecallPutsTheSlotsMutesOnTheDevice) {
         return mutes(simulator.image());
     };
     const std::vector<int> slot{0, 1, 0, 1, 0};
-    PressAt(w, w.control("Label3", 5));  // CH2
-    PressAt(w, w.control("Label3", 7));  // CH4
+    PressAt(w, w.control(Ctl::Label3, 5));  // CH2
+    PressAt(w, w.control(Ctl::Label3, 7));  // CH4
     ASSERT_EQ(deviceMutes(slot), slot);
 
-    PressAt(w, w.control("ImgTap", kSystemPage));
-    PressAt(w, w.control("SpkBtn", 1));
-    TypeInto(w, qobject_cast<QLineEdit*>(w.control("TxtName", 2)), QStringLiteral("Stage"));
-    PressAt(w, w.control("ImgMenu", 16));
-    PressAt(w, w.control("Label3", 5));  // CH2 audible again
-    PressAt(w, w.control("Label3", 4));  // CH1 muted
+    PressAt(w, w.control(Ctl::ImgTap, kSystemPage));
+    PressAt(w, w.control(Ctl::SpkBtn, 1));
+    TypeInto(w, qobject_cast<QLineEdit*>(w.control(Ctl::TxtName, 2)), QStringLiteral("Stage"));
+    PressAt(w, w.control(Ctl::ImgMenu, 16));
+    PressAt(w, w.control(Ctl::Label3, 5));  // CH2 audible again
+    PressAt(w, w.control(Ctl::Label3, 4));  // CH1 muted
     ASSERT_EQ(deviceMutes({1, 0, 0, 1, 0}), (std::vector<int>{1, 0, 0, 1, 0}));
 
-    PressAt(w, w.control("ImgMenu", 17));
+    PressAt(w, w.control(Ctl::ImgMenu, 17));
     EXPECT_EQ(dialogs.texts(), (QStringList{"Store file to PC Ok!", "Upload to Device Ok !"}));
     EXPECT_EQ(deviceMutes(slot), slot);
     EXPECT_EQ(mutes(app->image().bytes()), slot);

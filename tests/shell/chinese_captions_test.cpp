@@ -12,7 +12,7 @@
 namespace kp {
 namespace {
 
-QString find(const std::vector<CaptionRow>& rows, const QString& control, int index) {
+QString find(const std::vector<CaptionRow>& rows, Ctl control, int index) {
     for (const auto& r : rows)
         if (r.control == control && r.index == index) return r.chinese;
     return {};
@@ -20,20 +20,20 @@ QString find(const std::vector<CaptionRow>& rows, const QString& control, int in
 
 TEST(ChineseCaptionsTest, MainTableTellingAndRuleRows) {
     const auto rows = ChineseMainRows();
-    struct Case { const char* control; int index; const char* chinese; } cases[] = {
-        {"LblTap", 0, "话筒"},        {"LblTap", 5, "分频输出"},      {"LblMenu", 4, "系统设置"},
-        {"LblMenu", 11, "预设管理"},  {"LblSourceIN", 2, "光纤"},     {"Label1", 12, "全部静音"},
-        {"Label3", 3, "关闭"},        {"Frame1", 91, "输出联动"},     {"Frame1", 25, "辅助输出-路由混合"},
-        {"Frame2", 5, "参量均衡器"},  {"LblLimiter", 118, "拐点"},    {"LblMixer", 24, "效果右"},
-        {"LblOutCopy", -1, "输出复制"}, {"LblLock", -1, "系统锁定"},
-        {"FrameMicEQ", 9, "均衡10"},  {"LblPost", 4, "输出5"},        {"LblLPEQMIC", 28, "Q值"},
-        {"LblLPEQMIC", 29, "增益"},   {"LblMenu", 12, "保存"},        {"LblMenu", 19, "调用"},
+    struct Case { Ctl control; int index; const char* chinese; } cases[] = {
+        {Ctl::LblTap, 0, "话筒"},        {Ctl::LblTap, 5, "分频输出"},      {Ctl::LblMenu, 4, "系统设置"},
+        {Ctl::LblMenu, 11, "预设管理"},  {Ctl::LblSourceIN, 2, "光纤"},     {Ctl::Label1, 12, "全部静音"},
+        {Ctl::Label3, 3, "关闭"},        {Ctl::Frame1, 91, "输出联动"},     {Ctl::Frame1, 25, "辅助输出-路由混合"},
+        {Ctl::Frame2, 5, "参量均衡器"},  {Ctl::LblLimiter, 118, "拐点"},    {Ctl::LblMixer, 24, "效果右"},
+        {Ctl::LblOutCopy, -1, "输出复制"}, {Ctl::LblLock, -1, "系统锁定"},
+        {Ctl::FrameMicEQ, 9, "均衡10"},  {Ctl::LblPost, 4, "输出5"},        {Ctl::LblLPEQMIC, 28, "Q值"},
+        {Ctl::LblLPEQMIC, 29, "增益"},   {Ctl::LblMenu, 12, "保存"},        {Ctl::LblMenu, 19, "调用"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(find(rows, c.control, c.index), QString::fromUtf8(c.chinese))
-            << c.control << " " << c.index;
-    EXPECT_TRUE(find(rows, "LblPost", 5).isEmpty()) << "the sixth tab keeps CH 6";
-    EXPECT_TRUE(find(rows, "LblMenu", 5).isEmpty());
+            << CtlText(c.control) << " " << c.index;
+    EXPECT_TRUE(find(rows, Ctl::LblPost, 5).isEmpty()) << "the sixth tab keeps CH 6";
+    EXPECT_TRUE(find(rows, Ctl::LblMenu, 5).isEmpty());
 }
 
 TEST(ChineseCaptionsTest, RuleListsAndStatus) {
@@ -66,15 +66,15 @@ TEST(ChineseCaptionsTest, RowsReachTheControlsTheyName) {
     QPushButton button("OK", &window);
     QLabel label("Lock", &window);
     QGroupBox frame("Output Linked", &window);
-    std::map<std::pair<QString, int>, QWidget*> controls{
-        {{"Command1", 0}, &button}, {{"LblLock", -1}, &label}, {{"Frame1", 91}, &frame},
-        {{"caption", -1}, &window}};
-    const std::vector<CaptionRow> rows{{"Command1", 0, "确定"},
-                                       {"LblLock", -1, "系统锁定"},
-                                       {"Frame1", 91, "输出联动"},
-                                       {"caption", -1, "密码设置"},
-                                       {"Missing", 3, "不存在"}};
-    const int set = ApplyCaptionRows(rows, [&](const QString& c, int i) -> QWidget* {
+    std::map<std::pair<Ctl, int>, QWidget*> controls{
+        {{Ctl::Command1, 0}, &button}, {{Ctl::LblLock, -1}, &label}, {{Ctl::Frame1, 91}, &frame}};
+    // The window's own caption has no control; a control the window lacks is passed over.
+    const std::vector<CaptionRow> rows{{Ctl::Command1, 0, "确定"},
+                                       {Ctl::LblLock, -1, "系统锁定"},
+                                       {Ctl::Frame1, 91, "输出联动"},
+                                       {std::nullopt, -1, "密码设置"},
+                                       {Ctl::MsgLbl, 3, "不存在"}};
+    const int set = ApplyCaptionRows(rows, window, [&](Ctl c, int i) -> QWidget* {
         const auto it = controls.find({c, i});
         return it == controls.end() ? nullptr : it->second;
     });

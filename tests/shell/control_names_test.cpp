@@ -22,52 +22,54 @@ TEST_F(ControlNamesTest, EveryNameInTheLockAndCaptionTablesIsKnown) {
     MainWindow& w = app->mainWindow();
     finishLoad(w);
 
-    std::set<QString> bound;
+    std::set<Ctl> bound;
     for (const auto& [key, binding] : app->core().controlMap.all()) bound.insert(key.array);
     // Controls of the strips and pages that carry no parameter of their own: commands, frames
     // and captions.
-    const std::set<QString> unbound{"caption",  "ImgOutCopy", "LblOutCopy",
-                                    "Frame1",   "Frame2",     "LblLPEQMIC",
-                                    "LblLimiter", "LblMixer", "LblMenu",    "ImgMenu",
-                                    "Label1",   "LblTap",     "ImgTap",     "PicTap"};
+    const std::set<Ctl> unbound{Ctl::ImgOutCopy, Ctl::LblOutCopy,
+                                    Ctl::Frame1,   Ctl::Frame2,     Ctl::LblLPEQMIC,
+                                    Ctl::LblLimiter, Ctl::LblMixer, Ctl::LblMenu,    Ctl::ImgMenu,
+                                    Ctl::Label1,   Ctl::LblTap,     Ctl::ImgTap,     Ctl::PicTap};
 
-    auto known = [&](const QString& array, int index) {
+    auto known = [&](Ctl array, int index) {
         return w.control(array, index) != nullptr || bound.count(array) || unbound.count(array);
     };
     for (const LockableControls& row : kLockableControls)
         for (int i = row.first; i <= row.last; ++i)
-            EXPECT_TRUE(known(QString::fromLatin1(row.name), i)) << row.name << "(" << i << ")";
-    for (const CaptionRow& row : ChineseMainRows())
-        EXPECT_TRUE(known(row.control, row.index))
-            << row.control.toStdString() << "(" << row.index << ")";
+            EXPECT_TRUE(known(row.name, i)) << CtlText(row.name) << "(" << i << ")";
+    for (const CaptionRow& row : ChineseMainRows()) {
+        ASSERT_TRUE(row.control) << "the main window's table captions only its controls";
+        EXPECT_TRUE(known(*row.control, row.index))
+            << CtlText(*row.control) << "(" << row.index << ")";
+    }
 }
 
 // The frequency and Q thumbs of the bands and filters lie outside their slider's visible area:
 // nobody can press them, and the window does not build them. By name, from the slider tables.
 std::set<QString> hiddenFrequencyAndQThumbs() {
     std::set<QString> names;
-    auto add = [&](const char* array, int index) {
-        names.insert(ObjectName(QString::fromLatin1(array), index));
+    auto add = [&](Ctl array, int index) {
+        names.insert(ObjectName(array, index));
     };
     for (int b = 0; b < 10; ++b) {
-        add("ImgMicrophone", 77 + 3 * b);
-        add("ImgMicrophone", 78 + 3 * b);
-        add("ImgMusic", 3 * b);
-        add("ImgMusic", 3 * b + 1);
+        add(Ctl::ImgMicrophone, 77 + 3 * b);
+        add(Ctl::ImgMicrophone, 78 + 3 * b);
+        add(Ctl::ImgMusic, 3 * b);
+        add(Ctl::ImgMusic, 3 * b + 1);
     }
     for (int b = 0; b < 3; ++b)  // echo and reverb pre-EQ bands
         for (int first : {33 + 3 * b, 42 + 3 * b}) {
-            add("Image7", first);
-            add("Image7", first + 1);
+            add(Ctl::Image7, first);
+            add(Ctl::Image7, first + 1);
         }
     for (int n = 0; n < 5; ++n) {
         for (int f = 0; f < 3; ++f) {  // Filter-1..3: gain thumb 218 + 9n + 3f
-            add("Image6", 216 + 9 * n + 3 * f);
-            add("Image6", 217 + 9 * n + 3 * f);
+            add(Ctl::Image6, 216 + 9 * n + 3 * f);
+            add(Ctl::Image6, 217 + 9 * n + 3 * f);
         }
         for (int gain : {32 - 6 * n, 35 - 6 * n}) {  // Filter-4 and Filter-5
-            add("Image6", gain - 2);
-            add("Image6", gain - 1);
+            add(Ctl::Image6, gain - 2);
+            add(Ctl::Image6, gain - 1);
         }
     }
     return names;

@@ -110,8 +110,8 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
                 channels.push_back(k);
         return channels;
     };
-    auto* ch2Lamp = dynamic_cast<SelectorLamp*>(w.control("Image2", 5));
-    QWidget* ch2Caption = w.control("Label3", 5);
+    auto* ch2Lamp = dynamic_cast<SelectorLamp*>(w.control(Ctl::Image2, 5));
+    QWidget* ch2Caption = w.control(Ctl::Label3, 5);
     ASSERT_TRUE(ch2Lamp && ch2Caption);
 
     struct Case {
@@ -141,9 +141,9 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
         EXPECT_TRUE(heard().empty());
         // CH2 shows Mute All like the others.
         for (int k = 0; k < 5; ++k) {
-            auto* lamp = dynamic_cast<SelectorLamp*>(w.control("Image2", 4 + k));
+            auto* lamp = dynamic_cast<SelectorLamp*>(w.control(Ctl::Image2, 4 + k));
             EXPECT_EQ(lamp->state(), LampState::LampUnlit) << k;
-            EXPECT_FALSE(w.control("Label3", 4 + k)->isEnabled()) << k;
+            EXPECT_FALSE(w.control(Ctl::Label3, 4 + k)->isEnabled()) << k;
             for (int label : {320, 331, 337, 343})
                 EXPECT_FALSE(w.Label1.at(label + k).isHidden()) << label + k;
         }
@@ -168,7 +168,7 @@ TEST_F(CopyOutDialogTest, TheDemoStateRefusesTheWholeFunction) {
     w.ImgTap_Click(4);  // "OutputCopy" stands on the System page
     dialogs.shown.clear();
     // Pressed where the user sees it: the caption lets the press through to the picture.
-    QWidget* picture = w.control("ImgOutCopy", -1);
+    QWidget* picture = w.control(Ctl::ImgOutCopy, -1);
     ASSERT_NE(picture, nullptr);
     const QPoint at = picture->mapTo(&w, picture->rect().center());
     ASSERT_EQ(w.childAt(at), picture);

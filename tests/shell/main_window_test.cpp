@@ -287,14 +287,14 @@ TEST_F(MainWindowTest, LockTableReachesControlsAddedLater) {
     MainWindow& w = load();
     finishLoad(w);
     // The strip's own source caption 2 is replaced by one added after the first lookups.
-    ASSERT_NE(w.control(QStringLiteral("LblSourceIN"), 2), nullptr);
-    delete w.control(QStringLiteral("LblSourceIN"), 2);
-    ControlArray<QWidget> sources{"LblSourceIN"};
+    ASSERT_NE(w.control(Ctl::LblSourceIN, 2), nullptr);
+    delete w.control(Ctl::LblSourceIN, 2);
+    ControlArray<QWidget> sources{Ctl::LblSourceIN};
     auto* a = new QWidget(&w);
     auto* b = new QWidget(&w);
     sources.add(2, a);
     sources.add(4, b);  // outside the table's 0..3
-    QWidget* c = w.control(QStringLiteral("ImgMuteAll"), -1);  // the strip's own toggle
+    QWidget* c = w.control(Ctl::ImgMuteAll, -1);  // the strip's own toggle
     ASSERT_NE(c, nullptr);
     w.ApplySystemLock(false);
     EXPECT_FALSE(a->isEnabled());

@@ -9,14 +9,14 @@ namespace kp::test {
 
 // Value box texts kept in a map, standing in for the window's boxes.
 struct MapBoxTexts final : BoxTexts {
-    QString boxText(const QString& array, int index) const override {
+    QString boxText(Ctl array, int index) const override {
         const auto it = texts.find({array, index});
         return it == texts.end() ? QString() : it->second;
     }
-    void setBoxText(const QString& array, int index, const QString& text) override {
+    void setBoxText(Ctl array, int index, const QString& text) override {
         texts[{array, index}] = text;
     }
-    std::map<std::pair<QString, int>, QString> texts;
+    std::map<std::pair<Ctl, int>, QString> texts;
 };
 
 }  // namespace kp::test

@@ -21,7 +21,7 @@ protected:
             state.WheelFamily = family;
             state.WheelIndex = static_cast<int>(index);
         };
-        services.savedText = [this](const QString& array, int index) {
+        services.savedText = [this](Ctl array, int index) {
             return std::as_const(saved).slotOf(array, index);
         };
         services.hookWheel = [this] { events += "hook "; };
@@ -29,10 +29,10 @@ protected:
         services.warn = [this](const QString& text, const QString& title) {
             warnings << title + ": " + text;
         };
-        gain = new ValueBox("TxtPEQMIC", 2, services, &window);  // band 0 gain, typed entry
-        gain2 = new ValueBox("TxtPEQMIC", 5, services, &window);
-        master = new ValueBox("TxtMasterVoume", -1, services, &window);
-        delay = new ValueBox("TxtLimiter", 34, services, &window);
+        gain = new ValueBox(Ctl::TxtPEQMIC, 2, services, &window);  // band 0 gain, typed entry
+        gain2 = new ValueBox(Ctl::TxtPEQMIC, 5, services, &window);
+        master = new ValueBox(Ctl::TxtMasterVoume, -1, services, &window);
+        delay = new ValueBox(Ctl::TxtLimiter, 34, services, &window);
         for (ValueBox* b : {gain, gain2, master, delay}) b->setText("1.0");
         saved.SavedMicGainTexts[0] = "1.0";
         gain->thumbLook = [this](ThumbLook l) { events += l == ThumbLook::Pressed ? "pressed " : "normal "; };
@@ -148,14 +148,14 @@ TEST_F(BoxFixture, WithoutItsOwnCommitEnterGoesToTheSharedTypedEntry) {
         {TypedResult::NotTyped, "enter ", 0},
     };
     QString seen;
-    services.thumbLook = [&](const QString& array, int index, ThumbLook l) {
-        events += QString("%1(%2) %3 ").arg(array).arg(index).arg(l == ThumbLook::Pressed ? "pressed" : "normal");
+    services.thumbLook = [&](Ctl array, int index, ThumbLook l) {
+        events += QString("%1(%2) %3 ").arg(CtlName(array)).arg(index).arg(l == ThumbLook::Pressed ? "pressed" : "normal");
     };
-    ValueBox* output = new ValueBox("TxtOutput", 3, services, &window);  // CH1 Filter-1 gain
+    ValueBox* output = new ValueBox(Ctl::TxtOutput, 3, services, &window);  // CH1 Filter-1 gain
     output->show();
     for (const Case& c : cases) {
-        services.enter = [&](const QString& array, int index, const QString& text) {
-            seen = QString("%1(%2) %3").arg(array).arg(index).arg(text);
+        services.enter = [&](Ctl array, int index, const QString& text) {
+            seen = QString("%1(%2) %3").arg(CtlName(array)).arg(index).arg(text);
             events += "enter ";
             return c.result;
         };
@@ -177,8 +177,8 @@ TEST_F(BoxFixture, WithoutItsOwnCommitEnterGoesToTheSharedTypedEntry) {
 }
 
 TEST_F(BoxFixture, LostFocusRestoresTheSavedOutputTextUnlessNoneIsSaved) {
-    ValueBox* hp = new ValueBox("TxtOutput", 11, services, &window);  // CH2 high-pass
-    ValueBox* q = new ValueBox("TxtOutput", 13, services, &window);   // CH2 Filter-1 Q
+    ValueBox* hp = new ValueBox(Ctl::TxtOutput, 11, services, &window);  // CH2 high-pass
+    ValueBox* q = new ValueBox(Ctl::TxtOutput, 13, services, &window);   // CH2 Filter-1 Q
     hp->show();
     q->show();
     saved.SavedOutputFreqTexts[32] = "100";
