@@ -87,15 +87,8 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
         if (hasMainWindow() && !mainWindow().LoadGUITimer.isActive()) return;  // after start-up
         systemLock_.enterDemo(settings_);
     };
-    // While an exchange holds the port, a click could only send into its answer.
     link_.hooks.portBusyChanged = [this](bool busy) {
-        if (!hasMainWindow()) return;
-        if (busy) {
-            enableAfterExchange_ = mainWindow().isEnabled();
-            mainWindow().setEnabled(false);
-        } else if (enableAfterExchange_) {
-            mainWindow().setEnabled(true);
-        }
+        if (hasMainWindow()) editor_->holdWhilePortBusy(busy);
     };
     wirePortSearch();
     wireTransfers();

@@ -177,7 +177,6 @@ private:
     QPointer<OptionsWindow> loadedOptions_;  // options_ once its load has run
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
-    bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<WelcomeWindow> preparedWelcome_;  // made during the splash, not yet loaded
     std::unique_ptr<SplashWindow> splash_;

@@ -35,6 +35,15 @@ EditorWindow::EditorWindow(EditorWindowServices s, MainWindowHooks hooks)
     h.SendPinkNoiseSwitch = [&senders = s.senders](int on) { senders.SendPinkNoiseSwitch(on); };
 }
 
+void EditorWindow::holdWhilePortBusy(bool busy) {
+    if (busy) {
+        enableAfterExchange_ = window_->isEnabled();
+        window_->setEnabled(false);
+    } else if (enableAfterExchange_) {
+        window_->setEnabled(true);
+    }
+}
+
 EditorWindow::~EditorWindow() {
     outLinkBoxes_.reset();
     window_.reset();

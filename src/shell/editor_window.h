@@ -49,6 +49,10 @@ public:
     SectionPresets& sectionPresets() { return sectionPresets_; }
     OutLinkBoxes& outLinkBoxes() { return *outLinkBoxes_; }
 
+    // While an exchange holds the port a click could only send into its answer: the window is
+    // disabled, and enabled again afterwards only if it was enabled before.
+    void holdWhilePortBusy(bool busy);
+
 private:
     std::unique_ptr<MainWindow> window_;
     ControlBoxTexts boxTexts_;
@@ -56,6 +60,7 @@ private:
     SectionPresets sectionPresets_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
     std::unique_ptr<EditorScreen> screen_;  // outlives the main window (~EditorWindow)
+    bool enableAfterExchange_ = false;
 };
 
 }  // namespace kp

@@ -14,8 +14,6 @@ ScreenParts::ScreenParts(const AppEnvironment& env)
       settings_(folder_),
       messageBoxes_(pictures_, language_) {}
 
-ScreenParts::~ScreenParts() = default;
-
 EditorWindow& ScreenParts::editorWindow() {
     if (!editor_) {
         editor_ = std::make_unique<EditorWindow>(

@@ -27,23 +27,16 @@ namespace kp::test {
 class ScreenParts {
 public:
     explicit ScreenParts(const AppEnvironment& environment);
-    ~ScreenParts();
-    ScreenParts(const ScreenParts&) = delete;
-    ScreenParts& operator=(const ScreenParts&) = delete;
 
     DeviceLink& link() { return link_; }
-    Senders& senders() { return senders_; }
     ParamImage& image() { return image_; }
     EditorState& editorState() { return state_; }
     EditorCore& core() { return core_; }
-    UiLanguage& language() { return language_; }
-    const LookupTables& tables() const { return tables_; }
 
     // The main window, made and loaded on first use.
     MainWindow& mainWindow() { return editorWindow().window(); }
     EditorScreen* screen() { return &editorWindow().screen(); }
     ScreenRefresh& screenRefresh() { return editorWindow().refresh(); }
-    SectionPresets& sectionPresets() { return editorWindow().sectionPresets(); }
     OutLinkBoxes& outLinkBoxes() { return editorWindow().outLinkBoxes(); }
 
 private:
