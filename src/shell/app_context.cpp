@@ -20,6 +20,7 @@
 #include "outlink/out_link_boxes.h"
 #include "pages/keyshift_settings.h"
 #include "pages/editor_screen.h"
+#include "shell/editor_window.h"
 #include "pages/keyshift_frame.h"
 #include "pages/section_preset_frames.h"
 #include "platform/posix_serial_port.h"
@@ -46,28 +47,6 @@ namespace kp {
 namespace {
 const QString kDemoStatus = QStringLiteral("DEMO @ USB NOT Connected");
 const QColor kStatusRed{255, 0, 0};
-
-// The texts of the main window's value boxes, for the saved-text snapshots; "" while the
-// window or the box does not exist.
-class MainWindowBoxTexts final : public BoxTexts {
-public:
-    explicit MainWindowBoxTexts(std::function<MainWindow*()> window)
-        : window_(std::move(window)) {}
-    QString boxText(Ctl array, int index) const override {
-        const QLineEdit* box = find(array, index);
-        return box ? box->text() : QString();
-    }
-    void setBoxText(Ctl array, int index, const QString& text) override {
-        if (QLineEdit* box = find(array, index)) box->setText(text);
-    }
-
-private:
-    QLineEdit* find(Ctl array, int index) const {
-        MainWindow* w = window_();
-        return w ? qobject_cast<QLineEdit*>(w->control(array, index)) : nullptr;
-    }
-    std::function<MainWindow*()> window_;
-};
 
 void centreOnScreen(QWidget& w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -96,14 +75,6 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
       core_(image_, senders_, editorState_),
       commandMenu_({link_, image_, transfers_, senders_, env_.dialogs, env_.folder, language_,
                     env_.pump, core_.table}),
-      boxTexts_(std::make_unique<MainWindowBoxTexts>([this] { return mainWindow_.get(); })),
-      refresh_(core_.road, link_, core_.cache, image_, *boxTexts_,
-               {[this] {
-                   // The loaders end with the main window enabled.
-                   if (mainWindow_) mainWindow_->setEnabled(true);
-               }}),
-      sectionPresets_({link_, image_, refresh_, editorState_.savedTexts, env_.dialogs,
-                       env_.folder, language_, env_.pump, commandMenu_.hooks}),
       settings_(env_.folder) {
     env_.folder.ensureExists();
     // A link failure rewrites the status label (creating the main window if need be); its
@@ -113,18 +84,11 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     // Mode", entered at once: the failure loads the main window, whose load timer may apply the
     // lock state while the failure's message or the search's last wait is still running.
     link_.hooks.linkLost = [this] {
-        if (hasMainWindow() && !mainWindow_->LoadGUITimer.isActive()) return;  // after start-up
+        if (hasMainWindow() && !mainWindow().LoadGUITimer.isActive()) return;  // after start-up
         systemLock_.enterDemo(settings_);
     };
-    // While an exchange holds the port, a click could only send into its answer.
     link_.hooks.portBusyChanged = [this](bool busy) {
-        if (!hasMainWindow()) return;
-        if (busy) {
-            enableAfterExchange_ = mainWindow_->isEnabled();
-            mainWindow_->setEnabled(false);
-        } else if (enableAfterExchange_) {
-            mainWindow_->setEnabled(true);
-        }
+        if (hasMainWindow()) editor_->holdWhilePortBusy(busy);
     };
     wirePortSearch();
     wireTransfers();
@@ -160,16 +124,14 @@ void AppContext::wireCommandMenu() {
     h.closeWait = [this] { messageBoxes().closeWait(); };
     h.DisableOutputLinks = [this] { outLinkBoxes().DisableOutputLinks(); };
     h.EnableOutputLinks = [this] { outLinkBoxes().EnableOutputLinks(); };
-    h.RefreshScreenFromImage = [this] { refresh_.RefreshScreenFromImage(); };
+    h.RefreshScreenFromImage = [this] { screenRefresh().RefreshScreenFromImage(); };
     h.SyncKeyShiftFromDevice = [this] {
-        mainWindow();
-        screen_->keyShiftSettings().SyncKeyShiftFromDevice();
+        editorWindow().screen().keyShiftSettings().SyncKeyShiftFromDevice();
     };
     h.ApplyKeyShiftFromImage = [this] {
-        mainWindow();
-        screen_->keyShiftSettings().ApplyKeyShiftFromImage();
+        editorWindow().screen().keyShiftSettings().ApplyKeyShiftFromImage();
     };
-    h.sectionPreset = [this](int index) { sectionPresets_.menuEntry(index); };
+    h.sectionPreset = [this](int index) { sectionPresets().menuEntry(index); };
 }
 
 void AppContext::wirePortSearch() {
@@ -209,8 +171,7 @@ AppContext::~AppContext() {
     welcome_.reset();
     preparedWelcome_.reset();
     messageBoxes_.reset();  // the boxes belong to the main window; let them go first
-    outLinkBoxes_.reset();
-    mainWindow_.reset();
+    editor_.reset();
 }
 
 std::unique_ptr<AppContext> AppContext::createForProgram() {
@@ -236,7 +197,7 @@ MessageBoxes& AppContext::messageBoxes() {
     if (!messageBoxes_) {
         messageBoxes_ = std::make_unique<MessageBoxes>(pictures(), language_);
         messageBoxes_->onConfirmExit = [this] {
-            if (mainWindow_) mainWindow_->close();
+            if (editor_) editor_->window().close();
         };
     }
     return *messageBoxes_;
@@ -290,15 +251,21 @@ void AppContext::showWelcome() {
     welcome_->show();
 }
 
-OutLinkBoxes& AppContext::outLinkBoxes() {
+EditorWindow& AppContext::editorWindow() {
     mainWindow();
-    return *outLinkBoxes_;
+    return *editor_;
 }
 
+OutLinkBoxes& AppContext::outLinkBoxes() { return editorWindow().outLinkBoxes(); }
+
+ScreenRefresh& AppContext::screenRefresh() { return editorWindow().refresh(); }
+
+SectionPresets& AppContext::sectionPresets() { return editorWindow().sectionPresets(); }
+
+EditorScreen* AppContext::screen() { return editor_ ? &editor_->screen() : nullptr; }
+
 void AppContext::buildMainWindow() {
-    if (!mainWindow_) {
-        MainWindowServices services{pictures(), tables_,         settings_, link_,
-                                    env_.pump,  messageBoxes(), language_};
+    if (!editor_) {
         MainWindowHooks hooks;
         hooks.hideWelcomeWindow = [this] {
             if (welcome_ && welcome_->isVisible()) {
@@ -310,30 +277,25 @@ void AppContext::buildMainWindow() {
         hooks.skinApplied = [this](int skin) {
             optionsWindow().setBackground(pictures().Image1(skin));
         };
-        hooks.LoadGuiFromImage = [this] { refresh_.LoadGuiFromImage(); };
-        hooks.LoadOutputPagesFromImage = [this] { refresh_.LoadOutputPagesFromImage(); };
-        hooks.saveTexts = [this] { refresh_.SaveAllTexts(); };
         hooks.ReadLockStatus = [this] { systemLock_.ReadLockStatus(); };
-        hooks.SyncKeyShiftFromDevice = [this] {
-            if (screen_) screen_->keyShiftSettings().SyncKeyShiftFromDevice();
-        };
         hooks.ApplySystemLock = [this] {
-            mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked);
+            editor_->window().ApplySystemLock(systemLock_.SystemUnlocked);
         };
         hooks.openLockDialog = [this] { openLockDialog(); };
         hooks.menuCommand = [this](int index) { commandMenu_.ImgMenu_Click(index); };
-        hooks.selectPresetSlots = [this] { screen_->sectionFrames().selectFirstSlots(); };
         hooks.closePresetDialog = [this] {
             if (presetDialog_) presetDialog_->close();
         };
-        hooks.SendPinkNoiseSwitch = [this](int on) { senders_.SendPinkNoiseSwitch(on); };
         hooks.endProgram = [this] { endProgram(); };
-        mainWindow_ = std::make_unique<MainWindow>(std::move(services), std::move(hooks));
-        outLinkBoxes_ = std::make_unique<OutLinkBoxes>(mainWindow_->OutLink, editorState_);
-        buildScreen(*mainWindow_);
-        messageBoxes().setOwner(mainWindow_.get());
-        if (owned_) owned_->dialogs.setOwner(mainWindow_.get());
-        MainWindow& w = *mainWindow_;
+        editor_ = std::make_unique<EditorWindow>(
+            EditorWindowServices{{pictures(), tables_, settings_, link_, env_.pump, messageBoxes(),
+                                  language_},
+                                 core_, image_, senders_, env_.dialogs, env_.folder,
+                                 commandMenu_.hooks, [this] { openOutputCopy(); }},
+            std::move(hooks));
+        MainWindow& w = editor_->window();
+        messageBoxes().setOwner(&w);
+        if (owned_) owned_->dialogs.setOwner(&w);
         typeLists_ = new EffectTypeLists({&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)},
                                          {&w.Frame1.at(75), &w.Frame1.at(83)}, env_.dialogs,
                                          [this](int mode) { openInputBox(mode); });
@@ -350,26 +312,17 @@ void AppContext::buildMainWindow() {
     }
 }
 
-bool AppContext::hasMainWindow() const { return mainWindow_ && mainWindow_->loaded(); }
+bool AppContext::hasMainWindow() const { return editor_ && editor_->window().loaded(); }
 
 MainWindow& AppContext::mainWindow() {
     buildMainWindow();
-    mainWindow_->Form_Load();  // once
-    return *mainWindow_;
-}
-
-void AppContext::buildScreen(MainWindow& w) {
-    screen_ = std::make_unique<EditorScreen>(
-        ScreenWindow{w, w, w.graphs(), w.wheelHook(), w.AnimationTimer, w.MuteTimer, w.TimerKey,
-                     w.KeyShiftEdited},
-        core_,
-        ScreenServices{pictures(), tables_, link_, image_, senders_, *boxTexts_, sectionPresets_,
-                       env_.dialogs, language_, [&w](int index) { w.ImgMenu_Click(index); },
-                       [this] { openOutputCopy(); }});
+    MainWindow& w = editor_->window();
+    w.Form_Load();  // once
+    return w;
 }
 
 int AppContext::deviceKeyShift() const {
-    return screen_ ? screen_->keyShiftFrame().HScroll2Value() : 12;
+    return editor_ ? editor_->screen().keyShiftFrame().HScroll2Value() : 12;
 }
 
 void AppContext::setDemoState() {
@@ -477,7 +430,7 @@ void AppContext::openInputBox(int mode) {
 void AppContext::openLockDialog() {
     MainWindow& w = mainWindow();
     PasswordDialog dialog(systemLock_, env_.dialogs, language_,
-                          [this] { mainWindow_->ApplySystemLock(systemLock_.SystemUnlocked); }, &w);
+                          [this] { mainWindow().ApplySystemLock(systemLock_.SystemUnlocked); }, &w);
     dialog.Form_Load();
     dialog.exec();
 }

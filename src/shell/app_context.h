@@ -26,6 +26,7 @@
 namespace kp {
 
 class EditorScreen;
+class EditorWindow;
 class EffectTypeLists;
 class FrmCopyOut;
 class MainWindow;
@@ -72,9 +73,10 @@ public:
     SystemLock& systemLock() { return systemLock_; }
     ParamImage& image() { return image_; }
     EditorCore& core() { return core_; }
-    ScreenRefresh& screenRefresh() { return refresh_; }
+    // The main window's refresh from the image (creating the main window if need be).
+    ScreenRefresh& screenRefresh();
     // The main window's screen: its pages wired to the edit road; exists with the main window.
-    EditorScreen* screen() { return screen_.get(); }
+    EditorScreen* screen();
     ImageTransfers& transfers() { return transfers_; }
     EditorState& editorState() { return editorState_; }
     const PresetsFolder& presetsFolder() const { return env_.folder; }
@@ -120,7 +122,7 @@ public:
     // The device preset dialog while it exists.
     PresetNameDialog* presetDialog() const;
     // The section presets (menu entries 12..19) and their controls, made with the main window.
-    SectionPresets& sectionPresets() { return sectionPresets_; }
+    SectionPresets& sectionPresets();
     // The output copy dialog of "OutputCopy", modal over the main window (the Outputs page
     // refuses the function in the demo state).
     FrmCopyOut* openOutputCopy();
@@ -148,8 +150,8 @@ private:
     void openInputBox(int mode);
     // The open device preset dialog, or nullptr.
     PresetNameDialog* openDialog() const;
-    // The main window's screen, built on its controls.
-    void buildScreen(MainWindow& window);
+    // The main window and its screen, made and loaded on first use.
+    EditorWindow& editorWindow();
 
     std::unique_ptr<Owned> owned_;  // the program's own services; none in tests
     AppEnvironment env_;
@@ -165,22 +167,16 @@ private:
     EditorState editorState_;
     EditorCore core_;
     CommandMenu commandMenu_;
-    std::unique_ptr<BoxTexts> boxTexts_;  // the main window's value boxes
-    ScreenRefresh refresh_;
-    SectionPresets sectionPresets_;
     SettingsFile settings_;
     const LookupTables tables_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<WelcomePictures> welcomePictures_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
-    std::unique_ptr<MainWindow> mainWindow_;
-    std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
-    std::unique_ptr<EditorScreen> screen_;  // outlives the main window (~AppContext)
+    std::unique_ptr<EditorWindow> editor_;  // the main window and its screen
     QPointer<OptionsWindow> options_;  // deletes itself when closed
     QPointer<OptionsWindow> loadedOptions_;  // options_ once its load has run
     QPointer<PresetNameDialog> presetDialog_;
     EffectTypeLists* typeLists_ = nullptr;  // belongs to the echo type list
-    bool enableAfterExchange_ = false;  // the main window was enabled when an exchange began
     std::unique_ptr<WelcomeWindow> welcome_;
     std::unique_ptr<WelcomeWindow> preparedWelcome_;  // made during the splash, not yet loaded
     std::unique_ptr<SplashWindow> splash_;

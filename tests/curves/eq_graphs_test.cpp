@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "curves/eq_graphs.h"
-#include "editor_fixture.h"
+#include "support/pages/screen_rig.h"
 #include "resources/control_painter.h"
 
 namespace kp {
@@ -101,7 +101,7 @@ TEST_F(EqGraphsTest, RoutinesReturnWhatTheyDrewWith) {
     EXPECT_EQ(graphs->UpdateInputPeqCurve(12, 1000, 1, 7, EqGraphMic), 7);
 }
 
-class EqGraphsInWindowTest : public test::EditorFixture {};
+class EqGraphsInWindowTest : public test::ScreenRig {};
 
 TEST_F(EqGraphsInWindowTest, PagesShowFlatCurvesFromTheStartAndRealOnesAfterAnEdit) {
     build();

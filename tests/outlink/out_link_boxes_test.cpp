@@ -8,7 +8,7 @@
 
 #include "link_rig.h"
 #include "outlink/out_link_boxes.h"
-#include "shell/editor_fixture.h"
+#include "support/pages/screen_rig.h"
 #include "widgets/controls.h"
 
 namespace kp {
@@ -99,7 +99,7 @@ TEST(OutLinkBoxes, SuspensionKeepsTheTicksAndRestoresTheFlags) {
 
 // In the editor: the boxes set the flags, and the system lock disables them without touching
 // the flags.
-class OutLinkInEditor : public test::EditorFixture {};
+class OutLinkInEditor : public test::ScreenRig {};
 
 TEST_F(OutLinkInEditor, LockDisablesTheBoxesAndKeepsTheFlags) {
     build();

@@ -5,13 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/editor_fixture.h"
+#include "support/pages/screen_rig.h"
 #include "widgets/controls.h"
 
 namespace kp::test {
 namespace {
 
-class ControlLookupTest : public EditorFixture {};
+class ControlLookupTest : public ScreenRig {};
 
 TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     build();

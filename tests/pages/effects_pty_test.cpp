@@ -9,7 +9,7 @@
 namespace kp {
 namespace {
 
-class EffectsPtyTest : public test::PtyEditor {};
+class EffectsPtyTest : public test::PtyScreenRig {};
 
 TEST_F(EffectsPtyTest, ADragAndASwitchLandInTheDevicesImage) {
     MainWindow& w = linkedEditor();

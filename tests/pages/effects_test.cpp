@@ -6,7 +6,7 @@
 
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
@@ -15,7 +15,7 @@ namespace {
 void toTop(SliderThumb& thumb) { DragAndRelease(thumb, -20000); }
 void toBottom(SliderThumb& thumb) { DragAndRelease(thumb, 20000); }
 
-class EffectsTest : public LinkedEditor {};
+class EffectsTest : public ScreenRig {};
 
 // The Max Gain track runs 0..1600 with a 315-high thumb: Top 0..1285, code 70 at 1285 x 0.3.
 constexpr float kMaxGainAt70 = 385.5f;

@@ -15,7 +15,7 @@ void toTop(SliderThumb& thumb) {
     thumb.MouseUp();
 }
 
-class InputPagesPtyTest : public test::PtyEditor {};
+class InputPagesPtyTest : public test::PtyScreenRig {};
 
 TEST_F(InputPagesPtyTest, ThumbsSwitchesAndOptionsLandInTheDevicesImage) {
     MainWindow& w = linkedEditor();

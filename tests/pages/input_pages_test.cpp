@@ -11,7 +11,7 @@
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
 #include "shell/editor_fixture.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 #include "sliders/slider_math.h"
 
 namespace kp::test {
@@ -58,7 +58,7 @@ std::set<int> dragByPixels(SliderThumb& thumb, int pixels, const std::function<i
     return seen;
 }
 
-class InputPagesTest : public LinkedEditor {};
+class InputPagesTest : public ScreenRig {};
 
 // The microphone's gain faders are long enough for a hand: one drag from the top to the bottom,
 // a pixel at a time, stops on every level, and each end gives its level exactly. Gain runs first

@@ -9,7 +9,7 @@
 namespace kp {
 namespace {
 
-class SlicePtyTest : public test::PtyEditor {};
+class SlicePtyTest : public test::PtyScreenRig {};
 
 TEST_F(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
     MainWindow& w = linkedEditor();

@@ -14,13 +14,15 @@
 #include "pages/port_frames.h"
 #include "pages/screen_view.h"
 #include "shell/editor_fixture.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
 
-class SliceTest : public LinkedEditor {};
+class SliceTest : public ScreenRig {};
+// The demo state and the start-up load are the program's.
+class SliceInProgramTest : public EditorFixture {};
 
 TEST_F(SliceTest, MasterVolumeDragStoresShowsAndSendsOneLevelFrame) {
     MainWindow& w = linkedEditor();
@@ -114,7 +116,7 @@ TEST_F(SliceTest, RefreshPlacesTheThumbsFromTheImage) {
     EXPECT_FLOAT_EQ(app->screen()->screenView().barWidth(), 710);
 }
 
-TEST_F(SliceTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
+TEST_F(SliceInProgramTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent) {
     build();
     linkDevice();
     app->enterDemoState();
@@ -144,7 +146,7 @@ TEST_F(SliceTest, AHeldNodeShowsItsThumbPressedUntilReleased) {
     EXPECT_EQ(w.Image6.at(186).look(), ThumbLook::Normal);
 }
 
-TEST_F(SliceTest, TheSliceBoxesTakeTheWheelOfTheMainWindow) {
+TEST_F(SliceInProgramTest, TheSliceBoxesTakeTheWheelOfTheMainWindow) {
     build();
     app->enterDemoState();
     MainWindow& w = app->mainWindow();

@@ -6,7 +6,7 @@
 
 #include "link/command_codes.h"
 #include "shell/editor_fixture.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 
 namespace kp::test {
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::vector<std::uint8_t>> frames(const FakePortLog& log) {
     return out;
 }
 
-class MixerTest : public LinkedEditor {
+class MixerTest : public ScreenRig {
 protected:
     // A mixer frame: section, source, polarity, level.
     static void expectMixer(const std::vector<std::uint8_t>& f, int section, int source,

@@ -11,7 +11,7 @@
 #include "pages/slope_labels.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 #include "sliders/slider_thumb.h"
 
 namespace kp::test {
@@ -30,7 +30,7 @@ std::vector<Frame> frames(const FakePortLog& log) {
 // crossover's 8 FreqIndex.
 constexpr int kCmd = 2, kSection = 3, kUnit = 4, kBandFreq = 7, kBandGain = 9, kPassFreq = 8;
 
-class NodeEditorTest : public LinkedEditor {
+class NodeEditorTest : public ScreenRig {
 protected:
     void SetUp() override {
         w = &linkedEditor();

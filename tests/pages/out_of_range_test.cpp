@@ -19,7 +19,7 @@
 #include "params/param_writer.h"
 #include "params/road_rules.h"
 #include "resources/twips.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 
 namespace kp::test {
 namespace {
@@ -35,7 +35,7 @@ struct Screen {
     bool operator==(const Screen&) const = default;
 };
 
-class OutOfRangeTest : public LinkedEditor {
+class OutOfRangeTest : public ScreenRig {
 protected:
     MainWindow& w() { return app->mainWindow(); }
     const ParamTable& table() { return app->core().table; }

@@ -11,7 +11,7 @@
 namespace kp {
 namespace {
 
-class OutputsPtyTest : public test::PtyEditor {};
+class OutputsPtyTest : public test::PtyScreenRig {};
 
 TEST_F(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     MainWindow& w = linkedEditor();

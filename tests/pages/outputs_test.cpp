@@ -14,17 +14,20 @@
 #include "pages/switch_view.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
 
-class OutputsTest : public LinkedEditor {
+class OutputsTest : public ScreenRig {
 protected:
     void edit(ParamId id, int code) { app->core().road.edit(id, code, Origin::Click); }
     const ParamTable& table() { return app->core().table; }
 };
+
+// The demo state is the program's.
+class OutputsInProgramTest : public EditorFixture {};
 
 TEST_F(OutputsTest, FilterGainToTheTopWithThePeqBypassedStoresAndSendsButDrawsNothing) {
     MainWindow& w = linkedEditor();
@@ -293,7 +296,7 @@ TEST_F(OutputsTest, NormalizePeqBandTextsBringsTheTextsIntoRange) {
     EXPECT_TRUE(SentFrames(*log).empty());
 }
 
-TEST_F(OutputsTest, OutputCopyIsRefusedInTheDemo) {
+TEST_F(OutputsInProgramTest, OutputCopyIsRefusedInTheDemo) {
     build();
     app->enterDemoState();
     MainWindow& w = app->mainWindow();

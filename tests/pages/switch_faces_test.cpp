@@ -5,7 +5,7 @@
 #include <QFontMetricsF>
 
 #include "resources/control_painter.h"
-#include "shell/editor_fixture.h"
+#include "support/pages/screen_rig.h"
 
 namespace kp::test {
 namespace {
@@ -27,7 +27,7 @@ TEST(SwitchFacesTest, EveryWordFitsItsFace) {
     }
 }
 
-class SwitchPlacesTest : public EditorFixture {};
+class SwitchPlacesTest : public ScreenRig {};
 
 TEST_F(SwitchPlacesTest, EverySwitchLiesInsideItsBlock) {
     build();

@@ -15,7 +15,7 @@
 namespace kp {
 namespace {
 
-class SystemPtyTest : public test::PtyEditor {};
+class SystemPtyTest : public test::PtyScreenRig {};
 
 TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
     linkedEditor();

@@ -18,6 +18,7 @@
 #include "pages/keyshift_frame.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
+#include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
@@ -43,7 +44,7 @@ QRect scrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
     return bar.style()->subControlRect(QStyle::CC_ScrollBar, &o, part, &bar);
 }
 
-class SystemPageTest : public EditorFixture {
+class SystemPageTest : public ScreenRig {
 protected:
     // A linked editor whose device echoes every frame and answers the key query with
     // `deviceKey`.
@@ -69,6 +70,9 @@ protected:
     int deviceKey = 12;
     KeyShiftFrame* frame = nullptr;
 };
+
+// The demo state and the start-up load are the program's.
+class SystemInProgramTest : public EditorFixture {};
 
 TEST_F(SystemPageTest, KeyMovedByTheUserIsShownStoredSentAndTheNextTickSkips) {
     MainWindow& w = linkedEditor();
@@ -223,7 +227,7 @@ TEST_F(SystemPageTest, OptionsAndListsStoreAndSendTheirItem) {
     EXPECT_EQ(frame->ThrCombo->itemText(0), "-90.0");
 }
 
-TEST_F(SystemPageTest, DemoStartUpShowsKeyZeroWithoutTouchingTheImage) {
+TEST_F(SystemInProgramTest, DemoStartUpShowsKeyZeroWithoutTouchingTheImage) {
     build();
     app->enterDemoState();
     MainWindow& w = app->mainWindow();

@@ -6,13 +6,13 @@
 #include <QTest>
 
 #include "link/param_image.h"
-#include "support/pages/linked_editor.h"
+#include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
 namespace kp::test {
 namespace {
 
-class TypedThumbsTest : public LinkedEditor {
+class TypedThumbsTest : public ScreenRig {
 protected:
     MainWindow& editor() {
         MainWindow& w = linkedEditor();

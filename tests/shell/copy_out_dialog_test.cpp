@@ -10,17 +10,17 @@
 #include "link/command_codes.h"
 #include "shell/copy_out_dialog.h"
 #include "pages/editing_input.h"
-#include "support/pages/linked_editor.h"
+#include "shell/editor_fixture.h"
 #include "support/pages/thumb_drags.h"
 #include "tools/devicesim/sim_device.h"
 
 namespace kp::test {
 namespace {
 
-class CopyOutDialogTest : public LinkedEditor {
+class CopyOutDialogTest : public EditorFixture {
 protected:
     MainWindow& linkedEditor() {
-        MainWindow& w = LinkedEditor::linkedEditor();
+        MainWindow& w = EditorFixture::linkedEditor();
         app->image().SetImageByte(304 + 11, 70);  // CH1 gain
         app->image().SetImageByte(304 + 51, 33);  // CH1 delay 33 ms
         return w;

@@ -1,51 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include <memory>
-
 #include "shell/app_context.h"
 #include "shell/main_window.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_dialogs.h"
-#include "support/virtual_time.h"
+#include "support/editor_on_fakes.h"
 
 namespace kp::test {
 
-// A fresh editor on fakes: virtual clock, counting event pump, scripted dialogs, fake ports and a
-// temporary Presets folder. Settings written before build() are what the load reads.
-class EditorFixture : public ::testing::Test {
+// The whole program on fakes: the windows, the link, the menu, the lock and the start-up.
+class EditorFixture : public EditorOnFakes<AppContext> {
 protected:
-    void build() {
-        app = std::make_unique<AppContext>(
-            AppEnvironment{clock, pump, dialogs, opener, folder, [] { return QSize(1280, 1024); },
-                           [this] { ++programEnds; }});
-    }
-    void writeSetting(int record, std::uint8_t value) { SettingsFile(folder).write(record, value); }
-
-    // Attaches a fake port with this device behind it, as a successful port search leaves it.
-    void linkDevice(FakeDevice device = FakeDevice::echo()) {
-        log = opener.add("/fake/ttyUSB0", std::move(device));
-        app->link().attachPort(app->link().OpenPort("/fake/ttyUSB0"));
-        app->link().LinkDown = false;
-    }
-
     // Runs the start-up load timer to its refreshing tick.
     void finishLoad(MainWindow& w) {
         for (int tick = 0; tick < 21 && w.LoadGUITimer.isActive(); ++tick) w.LoadGUITimer_Timer();
     }
-
-    QTemporaryDir dir;
-    PresetsFolder folder{dir.path() + "/Presets"};
-    VirtualClock clock;
-    CallbackEventPump pump;
-    ScriptedDialogs dialogs;
-    FakePortOpener opener{clock};
-    std::shared_ptr<FakePortLog> log;
-    int programEnds = 0;
-    std::unique_ptr<AppContext> app;
 };
 
 }  // namespace kp::test

@@ -9,20 +9,23 @@
 #include "platform/posix_serial_port.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
+#include "support/pages/screen_parts.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
 
 namespace kp::test {
 
-// The real editor linked over a pseudo-terminal to the simulated device, its screen refreshed
-// from its image with nothing sent, as after a port search. Real time.
-class PtyEditor : public ::testing::Test {
+// An editor (the whole program, or the main window's screen alone) linked over a pseudo-terminal
+// to the simulated device, its screen refreshed from its image with nothing sent, as after a
+// port search. Real time.
+template <class Editor>
+class PtyEditorOf : public ::testing::Test {
 protected:
     // The main window, refreshed; fails the test when the device cannot be reached.
     MainWindow& linkedEditor() {
         EXPECT_TRUE(simulator.start());
-        app = std::make_unique<AppContext>(AppEnvironment{
+        app = std::make_unique<Editor>(AppEnvironment{
             clock, pump, dialogs, opener, PresetsFolder(presets.path() + "/Presets"),
             [] { return QSize(1280, 1024); }, [] {}});
         auto port = app->link().OpenPort(simulator.path());
@@ -42,7 +45,12 @@ protected:
     CallbackEventPump pump;
     ScriptedDialogs dialogs;
     PosixPortOpener opener;
-    std::unique_ptr<AppContext> app;
+    std::unique_ptr<Editor> app;
 };
+
+// The whole program: its menu, start-up load and dialogs.
+using PtyEditor = PtyEditorOf<AppContext>;
+// The main window's screen alone.
+using PtyScreenRig = PtyEditorOf<ScreenParts>;
 
 }  // namespace kp::test

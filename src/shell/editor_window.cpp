@@ -1,0 +1,52 @@
+#include "shell/editor_window.h"
+
+#include "link/senders.h"
+#include "outlink/out_link_boxes.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift_settings.h"
+#include "pages/section_preset_frames.h"
+#include "params/editor_core.h"
+
+namespace kp {
+
+EditorWindow::EditorWindow(EditorWindowServices s, MainWindowHooks hooks)
+    : window_(std::make_unique<MainWindow>(s.window, std::move(hooks))),
+      boxTexts_(*window_),
+      refresh_(s.core.road, s.window.link, s.core.cache, s.image, boxTexts_,
+               // The loaders end with the main window enabled.
+               {[this] { window_->setEnabled(true); }}),
+      sectionPresets_({s.window.link, s.image, refresh_, s.core.state.savedTexts, s.dialogs,
+                       s.folder, s.window.language, s.window.pump, s.menu}),
+      outLinkBoxes_(std::make_unique<OutLinkBoxes>(window_->OutLink, s.core.state)) {
+    MainWindow& w = *window_;
+    screen_ = std::make_unique<EditorScreen>(
+        ScreenWindow{w, w, w.graphs(), w.wheelHook(), w.AnimationTimer, w.MuteTimer, w.TimerKey,
+                     w.KeyShiftEdited},
+        s.core,
+        ScreenServices{s.window.pictures, s.window.tables, s.window.link, s.image, s.senders,
+                       boxTexts_, sectionPresets_, s.dialogs, s.window.language,
+                       [&w](int index) { w.ImgMenu_Click(index); }, std::move(s.openCopyDialog)});
+    MainWindowHooks& h = w.hooks();
+    h.LoadGuiFromImage = [this] { refresh_.LoadGuiFromImage(); };
+    h.LoadOutputPagesFromImage = [this] { refresh_.LoadOutputPagesFromImage(); };
+    h.saveTexts = [this] { refresh_.SaveAllTexts(); };
+    h.SyncKeyShiftFromDevice = [this] { screen_->keyShiftSettings().SyncKeyShiftFromDevice(); };
+    h.selectPresetSlots = [this] { screen_->sectionFrames().selectFirstSlots(); };
+    h.SendPinkNoiseSwitch = [&senders = s.senders](int on) { senders.SendPinkNoiseSwitch(on); };
+}
+
+void EditorWindow::holdWhilePortBusy(bool busy) {
+    if (busy) {
+        enableAfterExchange_ = window_->isEnabled();
+        window_->setEnabled(false);
+    } else if (enableAfterExchange_) {
+        window_->setEnabled(true);
+    }
+}
+
+EditorWindow::~EditorWindow() {
+    outLinkBoxes_.reset();
+    window_.reset();
+}
+
+}  // namespace kp

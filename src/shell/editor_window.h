@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "pages/control_box_texts.h"
+#include "presets/command_menu.h"
+#include "presets/screen_refresh.h"
+#include "presets/section_presets.h"
+#include "shell/main_window.h"
+
+namespace kp {
+
+class Dialogs;
+class EditorScreen;
+class OutLinkBoxes;
+class ParamImage;
+class PresetsFolder;
+class Senders;
+struct EditorCore;
+
+// What the main window and its screen take from the rest of the program.
+struct EditorWindowServices {
+    MainWindowServices window;
+    EditorCore& core;
+    ParamImage& image;
+    Senders& senders;
+    Dialogs& dialogs;
+    const PresetsFolder& folder;
+    // The window, wait notice and output-link hooks a section preset's file load shares.
+    const CommandMenu::Hooks& menu;
+    std::function<void()> openCopyDialog;  // "OutputCopy" outside the demo state
+};
+
+// The main window with the screen built on it: the value boxes' texts, the refresh from the
+// image, the section presets, the "Output Linked" boxes and the EditorScreen, and the main
+// window's load and exit hooks that run them. The program adds its own hooks (windows, lock,
+// menu); a test builds this alone.
+class EditorWindow {
+public:
+    EditorWindow(EditorWindowServices services, MainWindowHooks hooks);
+    ~EditorWindow();
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    MainWindow& window() { return *window_; }
+    EditorScreen& screen() const { return *screen_; }
+    ScreenRefresh& refresh() { return refresh_; }
+    SectionPresets& sectionPresets() { return sectionPresets_; }
+    OutLinkBoxes& outLinkBoxes() { return *outLinkBoxes_; }
+
+    // While an exchange holds the port a click could only send into its answer: the window is
+    // disabled, and enabled again afterwards only if it was enabled before.
+    void holdWhilePortBusy(bool busy);
+
+private:
+    std::unique_ptr<MainWindow> window_;
+    ControlBoxTexts boxTexts_;
+    ScreenRefresh refresh_;
+    SectionPresets sectionPresets_;
+    std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
+    std::unique_ptr<EditorScreen> screen_;  // outlives the main window (~EditorWindow)
+    bool enableAfterExchange_ = false;
+};
+
+}  // namespace kp

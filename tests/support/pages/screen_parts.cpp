@@ -1,0 +1,29 @@
+#include "support/pages/screen_parts.h"
+
+#include "shell/app_context.h"
+
+namespace kp::test {
+
+ScreenParts::ScreenParts(const AppEnvironment& env)
+    : dialogs_(env.dialogs),
+      pump_(env.pump),
+      folder_(env.folder),
+      link_(env.clock, env.pump, env.dialogs, env.opener, language_),
+      senders_(link_),
+      core_(image_, senders_, state_),
+      settings_(folder_),
+      messageBoxes_(pictures_, language_) {}
+
+EditorWindow& ScreenParts::editorWindow() {
+    if (!editor_) {
+        editor_ = std::make_unique<EditorWindow>(
+            EditorWindowServices{{pictures_, tables_, settings_, link_, pump_, messageBoxes_,
+                                  language_},
+                                 core_, image_, senders_, dialogs_, folder_, menu_, {}},
+            MainWindowHooks{});
+        editor_->window().Form_Load();
+    }
+    return *editor_;
+}
+
+}  // namespace kp::test
