@@ -5,6 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "pages/editor_screen.h"
+#include "pages/page_rows.h"
+#include "params/editor_core.h"
+#include "resources/pictures.h"
 #include "support/pages/screen_rig.h"
 #include "widgets/controls.h"
 
@@ -34,6 +38,35 @@ TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     EXPECT_EQ(w.control(Ctl::Label1, 999), late);
     delete late;
     EXPECT_EQ(w.control(Ctl::Label1, 999), nullptr);
+}
+
+// A row whose array the factory of its kind does not hold is refused when the page is built,
+// rather than made into a control that no table, handler or test would find.
+TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
+    build();
+    MainWindow& w = app->mainWindow();
+    EditorCore& core = app->core();
+    const PictureSet pictures;
+    RowServices services{w, pictures, core.road, core.controlMap,
+                         app->screen()->valueBoxServices()};
+    const TwipsRect place{0, 0, 600, 300};
+    const struct {
+        RowKind kind;
+        Ctl array;
+    } cases[] = {{RowKind::Box, Ctl::Image6},        {RowKind::Switch, Ctl::ImgPhase},
+                 {RowKind::Lamp, Ctl::ImgCHPEQbypass}, {RowKind::Option, Ctl::Label1},
+                 {RowKind::Caption, Ctl::TxtOutput}};
+    for (const auto& c : cases) {
+        const PageBlock block{place, {PageRow{c.kind, c.array, 500, place}}};
+        EXPECT_THROW(BuildBlock(w.PicTap.at(0), block, services), std::logic_error)
+            << CtlText(c.array);
+    }
+    // The same rows under the arrays their factories hold are made and found.
+    const PageBlock held{place, {PageRow{RowKind::Box, Ctl::TxtOutput, 500, place},
+                                 PageRow{RowKind::Option, Ctl::LblOutputHp, 500, place}}};
+    BuildBlock(w.PicTap.at(0), held, services);
+    EXPECT_NE(w.control(Ctl::TxtOutput, 500), nullptr);
+    EXPECT_NE(w.control(Ctl::LblOutputHp, 500), nullptr);
 }
 
 }  // namespace
