@@ -89,7 +89,9 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
     std::set<int> nodes, handles;
     for (const NodeRow& r : NodeTable()) {
         EXPECT_TRUE(nodes.insert(r.node).second) << "node " << r.node;
-        if (r.handle >= 0) EXPECT_TRUE(handles.insert(r.handle).second) << "handle " << r.handle;
+        if (r.handle >= 0) {
+            EXPECT_TRUE(handles.insert(r.handle).second) << "handle " << r.handle;
+        }
     }
     EXPECT_EQ(nodes.size(), 10u + 10u + 25u + 12u);
     EXPECT_EQ(handles.size(), 10u + 10u + 25u);

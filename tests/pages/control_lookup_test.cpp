@@ -50,6 +50,9 @@ TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
     RowServices services{w, pictures, core.road, core.controlMap,
                          app->screen()->valueBoxServices()};
     const TwipsRect place{0, 0, 600, 300};
+    const auto row = [&](RowKind kind, Ctl array) {
+        return PageRow{kind, array, 500, place, nullptr, {}};
+    };
     const struct {
         RowKind kind;
         Ctl array;
@@ -57,13 +60,13 @@ TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
                  {RowKind::Lamp, Ctl::ImgCHPEQbypass}, {RowKind::Option, Ctl::Label1},
                  {RowKind::Caption, Ctl::TxtOutput}};
     for (const auto& c : cases) {
-        const PageBlock block{place, {PageRow{c.kind, c.array, 500, place}}};
+        const PageBlock block{place, {row(c.kind, c.array)}};
         EXPECT_THROW(BuildBlock(w.PicTap.at(0), block, services), std::logic_error)
             << CtlText(c.array);
     }
     // The same rows under the arrays their factories hold are made and found.
-    const PageBlock held{place, {PageRow{RowKind::Box, Ctl::TxtOutput, 500, place},
-                                 PageRow{RowKind::Option, Ctl::LblOutputHp, 500, place}}};
+    const PageBlock held{place,
+                         {row(RowKind::Box, Ctl::TxtOutput), row(RowKind::Option, Ctl::LblOutputHp)}};
     BuildBlock(w.PicTap.at(0), held, services);
     EXPECT_NE(w.control(Ctl::TxtOutput, 500), nullptr);
     EXPECT_NE(w.control(Ctl::LblOutputHp, 500), nullptr);

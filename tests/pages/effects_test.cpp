@@ -120,7 +120,9 @@ TEST_F(EffectsTest, SnappingThumbsStandOnTheirStepOthersFollowThePointer) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.thumb);
         DragAndRelease(w.Image7.at(c.thumb), 100);
-        if (c.text) EXPECT_EQ(w.TxtEffect.at(c.box).text(), c.text);
+        if (c.text) {
+            EXPECT_EQ(w.TxtEffect.at(c.box).text(), c.text);
+        }
         EXPECT_EQ(byte(c.imageByte), codes[i]);
         EXPECT_NEAR(w.Image7.at(c.thumb).position(), c.top, 0.01);
     }
@@ -195,10 +197,14 @@ TEST_F(EffectsTest, SwitchesTwiceStoreOneThenZero) {
         log->writes.clear();
         emit sw->clicked();
         EXPECT_EQ(byte(c.imageByte), 1);
-        if (c.muteLabel >= 0) EXPECT_FALSE(w.Label1.at(c.muteLabel).isHidden());
+        if (c.muteLabel >= 0) {
+            EXPECT_FALSE(w.Label1.at(c.muteLabel).isHidden());
+        }
         emit sw->clicked();
         EXPECT_EQ(byte(c.imageByte), 0);
-        if (c.muteLabel >= 0) EXPECT_TRUE(w.Label1.at(c.muteLabel).isHidden());
+        if (c.muteLabel >= 0) {
+            EXPECT_TRUE(w.Label1.at(c.muteLabel).isHidden());
+        }
         const auto sent = SentFrames(*log);
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[0][2], c.command);

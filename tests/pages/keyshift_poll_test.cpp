@@ -134,7 +134,9 @@ TEST_F(KeyShiftPollTest, WhenTheTickAsksAtAll) {
         const int shown = screen.position;
         poll.TimerKey_Timer();
         EXPECT_EQ(queries(), c.queries);
-        if (c.queries == 0) EXPECT_EQ(screen.position, shown);
+        if (c.queries == 0) {
+            EXPECT_EQ(screen.position, shown);
+        }
         EXPECT_FALSE(edited) << "a skipped tick uses the flag up";
     }
 }

@@ -126,10 +126,12 @@ protected:
                 const QString& text = s.texts.at(key.objectName());
                 EXPECT_TRUE(texts.count(text)) << name << " shows " << text.toStdString();
             }
-            if (const auto* sw = dynamic_cast<const BlockSwitch*>(c))
+            if (const auto* sw = dynamic_cast<const BlockSwitch*>(c)) {
                 EXPECT_NE(sw->state(), BlockState::Neither) << name << " has no face";
-            if (const auto* sw = dynamic_cast<const OnOffSwitch*>(c))
+            }
+            if (const auto* sw = dynamic_cast<const OnOffSwitch*>(c)) {
                 EXPECT_NE(sw->state(), OnOffState::Neither) << name << " has no face";
+            }
             if (binding.role == Role::Option)
                 if (const auto* lamp = dynamic_cast<const SelectorLamp*>(c))
                     lit[binding.param] += lamp->state() == LampState::LampLit;
@@ -150,8 +152,9 @@ protected:
         for (ParamId id = 0; id < table().size(); ++id) {
             const Param& p = table()[id];
             if (p.image < 0 || p.out == OutKind::Mute) continue;
-            if (const std::uint8_t* cached = CacheByte(app->core().cache, p))
+            if (const std::uint8_t* cached = CacheByte(app->core().cache, p)) {
                 ASSERT_EQ(*cached, bytes[p.image]) << p.name;
+            }
         }
     }
 };

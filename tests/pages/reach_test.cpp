@@ -141,8 +141,9 @@ TEST_F(ReachTest, EveryControlInFrontIsTheWidgetAtItsCentreAndTakesAPressThere) 
             spy.first = nullptr;
             QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
             QWidget* got = spy.first;
-            if (qobject_cast<ValueBox*>(c))
+            if (qobject_cast<ValueBox*>(c)) {
                 EXPECT_EQ(QApplication::focusWidget(), c) << front << ": " << nameOf(c);
+            }
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
             QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, away);
             EXPECT_TRUE(got && (got == c || c->isAncestorOf(got)))

@@ -208,9 +208,10 @@ TEST(BoxFrames, EveryValueBoxEditsItsOwnParameterByteAndFrame) {
 
     Rig rig;
     for (const auto& [key, binding] : rig.map.all())
-        if (isBox(key.array))
+        if (isBox(key.array)) {
             EXPECT_TRUE(byBox.count({key.array, key.index}))
                 << key.objectName().toStdString() << " is bound but not in the table";
+        }
 
     for (const BoxRow& r : rows) {
         const std::string name = ObjectName(r.array, r.index).toStdString();

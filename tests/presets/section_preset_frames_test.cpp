@@ -162,8 +162,9 @@ TEST_F(SectionPresetFramesTest, StoreUnderANameChangeRecallThroughTheControls) {
             ASSERT_GT(current.size(), a);
             EXPECT_EQ(static_cast<quint8>(current[a]), stored[a]) << "Current.Bin byte " << a;
         }
-        if (r.kind != SectionKind::Effects)
+        if (r.kind != SectionKind::Effects) {
             EXPECT_EQ(box(Ctl::PTxt, l.nameBox)->text(), QStringLiteral("Take 2"));
+        }
     }
     EXPECT_FALSE(app->link().LinkDown);
 }
@@ -294,10 +295,11 @@ TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
         for (const CaptionLabel* caption :
              control(array, index)->parentWidget()->findChildren<CaptionLabel*>(
                  Qt::FindDirectChildrenOnly))
-            if (QStringList{"Name", "Preset", "Speaker Preset"}.contains(caption->text()))
+            if (QStringList{"Name", "Preset", "Speaker Preset"}.contains(caption->text())) {
                 EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
                           caption->width())
                     << qPrintable(caption->text());
+            }
     // The command buttons' pictures lie under their captions.
     for (int i = 12; i <= 19; ++i)
         EXPECT_EQ(control(Ctl::ImgMenu, i)->geometry(), control(Ctl::LblMenu, i)->geometry()) << i;

@@ -120,7 +120,7 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
     for (const Case c : {Case{0, 1}, Case{1, 0}}) {
         SCOPED_TRACE(testing::Message() << "CH1 " << c.sourceMute << ", CH2 " << c.destinationMute);
         // Editor and box start alike.
-        for (const auto [at, v] : {std::pair{kMuteAll, 0}, std::pair{kCh1Mute, c.sourceMute},
+        for (const auto& [at, v] : {std::pair{kMuteAll, 0}, std::pair{kCh1Mute, c.sourceMute},
                                    std::pair{kCh2Mute, c.destinationMute}}) {
             app->image().SetImageByte(at, static_cast<std::uint8_t>(v));
             device.image[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(v);

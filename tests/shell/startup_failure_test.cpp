@@ -158,11 +158,12 @@ TEST_F(StartupFailureTest, AFailedReadEndsInTheDemoStateWithTheWindowUsable) {
             EXPECT_TRUE(w.isEnabled());
             EXPECT_EQ(w.Label1.at(234).text(), "DEMO @ USB NOT Connected");
             EXPECT_TRUE(app->systemLock().SystemUnlocked);
-            if (read != Read::Logo)
+            if (read != Read::Logo) {
                 EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(
                                          app->systemLock().PasswordCodes.data()), 6),
                           password)
                     << "the demo password";
+            }
             for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(w.ImgTap.at(tab).isEnabled()) << tab;
             for (int command : {7, 8, 9, 10, 11}) EXPECT_TRUE(w.LblMenu.at(command).isEnabled());
 

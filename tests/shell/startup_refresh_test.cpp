@@ -63,7 +63,9 @@ TEST_F(StartupRefreshTest, LoadTimerRefreshesTheScreenAndSendsNoParameter) {
         EXPECT_EQ(e.origin, Origin::Refresh);
         // The KeyShift sync after the refresh only shows the device's key and the image's
         // settings.
-        if (core.table[e.id].section != Section::KeyShift) EXPECT_TRUE(e.suppressed);
+        if (core.table[e.id].section != Section::KeyShift) {
+            EXPECT_TRUE(e.suppressed);
+        }
         masterShown = masterShown || (e.id == core.table.MasterVolume() && e.code == 64);
     }
     EXPECT_TRUE(masterShown);
