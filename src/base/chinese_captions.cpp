@@ -98,8 +98,10 @@ std::vector<CaptionRow> ChineseMainRows() {
     rows.push_back({Ctl::LblOutCopy, -1, "输出复制"});
     rows.push_back({Ctl::LblLock, -1, "系统锁定"});
     // Rows built by rule
-    for (int j = 0; j < 10; ++j) rows.push_back({Ctl::FrameMicEQ, j, QStringLiteral("均衡%1").arg(j + 1)});
-    for (int j = 0; j < 5; ++j) rows.push_back({Ctl::LblPost, j, QStringLiteral("输出%1").arg(j + 1)});
+    for (int j = 0; j < 10; ++j)
+        rows.push_back({Ctl::FrameMicEQ, j, QStringLiteral("均衡%1").arg(j + 1)});
+    for (int j = 0; j < 5; ++j)
+        rows.push_back({Ctl::LblPost, j, QStringLiteral("输出%1").arg(j + 1)});
     for (int j = 0; j < 10; ++j) addRange(rows, Ctl::LblLPEQMIC, 3 * j, {"频率", "Q值", "增益"});
     for (int i = 12; i <= 19; ++i) rows.push_back({Ctl::LblMenu, i, i % 2 == 0 ? "保存" : "调用"});
     return rows;

@@ -41,11 +41,23 @@ void addOutputFilters(std::vector<NodeRow>& rows) {
         for (int k = 0; k < 5; ++k) {
             const int box = OutputControls::FilterBox(c, k, 0);
             const int fader = OutputControls::FilterThumb(c, k, 0);
-            rows.push_back({OutputControls::FilterNode(c, k), graph, NodeRole::OutputFilter, c, k,
-                            OutputControls::FilterHandles(c, k), kOutputHandleWidth,
-                            kOutputHandleDrop, {kNumberLabels[static_cast<std::size_t>(c)], k}, c + 2,
-                            {Ctl::TxtOutput, box}, {Ctl::TxtOutput, box + 1}, {Ctl::TxtOutput, box + 2},
-                            {Ctl::Image6, fader}, {Ctl::Image6, fader + 1}, {Ctl::Image6, fader + 2}, 24});
+            rows.push_back({OutputControls::FilterNode(c, k),
+                            graph,
+                            NodeRole::OutputFilter,
+                            c,
+                            k,
+                            OutputControls::FilterHandles(c, k),
+                            kOutputHandleWidth,
+                            kOutputHandleDrop,
+                            {kNumberLabels[static_cast<std::size_t>(c)], k},
+                            c + 2,
+                            {Ctl::TxtOutput, box},
+                            {Ctl::TxtOutput, box + 1},
+                            {Ctl::TxtOutput, box + 2},
+                            {Ctl::Image6, fader},
+                            {Ctl::Image6, fader + 1},
+                            {Ctl::Image6, fader + 2},
+                            24});
         }
     }
 }

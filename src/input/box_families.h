@@ -7,8 +7,8 @@
 
 namespace kp {
 
-// The rules of box `index` of the family `array` (Ctl::TxtPEQMIC, ..., Ctl::TxtMasterVoume; -1 for a
-// single box).
+// The rules of box `index` of the family `array` (Ctl::TxtPEQMIC, ..., Ctl::TxtMasterVoume; -1 for
+// a single box).
 BoxRules RulesOfBox(Ctl array, int index);
 
 }  // namespace kp

@@ -118,7 +118,8 @@ void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place
     for (std::size_t i = 0; i < g.columns.size(); ++i) {
         const double x = left + static_cast<double>(i) * faders.pitch;
         const double unitLeft = x + (faders.pitch + boxWidth) / 2 + 15;
-        units.rows.push_back(TextRow(QString::fromLatin1(g.columns[i].unit), {unitLeft, 0, x + faders.pitch - unitLeft, kColumnBoxHeight}));
+        units.rows.push_back(TextRow(QString::fromLatin1(g.columns[i].unit),
+                                     {unitLeft, 0, x + faders.pitch - unitLeft, kColumnBoxHeight}));
     }
     smallCaptions(*BuildBlock(*panel, units, s));
 }
@@ -158,8 +159,9 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
             bands.rows.push_back({RowKind::Box, kBox,
                                   e.firstBandBox + 3 * b + k,
                                   {beside, y, kBoxWidth, kColumnBoxHeight}});
-            units.rows.push_back(TextRow(QString::fromLatin1(kUnits[k]), {beside + kBoxWidth + 15, y, x + pitch - beside - kBoxWidth - 15,
-                                   kColumnBoxHeight}));
+            units.rows.push_back(TextRow(QString::fromLatin1(kUnits[k]),
+                                         {beside + kBoxWidth + 15, y,
+                                          x + pitch - beside - kBoxWidth - 15, kColumnBoxHeight}));
         }
     }
     smallCaptions(*BuildBlock(*panel, captions, s));

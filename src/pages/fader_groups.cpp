@@ -166,9 +166,10 @@ void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
             const double y = boxTop + k * kBandRow;
             column.rows.push_back({RowKind::Box, bands.boxArray, 3 * b + k,
                                    {kBandBoxLeft, y, kBandBoxWidth, kColumnBoxHeight}});
-            units.rows.push_back(TextRow(QString::fromLatin1(kUnits[k]), {kBandBoxLeft + kBandBoxWidth + kUnitGap, y,
-                                   inner - kBandBoxLeft - kBandBoxWidth - kUnitGap,
-                                   kColumnBoxHeight}));
+            units.rows.push_back(
+                TextRow(QString::fromLatin1(kUnits[k]),
+                        {kBandBoxLeft + kBandBoxWidth + kUnitGap, y,
+                         inner - kBandBoxLeft - kBandBoxWidth - kUnitGap, kColumnBoxHeight}));
         }
         BuildBlock(*band, column, s);
         for (auto* unit : BuildBlock(*band, units, s)->findChildren<CaptionLabel*>())

@@ -98,8 +98,12 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
                  {RowKind::Option, Ctl::LblOutputHp, firstOption, {260, 320, track.end - 200, 260},
                   nullptr, QStringLiteral("-12dB/oct Butterworth")},
                  {RowKind::Lamp, Ctl::ImgOutputHp, firstOption + 1, {0, 620, 220, 220}},
-                 {RowKind::Option, Ctl::LblOutputHp, firstOption + 1,
-                  {260, 600, track.end - 200, 260}, nullptr, QStringLiteral("-24dB/oct Butterworth")}},
+                 {RowKind::Option,
+                  Ctl::LblOutputHp,
+                  firstOption + 1,
+                  {260, 600, track.end - 200, 260},
+                  nullptr,
+                  QStringLiteral("-24dB/oct Butterworth")}},
                 false},
                s);
     frame->show();

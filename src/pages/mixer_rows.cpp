@@ -69,8 +69,8 @@ void BuildMixerPage(RowServices& s) {
 
     PageBlock sources{{120, kFrameTop, 780, kFrameHeight}, {}, false};
     for (int src = 0; src < 5; ++src)
-        sources.rows.push_back(
-            TextRow(QString::fromLatin1(kSources[src]), {0, kFirstRow + kRowPitch * src + 520, 780, 270}));
+        sources.rows.push_back(TextRow(QString::fromLatin1(kSources[src]),
+                                       {0, kFirstRow + kRowPitch * src + 520, 780, 270}));
     BuildBlock(page, sources, s);
 
     for (int c = 0; c < 5; ++c) {

@@ -58,8 +58,11 @@ PageBlock crossoverBlock(int c, bool low) {
     const int thumb = OC::CrossoverThumb(c, low);
     const int box = OC::CrossoverBox(c, low);
     std::vector<PageRow> rows{
-        TextRow(low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"), {0, 30, 1500, kRowHeight}),
-        {RowKind::Switch, kBlockSwitch, OC::CrossoverSwitch(c, low),
+        TextRow(low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"),
+                {0, 30, 1500, kRowHeight}),
+        {RowKind::Switch,
+         kBlockSwitch,
+         OC::CrossoverSwitch(c, low),
          {2760 - kBlockSwitchWidth, 0, kBlockSwitchWidth, kBlockSwitchHeight}},
         {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
         {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},

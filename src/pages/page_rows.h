@@ -41,7 +41,7 @@ struct PageRow {
     int index = -1;
     TwipsRect place;
     const SliderTrack* track = nullptr;
-    QString text;  // an option's or caption's text
+    QString text{};  // an option's or caption's text
 };
 
 inline PageRow TextRow(QString text, TwipsRect place) {

@@ -98,7 +98,8 @@ void StripMutes::showMuteAll(bool muted) {
     auto* caption = qobject_cast<CaptionLabel*>(controls_.control(Ctl::Label1, kMuteAllCaption));
     caption->setForeColor(muted ? look::kMuteRed : QColor(Qt::white));
     for (int k = 0; k < 5; ++k) {
-        if (auto* lamp = dynamic_cast<SelectorLamp*>(controls_.control(Ctl::Image2, kFirstToggle + k)))
+        if (auto* lamp =
+                dynamic_cast<SelectorLamp*>(controls_.control(Ctl::Image2, kFirstToggle + k)))
             lamp->setState(muted ? LampState::LampUnlit : LampState::LampLit);
         if (QWidget* label = controls_.control(Ctl::Label3, kFirstToggle + k))
             label->setEnabled(!muted);

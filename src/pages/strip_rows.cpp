@@ -51,7 +51,8 @@ PageBlock MicVolumeBlock() {
 static PageBlock micCaptions() {
     PageBlock block{{2760, kContentTop, kMicTracksLeft - 2760, 1000}, {}, false};
     for (int i = 0; i < 3; ++i)
-        block.rows.push_back(TextRow(QStringLiteral("MIC-%1").arg(i + 1), {0, 330.0 * i + 10, 660, 240}));
+        block.rows.push_back(
+            TextRow(QStringLiteral("MIC-%1").arg(i + 1), {0, 330.0 * i + 10, 660, 240}));
     return block;
 }
 

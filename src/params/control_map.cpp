@@ -316,16 +316,22 @@ void ControlMap::bindOutputs(const ParamTable& t) {
             }
             const ParamId gain = t.Out(c, OutKind::FilterGain, f);
             bind(Ctl::Image3, OC::FilterNode(c, f), gain, Role::Node);
-            bind(Ctl::ImgLeft, OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
-            bind(Ctl::ImgRight, OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f), Role::QHandle);
+            bind(Ctl::ImgLeft, OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f),
+                 Role::QHandle);
+            bind(Ctl::ImgRight, OC::FilterHandles(c, f), t.Out(c, OutKind::FilterQ, f),
+                 Role::QHandle);
             bind(OC::kNumberLabels[static_cast<std::size_t>(c)], f, gain, Role::NumberLabel);
-            bind(Ctl::ImgCHPEQbypass, OC::FilterBandSwitch(c, f), t.Out(c, OutKind::FilterSwitch, f),
-                 Role::Switch);
+            bind(Ctl::ImgCHPEQbypass, OC::FilterBandSwitch(c, f),
+                 t.Out(c, OutKind::FilterSwitch, f), Role::Switch);
         }
-        bind(Ctl::LblOutputHp, OC::TypeOption(c, 0), t.Out(c, OutKind::FilterType, 0), Role::Option, 1);
-        bind(Ctl::LblOutputHp, OC::TypeOption(c, 1), t.Out(c, OutKind::FilterType, 0), Role::Option, 0);
-        bind(Ctl::LblOutputHp, OC::TypeOption(c, 2), t.Out(c, OutKind::FilterType, 2), Role::Option, 2);
-        bind(Ctl::LblOutputHp, OC::TypeOption(c, 3), t.Out(c, OutKind::FilterType, 2), Role::Option, 0);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 0), t.Out(c, OutKind::FilterType, 0), Role::Option,
+             1);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 1), t.Out(c, OutKind::FilterType, 0), Role::Option,
+             0);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 2), t.Out(c, OutKind::FilterType, 2), Role::Option,
+             2);
+        bind(Ctl::LblOutputHp, OC::TypeOption(c, 3), t.Out(c, OutKind::FilterType, 2), Role::Option,
+             0);
         bind(Ctl::ImgActive, OC::PeqSwitch(c), t.Out(c, OutKind::PeqBlock), Role::Switch);
 
         // Limiter: faders and boxes threshold, attack, release.

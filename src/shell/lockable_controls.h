@@ -13,13 +13,20 @@ struct LockableControls {
 
 // The controls a locked device keeps the user from, all enabled or disabled together.
 inline constexpr LockableControls kLockableControls[] = {
-    {Ctl::LblTap, 0, 5},        {Ctl::ImgTap, 0, 5},          {Ctl::PicTap, 0, 5},     // pages and tabs
-    {Ctl::Image7, 13, 15},      {Ctl::Image7, 59, 59},        {Ctl::TxtMICVolume, 0, 2},  // input volumes
-    {Ctl::TxtFeedback, -1, -1},                                                     // and feedback
-    {Ctl::Image7, 58, 58},      {Ctl::TxtMasterVoume, -1, -1},                     // master volume
-    {Ctl::Frame1, 91, 91},                                                       // "Output Linked"
-    {Ctl::Label3, 2, 9},        {Ctl::Image2, 2, 9},                  // feedback switch, output mutes
-    {Ctl::LblFeedback, 0, 1},   {Ctl::ImgFeedback, 0, 1},             // feedback type
+    {Ctl::LblTap, 0, 5},
+    {Ctl::ImgTap, 0, 5},
+    {Ctl::PicTap, 0, 5},  // pages and tabs
+    {Ctl::Image7, 13, 15},
+    {Ctl::Image7, 59, 59},
+    {Ctl::TxtMICVolume, 0, 2},   // input volumes
+    {Ctl::TxtFeedback, -1, -1},  // and feedback
+    {Ctl::Image7, 58, 58},
+    {Ctl::TxtMasterVoume, -1, -1},  // master volume
+    {Ctl::Frame1, 91, 91},          // "Output Linked"
+    {Ctl::Label3, 2, 9},
+    {Ctl::Image2, 2, 9},  // feedback switch, output mutes
+    {Ctl::LblFeedback, 0, 1},
+    {Ctl::ImgFeedback, 0, 1},  // feedback type
     {Ctl::ImgMuteAll, -1, -1},
     {Ctl::ImgMenu, 4, 4},       {Ctl::LblMenu, 4, 4},                 // "OPTIONS"
     {Ctl::ImgMenu, 7, 11},      {Ctl::LblMenu, 7, 11},                // file and device commands

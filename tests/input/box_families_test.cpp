@@ -24,7 +24,8 @@ TEST(BoxFamilies, WheelFamilyIndexAndTyping) {
     };
     for (const Case& c : cases) {
         const BoxRules r = RulesOfBox(c.array, c.index);
-        const std::string what = std::string(CtlText(c.array)) + "(" + std::to_string(c.index) + ")";
+        const std::string what =
+            std::string(CtlText(c.array)) + "(" + std::to_string(c.index) + ")";
         EXPECT_EQ(r.wheelFamily, c.family) << what;
         EXPECT_EQ(r.wheelIndex, c.wheelIndex) << what;
         EXPECT_EQ(r.typedEntry, c.typed) << what;

@@ -21,7 +21,8 @@ TEST(TypedEntry, CommitsTheSnappedCodeWithItsFrame) {
     };
     const Case cases[] = {
         // Microphone band 4 (box 9) frequency.
-        {Ctl::TxtPEQMIC, 9, "105", "106", 41, 29, frame(CmdPeqBand, {SectionMic, 3, 0, 0, 29, 0, 0})},
+        {Ctl::TxtPEQMIC, 9, "105", "106", 41, 29,
+         frame(CmdPeqBand, {SectionMic, 3, 0, 0, 29, 0, 0})},
         // Music band 1 gain.
         {Ctl::TxtPEQMus, 2, "-3.3", "-3.5", 220, 17,
          frame(CmdPeqBand, {SectionMusic, 0, 0, 0, 0, 0, 17})},
@@ -32,14 +33,17 @@ TEST(TypedEntry, CommitsTheSnappedCodeWithItsFrame) {
          frame(CmdPeqBand, {SectionEffect, 3, 0, 0, 0, 0, 42})},
         {Ctl::TxtEffect, 31, "25000", "20000", 180, 120,
          frame(CmdPeqBand, {SectionEffect, 5, 0, 0, 120, 0, 0})},
-        {Ctl::TxtEffect, 5, "", "0.3", 123, 0, frame(CmdPeqBand, {SectionEffect, 0, 0, 0, 0, 0, 0})},
+        {Ctl::TxtEffect, 5, "", "0.3", 123, 0,
+         frame(CmdPeqBand, {SectionEffect, 0, 0, 0, 0, 0, 0})},
         // CH2 Filter-2 frequency: exactly midway between 1000 and 1062.
         {Ctl::TxtOutput, 15, "1031", "1000", 391, 68,
          frame(CmdPeqBand, {SectionCh2, 1, 0, 0, 68, 0, 0})},
-        {Ctl::TxtOutput, 13, "0.2", "0.3", 387, 0, frame(CmdPeqBand, {SectionCh2, 0, 0, 0, 0, 0, 0})},
+        {Ctl::TxtOutput, 13, "0.2", "0.3", 387, 0,
+         frame(CmdPeqBand, {SectionCh2, 0, 0, 0, 0, 0, 0})},
         {Ctl::TxtOutput, 89, "-15", "-12.0", 472, 0,
          frame(CmdPeqBand, {SectionCh3, 4, 0, 0, 0, 0, 0})},
-        {Ctl::TxtOutput, 3, "13", "12.0", 324, 48, frame(CmdPeqBand, {SectionCh1, 0, 0, 0, 0, 0, 48})},
+        {Ctl::TxtOutput, 3, "13", "12.0", 324, 48,
+         frame(CmdPeqBand, {SectionCh1, 0, 0, 0, 0, 0, 48})},
         // The lenient commits take an empty or lone "-" box as 20 Hz, Q 0.3 or 0.0 dB.
         {Ctl::TxtOutput, 1, "-", "20", 322, 0, frame(CmdPeqBand, {SectionCh1, 0, 0, 0, 0, 0, 0})},
         {Ctl::TxtPEQMIC, 2, "", "0.0", 28, 24, frame(CmdPeqBand, {SectionMic, 0, 0, 0, 0, 0, 24})},
@@ -69,7 +73,8 @@ TEST(TypedEntry, RefusesGarbageWithNothingStoredOrSent) {
         InputRig rig;
         const auto before = rig.image.bytes();
         for (const char* text : garbage)
-            EXPECT_EQ(rig.typed.Enter(array, box, text), TypedResult::Refused) << CtlText(array) << text;
+            EXPECT_EQ(rig.typed.Enter(array, box, text), TypedResult::Refused)
+                << CtlText(array) << text;
         EXPECT_EQ(rig.typed.Enter(array, box, longText), TypedResult::Refused) << CtlText(array);
         EXPECT_EQ(rig.image.bytes(), before) << CtlText(array) << box;
         EXPECT_TRUE(rig.writes().empty()) << CtlText(array) << box;

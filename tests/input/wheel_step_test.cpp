@@ -278,7 +278,8 @@ TEST(WheelStepper, WheelAndTypedEntryAgree) {
         wheeled.focus(c.family, c.index);
         wheeled.wheel.StepFocusedBox(+1);
         EXPECT_EQ(typed.typed.Enter(c.array, c.index, c.typed), TypedResult::Committed);
-        EXPECT_EQ(wheeled.image.GetImageByte(c.address), c.before + 1) << CtlText(c.array) << c.index;
+        EXPECT_EQ(wheeled.image.GetImageByte(c.address), c.before + 1)
+            << CtlText(c.array) << c.index;
         EXPECT_EQ(wheeled.image.bytes(), typed.image.bytes()) << CtlText(c.array) << c.index;
         EXPECT_EQ(wheeled.writes(), typed.writes()) << CtlText(c.array) << c.index;
         EXPECT_EQ(wheeled.boxText(c.array, c.index), typed.boxText(c.array, c.index));

@@ -65,8 +65,8 @@ TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
             << CtlText(c.array);
     }
     // The same rows under the arrays their factories hold are made and found.
-    const PageBlock held{place,
-                         {row(RowKind::Box, Ctl::TxtOutput), row(RowKind::Option, Ctl::LblOutputHp)}};
+    const PageBlock held{
+        place, {row(RowKind::Box, Ctl::TxtOutput), row(RowKind::Option, Ctl::LblOutputHp)}};
     BuildBlock(w.PicTap.at(0), held, services);
     EXPECT_NE(w.control(Ctl::TxtOutput, 500), nullptr);
     EXPECT_NE(w.control(Ctl::LblOutputHp, 500), nullptr);

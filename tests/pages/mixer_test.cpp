@@ -160,8 +160,12 @@ TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
 
 TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
     MainWindow& w = linkedEditor();
-    auto lamp = [&](int k) { return static_cast<SelectorLamp*>(w.control(Ctl::Image2, 4 + k))->state(); };
-    auto label = [&](int index) { return static_cast<CaptionLabel*>(w.control(Ctl::Label1, index)); };
+    auto lamp = [&](int k) {
+        return static_cast<SelectorLamp*>(w.control(Ctl::Image2, 4 + k))->state();
+    };
+    auto label = [&](int index) {
+        return static_cast<CaptionLabel*>(w.control(Ctl::Label1, index));
+    };
     QTest::mouseClick(w.control(Ctl::Label3, 5), Qt::LeftButton);  // CH2 muted
     EXPECT_EQ(app->image().GetImageByte(431), 1);
     EXPECT_EQ(lamp(1), LampState::LampUnlit);

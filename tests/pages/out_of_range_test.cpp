@@ -184,7 +184,8 @@ TEST_F(OutOfRangeTest, AnAllFFImageShowsEveryValueAtItsTop) {
         {Ctl::TxtMixer, 0, "100"},         // a mixer level
     };
     for (const Case& c : texts)
-        EXPECT_EQ(shown.texts.at(ObjectName(c.array, c.index)), c.text) << CtlText(c.array) << c.index;
+        EXPECT_EQ(shown.texts.at(ObjectName(c.array, c.index)), c.text)
+            << CtlText(c.array) << c.index;
     // The band nodes stand at +12 dB, on the graph.
     EXPECT_DOUBLE_EQ(w().Image3.at(21).top(), kNodeTopHighest);
     // Bypass bytes show bypassed, mute bytes muted; mute all holds every channel muted.

@@ -214,7 +214,8 @@ TEST_F(ReachTest, TheBandFrameOfTheNodeUnderThePointerLights) {
         Ctl frames;
         int firstNode, graph;
     };
-    const Case cases[] = {{0, Ctl::FrameMicEQ, 0, EqGraphMic}, {2, Ctl::FrameMusEQ, 11, EqGraphMusic}};
+    const Case cases[] = {{0, Ctl::FrameMicEQ, 0, EqGraphMic},
+                          {2, Ctl::FrameMusEQ, 11, EqGraphMusic}};
     MainWindow& w = shownEditor();
     for (const Case& k : cases) {
         bringToFront(w, k.page, -1);
@@ -230,7 +231,8 @@ TEST_F(ReachTest, TheBandFrameOfTheNodeUnderThePointerLights) {
                 EXPECT_EQ(frames[b]->highlighted(), b == band) << CtlText(k.frames) << " " << band;
         }
         QTest::mouseMove(w.windowHandle(), w.PicEQ.at(k.graph).mapTo(&w, QPoint(4, 4)));
-        for (int b = 0; b < 10; ++b) EXPECT_FALSE(frames[b]->highlighted()) << CtlText(k.frames) << b;
+        for (int b = 0; b < 10; ++b)
+            EXPECT_FALSE(frames[b]->highlighted()) << CtlText(k.frames) << b;
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
     };
     const Case cases[] = {
         // CH1 Filter-1 gain: its frequency, Q and gain boxes.
-        {Ctl::Image6, 218, {{Ctl::TxtOutput, 1, "500"}, {Ctl::TxtOutput, 2, "7"}, {Ctl::TxtOutput, 3, "-5"}}},
+        {Ctl::Image6,
+         218,
+         {{Ctl::TxtOutput, 1, "500"}, {Ctl::TxtOutput, 2, "7"}, {Ctl::TxtOutput, 3, "-5"}}},
         // CH2 Filter-4 gain.
         {Ctl::Image6, 26, {{Ctl::TxtOutput, 90, "1500"}, {Ctl::TxtOutput, 92, "9.5"}}},
         // CH1 high-pass and CH3 low-pass crossover thumbs.
@@ -125,21 +127,25 @@ TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
         bool flat = false;  // EQ flat: the gain box shows 0.0 afterwards
     };
     const Case cases[] = {
-        {Ctl::ImgActive, 4, {Ctl::TxtPEQMIC, 2, "5"}, Ctl::ImgMicrophone, 79},       // microphone PEQ
-        {Ctl::ImgActive, 21, {Ctl::TxtPEQMus, 8, "-3"}, Ctl::ImgMusic, 8},           // music PEQ
-        {Ctl::ImgActive, 10, {Ctl::TxtPEQMIC, 30, "99"}, Ctl::Image7, 0},            // microphone high-pass
-        {Ctl::ImgActive, 38, {Ctl::TxtPEQMIC, 41, "8000"}, Ctl::Image7, 31},         // microphone low-pass
-        {Ctl::ImgPEQbypass, 1, {Ctl::TxtPEQMIC, 5, "4"}, Ctl::ImgMicrophone, 82},    // microphone band 2
-        {Ctl::ImgPEQbypassX, 0, {Ctl::TxtPEQMus, 2, "1"}, Ctl::ImgMusic, 2},         // music band 1
-        {Ctl::ImgCHPEQbypass, 0, {Ctl::TxtOutput, 3, "6"}, Ctl::Image6, 218},        // CH1 Filter-1
-        {Ctl::ImgCHPEQbypass, 28, {Ctl::TxtEffect, 9, "2"}, Ctl::Image7, 38},        // echo band 2
-        {Ctl::ImgActive, 6, {Ctl::TxtOutput, 6, "-2"}, Ctl::Image6, 221},            // CH1 PEQ
-        {Ctl::ImgActive, 22, {Ctl::TxtOutput, 0, "40"}, Ctl::Image7, 1},             // CH1 high-pass
-        {Ctl::LblOutputHp, 86, {Ctl::TxtOutput, 0, "40"}, Ctl::Image7, 1},           // CH1 high-pass slope
-        {Ctl::ImgOutputHp, 94, {Ctl::TxtOutput, 10, "900"}, Ctl::Image7, 2},         // CH1 low-pass slope
-        {Ctl::LblOutputHp, 97, {Ctl::TxtPEQMIC, 30, "70"}, Ctl::Image7, 0},          // microphone slope
-        {Ctl::LblOutputHp, 17, {Ctl::TxtOutput, 14, "3"}, Ctl::Image6, 227},         // CH2 Filter-1 type
-        {Ctl::LblOutputHp, 25, {Ctl::TxtOutput, 20, "3"}, Ctl::Image6, 233},         // CH2 Filter-3 type
+        {Ctl::ImgActive, 4, {Ctl::TxtPEQMIC, 2, "5"}, Ctl::ImgMicrophone, 79},  // microphone PEQ
+        {Ctl::ImgActive, 21, {Ctl::TxtPEQMus, 8, "-3"}, Ctl::ImgMusic, 8},      // music PEQ
+        {Ctl::ImgActive, 10, {Ctl::TxtPEQMIC, 30, "99"}, Ctl::Image7, 0},  // microphone high-pass
+        {Ctl::ImgActive, 38, {Ctl::TxtPEQMIC, 41, "8000"}, Ctl::Image7, 31},  // microphone low-pass
+        {Ctl::ImgPEQbypass,
+         1,
+         {Ctl::TxtPEQMIC, 5, "4"},
+         Ctl::ImgMicrophone,
+         82},                                                                  // microphone band 2
+        {Ctl::ImgPEQbypassX, 0, {Ctl::TxtPEQMus, 2, "1"}, Ctl::ImgMusic, 2},   // music band 1
+        {Ctl::ImgCHPEQbypass, 0, {Ctl::TxtOutput, 3, "6"}, Ctl::Image6, 218},  // CH1 Filter-1
+        {Ctl::ImgCHPEQbypass, 28, {Ctl::TxtEffect, 9, "2"}, Ctl::Image7, 38},  // echo band 2
+        {Ctl::ImgActive, 6, {Ctl::TxtOutput, 6, "-2"}, Ctl::Image6, 221},      // CH1 PEQ
+        {Ctl::ImgActive, 22, {Ctl::TxtOutput, 0, "40"}, Ctl::Image7, 1},       // CH1 high-pass
+        {Ctl::LblOutputHp, 86, {Ctl::TxtOutput, 0, "40"}, Ctl::Image7, 1},    // CH1 high-pass slope
+        {Ctl::ImgOutputHp, 94, {Ctl::TxtOutput, 10, "900"}, Ctl::Image7, 2},  // CH1 low-pass slope
+        {Ctl::LblOutputHp, 97, {Ctl::TxtPEQMIC, 30, "70"}, Ctl::Image7, 0},   // microphone slope
+        {Ctl::LblOutputHp, 17, {Ctl::TxtOutput, 14, "3"}, Ctl::Image6, 227},  // CH2 Filter-1 type
+        {Ctl::LblOutputHp, 25, {Ctl::TxtOutput, 20, "3"}, Ctl::Image6, 233},  // CH2 Filter-3 type
         {Ctl::EQ_FlatImage, 0, {Ctl::TxtPEQMIC, 11, "7"}, Ctl::ImgMicrophone, 88, true},
         {Ctl::EQ_FlatImage, 1, {Ctl::TxtPEQMus, 29, "7"}, Ctl::ImgMusic, 29, true},
     };
@@ -172,10 +178,10 @@ TEST_F(TypedThumbsTest, ARefusedSignShowsTheThumbPressed) {
         int thumbIndex;
     };
     const Case cases[] = {
-        {Ctl::TxtOutput, 3, "3.0", 3, '-', Ctl::Image6, 218},   // not at the start
-        {Ctl::TxtOutput, 3, "3.0", 1, '.', Ctl::Image6, 218},   // a second point
-        {Ctl::TxtOutput, 0, "1000", 4, '-', Ctl::Image7, 1},    // CH1 high-pass
-        {Ctl::TxtOutput, 98, "-2", 1, '.', Ctl::Image6, 32},    // CH1 Filter-4 gain: point after "-"
+        {Ctl::TxtOutput, 3, "3.0", 3, '-', Ctl::Image6, 218},  // not at the start
+        {Ctl::TxtOutput, 3, "3.0", 1, '.', Ctl::Image6, 218},  // a second point
+        {Ctl::TxtOutput, 0, "1000", 4, '-', Ctl::Image7, 1},   // CH1 high-pass
+        {Ctl::TxtOutput, 98, "-2", 1, '.', Ctl::Image6, 32},   // CH1 Filter-4 gain: point after "-"
         {Ctl::TxtPEQMIC, 2, "3.0", 3, '-', Ctl::ImgMicrophone, 79},
         {Ctl::TxtPEQMus, 2, "3.0", 0, '.', Ctl::ImgMusic, 2},  // a point at the start
     };

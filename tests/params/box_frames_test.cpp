@@ -131,7 +131,8 @@ std::vector<BoxRow> boxTable() {
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < 3; ++k) {
             t.push_back({Ctl::TxtEffect, 4 + 3 * s + k, 122 + 5 * s + k, kPeqBand, 1, s, 7 + k});
-            t.push_back({Ctl::TxtEffect, 25 + 3 * s + k, 170 + 5 * s + k, kPeqBand, 1, 3 + s, 7 + k});
+            t.push_back(
+                {Ctl::TxtEffect, 25 + 3 * s + k, 170 + 5 * s + k, kPeqBand, 1, 3 + s, 7 + k});
         }
 
     // Mixer: CH(c+1) source s level 357 + 2s + 64c; AUX "L" sources 0..3, "R" 0, 1, 2, 4.

@@ -229,7 +229,8 @@ TEST(RefreshScreenFromImage, TextSnapshots) {
     saved.SavedOutputFreqTexts.fill("old");
     saved.SavedOutputQTexts.fill("old");
     saved.SavedMicFreqTexts.fill("old");
-    for (int box = 0; box <= 101; ++box) rig.boxes.texts[{Ctl::TxtOutput, box}] = QString::number(box);
+    for (int box = 0; box <= 101; ++box)
+        rig.boxes.texts[{Ctl::TxtOutput, box}] = QString::number(box);
     rig.boxes.texts[{Ctl::TxtPEQMIC, 30}] = "hp";
     rig.boxes.texts[{Ctl::TxtPEQMIC, 41}] = "lp";
     rig.boxes.texts[{Ctl::TxtEffect, 25}] = "rev";

@@ -269,20 +269,21 @@ TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
         Ctl array;
         int first, last;
     };
-    for (const Seen& s : {Seen{kSystemPage, Ctl::MusicBtn, 0, 2}, Seen{kSystemPage, Ctl::MicBtn, 0, 2},
-                          Seen{kSystemPage, Ctl::SpkBtn, 0, 2},
-                          Seen{kSystemPage, Ctl::MusicPresets, 0, 6},
-                          Seen{kSystemPage, Ctl::MICPresets, 0, 6},
-                          Seen{kSystemPage, Ctl::SpkPresets, 0, 6}, Seen{kSystemPage, Ctl::TxtName, 0, 2},
-                          Seen{kSystemPage, Ctl::ImgMenu, 12, 17}, Seen{kEffectsPage, Ctl::EPresets, 0, 9},
-                          Seen{kEffectsPage, Ctl::TxtName, 3, 3}, Seen{kEffectsPage, Ctl::ImgMenu, 18, 19},
-                          Seen{2, Ctl::PTxt, 0, 0}, Seen{0, Ctl::PTxt, 1, 1}, Seen{5, Ctl::PTxt, 2, 2}}) {
+    for (const Seen& s :
+         {Seen{kSystemPage, Ctl::MusicBtn, 0, 2}, Seen{kSystemPage, Ctl::MicBtn, 0, 2},
+          Seen{kSystemPage, Ctl::SpkBtn, 0, 2}, Seen{kSystemPage, Ctl::MusicPresets, 0, 6},
+          Seen{kSystemPage, Ctl::MICPresets, 0, 6}, Seen{kSystemPage, Ctl::SpkPresets, 0, 6},
+          Seen{kSystemPage, Ctl::TxtName, 0, 2}, Seen{kSystemPage, Ctl::ImgMenu, 12, 17},
+          Seen{kEffectsPage, Ctl::EPresets, 0, 9}, Seen{kEffectsPage, Ctl::TxtName, 3, 3},
+          Seen{kEffectsPage, Ctl::ImgMenu, 18, 19}, Seen{2, Ctl::PTxt, 0, 0},
+          Seen{0, Ctl::PTxt, 1, 1}, Seen{5, Ctl::PTxt, 2, 2}}) {
         showPage(s.page);
         for (int i = s.first; i <= s.last; ++i) {
             QWidget* c = control(s.array, i);
             ASSERT_NE(c, nullptr);
             EXPECT_TRUE(c->isVisible()) << CtlText(s.array) << "(" << i << ")";
-            EXPECT_EQ(w.childAt(c->mapTo(&w, c->rect().center())), c) << CtlText(s.array) << "(" << i << ")";
+            EXPECT_EQ(w.childAt(c->mapTo(&w, c->rect().center())), c)
+                << CtlText(s.array) << "(" << i << ")";
             // Inside its page.
             QWidget& page = w.PicTap.at(s.page);
             EXPECT_TRUE(page.rect().contains(QRect(c->mapTo(&page, QPoint(0, 0)), c->size())))
@@ -290,8 +291,11 @@ TEST_F(SectionPresetFramesTest, EveryControlTakesThePressAtItsPlace) {
         }
     }
     // The captions beside the name boxes show their whole text.
-    for (const auto& [array, index] : {std::pair{Ctl::TxtName, 0}, {Ctl::TxtName, 3}, {Ctl::PTxt, 0},
-                                       {Ctl::PTxt, 1}, {Ctl::PTxt, 2}})
+    for (const auto& [array, index] : {std::pair{Ctl::TxtName, 0},
+                                       {Ctl::TxtName, 3},
+                                       {Ctl::PTxt, 0},
+                                       {Ctl::PTxt, 1},
+                                       {Ctl::PTxt, 2}})
         for (const CaptionLabel* caption :
              control(array, index)->parentWidget()->findChildren<CaptionLabel*>(
                  Qt::FindDirectChildrenOnly))

@@ -20,14 +20,31 @@ QString find(const std::vector<CaptionRow>& rows, Ctl control, int index) {
 
 TEST(ChineseCaptionsTest, MainTableTellingAndRuleRows) {
     const auto rows = ChineseMainRows();
-    struct Case { Ctl control; int index; const char* chinese; } cases[] = {
-        {Ctl::LblTap, 0, "话筒"},        {Ctl::LblTap, 5, "分频输出"},      {Ctl::LblMenu, 4, "系统设置"},
-        {Ctl::LblMenu, 11, "预设管理"},  {Ctl::LblSourceIN, 2, "光纤"},     {Ctl::Label1, 12, "全部静音"},
-        {Ctl::Label3, 3, "关闭"},        {Ctl::Frame1, 91, "输出联动"},     {Ctl::Frame1, 25, "辅助输出-路由混合"},
-        {Ctl::Frame2, 5, "参量均衡器"},  {Ctl::LblLimiter, 118, "拐点"},    {Ctl::LblMixer, 24, "效果右"},
-        {Ctl::LblOutCopy, -1, "输出复制"}, {Ctl::LblLock, -1, "系统锁定"},
-        {Ctl::FrameMicEQ, 9, "均衡10"},  {Ctl::LblPost, 4, "输出5"},        {Ctl::LblLPEQMIC, 28, "Q值"},
-        {Ctl::LblLPEQMIC, 29, "增益"},   {Ctl::LblMenu, 12, "保存"},        {Ctl::LblMenu, 19, "调用"},
+    struct Case {
+        Ctl control;
+        int index;
+        const char* chinese;
+    } cases[] = {
+        {Ctl::LblTap, 0, "话筒"},
+        {Ctl::LblTap, 5, "分频输出"},
+        {Ctl::LblMenu, 4, "系统设置"},
+        {Ctl::LblMenu, 11, "预设管理"},
+        {Ctl::LblSourceIN, 2, "光纤"},
+        {Ctl::Label1, 12, "全部静音"},
+        {Ctl::Label3, 3, "关闭"},
+        {Ctl::Frame1, 91, "输出联动"},
+        {Ctl::Frame1, 25, "辅助输出-路由混合"},
+        {Ctl::Frame2, 5, "参量均衡器"},
+        {Ctl::LblLimiter, 118, "拐点"},
+        {Ctl::LblMixer, 24, "效果右"},
+        {Ctl::LblOutCopy, -1, "输出复制"},
+        {Ctl::LblLock, -1, "系统锁定"},
+        {Ctl::FrameMicEQ, 9, "均衡10"},
+        {Ctl::LblPost, 4, "输出5"},
+        {Ctl::LblLPEQMIC, 28, "Q值"},
+        {Ctl::LblLPEQMIC, 29, "增益"},
+        {Ctl::LblMenu, 12, "保存"},
+        {Ctl::LblMenu, 19, "调用"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(find(rows, c.control, c.index), QString::fromUtf8(c.chinese))

@@ -6,7 +6,8 @@ namespace kp {
 namespace {
 
 std::string name(const std::optional<ThumbRef>& ref) {
-    return ref ? std::string(CtlText(ref->family)) + "(" + std::to_string(ref->index) + ")" : "none";
+    return ref ? std::string(CtlText(ref->family)) + "(" + std::to_string(ref->index) + ")"
+               : "none";
 }
 
 TEST(NodeThumbs, EachPairCoversItsOwnNodes) {

@@ -100,7 +100,8 @@ TEST(ThumbTrack, RangesOfTheGroups) {
     };
     for (const TrackCase& c : cases) {
         const SliderTrack& t = ThumbTrack(c.family, c.index);
-        const std::string what = std::string(CtlText(c.family)) + "(" + std::to_string(c.index) + ")";
+        const std::string what =
+            std::string(CtlText(c.family)) + "(" + std::to_string(c.index) + ")";
         EXPECT_EQ(t.axis, c.axis) << what;
         EXPECT_FLOAT_EQ(t.minPos(), c.min) << what;
         EXPECT_FLOAT_EQ(t.maxPos(), c.max) << what;

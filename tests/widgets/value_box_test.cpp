@@ -149,7 +149,10 @@ TEST_F(BoxFixture, WithoutItsOwnCommitEnterGoesToTheSharedTypedEntry) {
     };
     QString seen;
     services.thumbLook = [&](Ctl array, int index, ThumbLook l) {
-        events += QString("%1(%2) %3 ").arg(CtlName(array)).arg(index).arg(l == ThumbLook::Pressed ? "pressed" : "normal");
+        events += QString("%1(%2) %3 ")
+                      .arg(CtlName(array))
+                      .arg(index)
+                      .arg(l == ThumbLook::Pressed ? "pressed" : "normal");
     };
     ValueBox* output = new ValueBox(Ctl::TxtOutput, 3, services, &window);  // CH1 Filter-1 gain
     output->show();
