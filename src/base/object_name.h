@@ -6,7 +6,7 @@
 
 namespace kp {
 
-// The object name of a control: "Image6(186)" in an array, Ctl::Label2 alone (index -1). Tests,
+// The object name of a control: "Image6(186)" in an array, "Label2" alone (index -1). Tests,
 // the lock table, the caption tables and the control map all find controls by it.
 inline QString ObjectName(Ctl array, int index) {
     const QString name = CtlName(array);
