@@ -99,13 +99,12 @@ int TypedEntry::codeOf(Codec codec, double value) const {
     }
 }
 
-TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& text,
-                               Origin origin) {
+TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& text) {
     const auto target = FindBoxParam(map_, road_.table(), rule.array, box);
     if (!target || !serves(rule, *target->row)) return TypedResult::NotTyped;
     const auto value = ReadNumberText(text, rule.reading);
     if (!value) return TypedResult::Refused;
-    road_.edit(target->id, target->storedCode(codeOf(rule.codec, *value)), origin);
+    road_.edit(target->id, target->storedCode(codeOf(rule.codec, *value)), Origin::Typed);
     return TypedResult::Committed;
 }
 
@@ -125,55 +124,49 @@ TypedResult TypedEntry::EnterMicPass(int box, const QString& text) {
 }
 
 TypedResult TypedEntry::EnterOutputXover(int box, const QString& text) {
-    // A typed crossover value always moves the thumb.
-    road_.state().KeepXoverThumb = false;
     const auto kept = KeepHighpassBelowLowpass(box, text);
     return kept ? CommitOutputXoverFreq(box, *kept) : TypedResult::Refused;
 }
 
 TypedResult TypedEntry::CommitMicEqFreq(int box, const QString& text) {
-    return commit(kMicFreq, box, text, Origin::Typed);
+    return commit(kMicFreq, box, text);
 }
 TypedResult TypedEntry::CommitMicEqQ(int box, const QString& text) {
-    return commit(kMicQ, box, text, Origin::Typed);
+    return commit(kMicQ, box, text);
 }
 TypedResult TypedEntry::CommitMicEqGain(int box, const QString& text) {
-    return commit(kMicGain, box, text, Origin::Typed);
+    return commit(kMicGain, box, text);
 }
 TypedResult TypedEntry::CommitMusicEqFreq(int box, const QString& text) {
-    return commit(kMusicFreq, box, text, Origin::Typed);
+    return commit(kMusicFreq, box, text);
 }
 TypedResult TypedEntry::CommitMusicEqQ(int box, const QString& text) {
-    return commit(kMusicQ, box, text, Origin::Typed);
+    return commit(kMusicQ, box, text);
 }
 TypedResult TypedEntry::CommitMusicEqGain(int box, const QString& text) {
-    return commit(kMusicGain, box, text, Origin::Typed);
+    return commit(kMusicGain, box, text);
 }
 TypedResult TypedEntry::CommitEffectEqFreq(int box, const QString& text) {
-    return commit(kEffectFreq, box, text, Origin::Typed);
+    return commit(kEffectFreq, box, text);
 }
 TypedResult TypedEntry::CommitEffectEqQ(int box, const QString& text) {
-    return commit(kEffectQ, box, text, Origin::Typed);
+    return commit(kEffectQ, box, text);
 }
 TypedResult TypedEntry::CommitEffectEqGain(int box, const QString& text) {
-    return commit(kEffectGain, box, text, Origin::Typed);
+    return commit(kEffectGain, box, text);
 }
 
-TypedResult TypedEntry::CommitOutputXoverFreq(int box, const QString& text, Origin origin) {
-    const TypedResult result = commit(kOutputXover, box, text, origin);
-    if (result != TypedResult::Refused) road_.state().KeepXoverThumb = false;
-    return result;
+TypedResult TypedEntry::CommitOutputXoverFreq(int box, const QString& text) {
+    return commit(kOutputXover, box, text);
 }
-TypedResult TypedEntry::CommitOutputEqFreq(int box, const QString& text, Origin origin) {
-    return commit(kOutputFreq, box, text, origin);
+TypedResult TypedEntry::CommitOutputEqFreq(int box, const QString& text) {
+    return commit(kOutputFreq, box, text);
 }
-TypedResult TypedEntry::CommitOutputEqQ(int box, const QString& text, Origin origin) {
-    return commit(kOutputQ, box, text, origin);
+TypedResult TypedEntry::CommitOutputEqQ(int box, const QString& text) {
+    return commit(kOutputQ, box, text);
 }
-TypedResult TypedEntry::CommitOutputEqGain(int box, const QString& text, Origin origin) {
-    const TypedResult result = commit(kOutputGain, box, text, origin);
-    if (result != TypedResult::Refused) road_.state().KeepGainFader = false;
-    return result;
+TypedResult TypedEntry::CommitOutputEqGain(int box, const QString& text) {
+    return commit(kOutputGain, box, text);
 }
 
 std::optional<QString> TypedEntry::keepPairOrder(Ctl array, int box,

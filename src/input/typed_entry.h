@@ -40,13 +40,10 @@ public:
     TypedResult CommitEffectEqFreq(int box, const QString& text);
     TypedResult CommitEffectEqQ(int box, const QString& text);
     TypedResult CommitEffectEqGain(int box, const QString& text);
-    // Also the output copy's road: while KeepXoverThumb is set the views leave the thumb
-    // where the copy put it; the commit clears the flag.
-    TypedResult CommitOutputXoverFreq(int box, const QString& text, Origin origin = Origin::Typed);
-    TypedResult CommitOutputEqFreq(int box, const QString& text, Origin origin = Origin::Typed);
-    TypedResult CommitOutputEqQ(int box, const QString& text, Origin origin = Origin::Typed);
-    // While KeepGainFader is set the views leave the fader; the commit clears the flag.
-    TypedResult CommitOutputEqGain(int box, const QString& text, Origin origin = Origin::Typed);
+    TypedResult CommitOutputXoverFreq(int box, const QString& text);
+    TypedResult CommitOutputEqFreq(int box, const QString& text);
+    TypedResult CommitOutputEqQ(int box, const QString& text);
+    TypedResult CommitOutputEqGain(int box, const QString& text);
 
     // The text to commit in a high-pass / low-pass box: a high-pass above its low-pass takes
     // the low-pass's text, a low-pass below its high-pass the high-pass's text. Both texts are
@@ -55,7 +52,7 @@ public:
     std::optional<QString> KeepHighpassBelowLowpass(int box, const QString& text) const;
 
 private:
-    TypedResult commit(const CommitRule& rule, int box, const QString& text, Origin origin);
+    TypedResult commit(const CommitRule& rule, int box, const QString& text);
     std::optional<QString> keepPairOrder(Ctl array, int box,
                                          const QString& text) const;
     int codeOf(Codec codec, double value) const;

@@ -136,15 +136,12 @@ void WheelStepper::WheelVolumeParam(int index, int level) {
 void WheelStepper::WheelOutputEq(int box, int code) {
     const auto b = boxOf(FamilyOutput, box);
     if (!b || isFilterOfChannels(*b->row, 3, 4)) return;
-    // A wheel step always moves the gain fader, whatever an output copy left in the flag.
-    if (b->row->out == OutKind::FilterGain) road_.state().KeepGainFader = false;
     apply(*b, code);
 }
 
 void WheelStepper::WheelOutputEqCh4Ch5(int box, int code) {
     const auto b = boxOf(FamilyOutput, box);
     if (!b || !isFilterOfChannels(*b->row, 3, 4)) return;
-    if (b->row->out == OutKind::FilterGain) road_.state().KeepGainFader = false;
     apply(*b, code);
 }
 
@@ -152,9 +149,6 @@ void WheelStepper::WheelOutputLimiterDelayGain(int box, int code) {
     const auto b = boxOf(FamilyLimiter, box);
     if (!b) return;
     apply(*b, code);
-    // The views kept the text the output copy placed while the flag was up; it lasts one
-    // application of a limiter or delay value. The gain box neither reads nor clears it.
-    if (b->row->out != OutKind::Gain) road_.state().KeepLimiterText = false;
 }
 
 }  // namespace kp

@@ -37,21 +37,17 @@ int OutputCopy::sourceCode(int s, OutKind kind, int unit) const {
     return road_.code(road_.table().Out(s, kind, unit));
 }
 
-void OutputCopy::driveCode(int d, OutKind kind, int unit, int code, bool EditorState::*keep) {
+void OutputCopy::driveCode(int d, OutKind kind, int unit, int code) {
     const ParamId dst = road_.table().Out(d, kind, unit);
     if (dst == kNoParam) return;
     const Param& p = road_.table()[dst];
     // A damaged source byte still gives the destination a code its controls can show.
     code = std::clamp(code, static_cast<int>(p.min), static_cast<int>(p.max));
-    road_.present(dst, code, Origin::Copy);
-    EditorState& state = road_.state();
-    if (keep) state.*keep = true;
     road_.edit(dst, code, Origin::Copy);
-    if (keep) state.*keep = false;  // one-shot: that edit was its consumer
 }
 
-void OutputCopy::drive(int s, int d, OutKind kind, int unit, bool EditorState::*keep) {
-    driveCode(d, kind, unit, sourceCode(s, kind, unit), keep);
+void OutputCopy::drive(int s, int d, OutKind kind, int unit) {
+    driveCode(d, kind, unit, sourceCode(s, kind, unit));
 }
 
 void OutputCopy::StoreCopiedFineDelay(int d, int fineCode) {
@@ -88,8 +84,8 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     const QScopedValueRollback copying(road_.state().CopyInProgress, true);
 
     // Crossover frequencies, high-pass then low-pass.
-    drive(s, d, OutKind::HpFreq, -1, &EditorState::KeepXoverThumb);
-    drive(s, d, OutKind::LpFreq, -1, &EditorState::KeepXoverThumb);
+    drive(s, d, OutKind::HpFreq, -1);
+    drive(s, d, OutKind::LpFreq, -1);
     // Slopes: the one lit option of each is clicked; a code outside 1..8 lights none.
     for (const OutKind slope : {OutKind::HpSlope, OutKind::LpSlope}) {
         const int code = sourceCode(s, slope);
@@ -104,7 +100,7 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterFreq, f);
     for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterQ, f);
     for (int f = 0; f < kFilters; ++f)
-        drive(s, d, OutKind::FilterGain, f, &EditorState::KeepGainFader);
+        drive(s, d, OutKind::FilterGain, f);
     for (int f = 0; f < kFilters; ++f) {
         drive(s, d, OutKind::FilterSwitch, f);
         // The band's curve once more, as the switch now stands.
@@ -113,8 +109,8 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
 
     // The fine delay first, without a frame; the coarse delay's frame carries both parts.
     StoreCopiedFineDelay(d, sourceCode(s, OutKind::DelayFine));
-    for (const OutKind kind : kLimiterValues) drive(s, d, kind, -1, &EditorState::KeepLimiterText);
-    drive(s, d, OutKind::DelayCoarse, -1, &EditorState::KeepLimiterText);
+    for (const OutKind kind : kLimiterValues) drive(s, d, kind, -1);
+    drive(s, d, OutKind::DelayCoarse, -1);
     drive(s, d, OutKind::Gain);
 
     copyMute(s, d);

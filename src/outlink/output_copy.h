@@ -33,10 +33,9 @@ public:
     void StoreCopiedFineDelay(int d, int fineCode);
 
 private:
-    // The destination shows the source's code first; the edit that follows (with the keep
-    // flag up, so the views leave what was placed) stores and sends it.
-    void drive(int s, int d, OutKind kind, int unit = -1, bool EditorState::*keep = nullptr);
-    void driveCode(int d, OutKind kind, int unit, int code, bool EditorState::*keep = nullptr);
+    // The destination takes the source's code over the road: shown, stored and sent.
+    void drive(int s, int d, OutKind kind, int unit = -1);
+    void driveCode(int d, OutKind kind, int unit, int code);
     int sourceCode(int s, OutKind kind, int unit = -1) const;
     void copyMute(int s, int d);
 

@@ -4,31 +4,11 @@
 
 #include "pages/main_controls.h"
 #include "params/codec.h"
-#include "params/editor_state.h"
 #include "params/param_table.h"
 #include "resources/twips.h"
 #include "sliders/slider_thumb.h"
 
 namespace kp {
-
-namespace {
-
-// What an output copy placed itself and the edit that follows must leave: the crossover thumb,
-// the filter gain fader, the limiter and delay texts. The commit or value routine that runs
-// under the flag clears it.
-bool keptThumb(const EditorState& s, OutKind kind) {
-    return ((kind == OutKind::HpFreq || kind == OutKind::LpFreq) && s.KeepXoverThumb) ||
-           (kind == OutKind::FilterGain && s.KeepGainFader);
-}
-
-bool keptText(const EditorState& s, OutKind kind) {
-    return s.KeepLimiterText &&
-           (kind == OutKind::LimiterThreshold || kind == OutKind::LimiterAttack ||
-            kind == OutKind::LimiterRelease || kind == OutKind::DelayCoarse ||
-            kind == OutKind::DelayFine);
-}
-
-}  // namespace
 
 ScreenView::ScreenView(MainControls& controls, const ControlMap& map, const EditRoad& road,
                        const LookupTables& tables)
@@ -61,11 +41,9 @@ void ScreenView::show(const ControlKey& key, const ControlBinding& binding, int 
         if (auto* thumb = qobject_cast<SliderThumb*>(widget(key))) {
             // The thumb under the pointer follows the drag, not the code.
             if (origin == Origin::Drag && thumb->isHeld()) return;
-            if (keptThumb(road_.state(), p.out)) return;
             const int n = p.max;
             thumb->place(p.reversed ? n - code : code, n);
         } else if (auto* box = qobject_cast<QLineEdit*>(widget(key))) {
-            if (keptText(road_.state(), p.out)) return;
             box->setText(CodecText(p.codec, code, tables_));
         }
         return;
@@ -89,7 +67,7 @@ void ScreenView::showDelay(ParamId id, int code) {
         for (const auto& [key, binding] : map_.controlsOf(part)) {
             auto* box = qobject_cast<QLineEdit*>(widget(key));
             if (!box) continue;
-            if (binding.role == Role::DelayMs && !keptText(road_.state(), p.out))
+            if (binding.role == Role::DelayMs)
                 box->setText(DelayMsText(coarse, fine, tables_));
             if (binding.role == Role::DelayMetres)
                 box->setText(DelayMetresText(coarse, fine, tables_));

@@ -19,17 +19,12 @@ enum WheelFamilyId : int {
     FamilyPeqMus = 11,   // TxtPEQMus
 };
 
-// The editor's own state beside the image: the output link and copy flags and the one-shot
-// Keep flags the copy raises before it drives a destination control.
+// The editor's own state beside the image: the output link and copy flags.
 struct EditorState {
     // One per output channel CH1..CH5, set while its "Output Linked" box is ticked.
     std::array<bool, 5> OutputLinked{};
     // Set while an output copy runs; click handlers then call no link routine.
     bool CopyInProgress = false;
-
-    bool KeepXoverThumb = false;
-    bool KeepGainFader = false;
-    bool KeepLimiterText = false;
 
     // The value box that has the focus and takes the wheel: set by the box's focus handler.
     int WheelFamily = FamilyNone;

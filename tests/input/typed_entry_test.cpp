@@ -128,33 +128,6 @@ TEST(TypedEntry, CrossoverTypedPastItsPartnerTakesThePartnersValue) {
     EXPECT_EQ(rig.writes()[0], frame(CmdCrossover, {SectionCh1, 0, 0, 0, 0, 80, 0}));
 }
 
-// The output copy's flags last one commit: a typed Enter always moves thumb and fader.
-TEST(TypedEntry, KeepFlagsAreConsumedByTheirCommit) {
-    InputRig rig;
-    rig.outputLink.KeepXoverThumb = true;
-    rig.outputLink.KeepGainFader = true;
-    struct SeenFlags final : EditView {
-        explicit SeenFlags(const EditorState& s) : state(s) {}
-        void showParam(ParamId, int, Origin) override {
-            xover.push_back(state.KeepXoverThumb);
-            gain.push_back(state.KeepGainFader);
-        }
-        void redrawGraph(ParamId, int, Origin) override {}
-        const EditorState& state;
-        std::vector<bool> xover, gain;
-    } seen{rig.outputLink};
-    rig.road.addView(&seen);
-
-    rig.typed.CommitOutputXoverFreq(11, "500", Origin::Copy);  // the copy's road: kept
-    rig.typed.CommitOutputEqGain(14, "3", Origin::Copy);
-    EXPECT_FALSE(rig.outputLink.KeepXoverThumb);
-    EXPECT_FALSE(rig.outputLink.KeepGainFader);
-    rig.outputLink.KeepXoverThumb = true;
-    rig.typed.Enter(Ctl::TxtOutput, 11, "600");  // the key handler clears it first
-    EXPECT_EQ(seen.xover, (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(seen.gain, (std::vector<bool>{true, true, false}));
-}
-
 // Boxes that take no typed value, and the sixth channel, change nothing on Enter.
 TEST(TypedEntry, BoxesWithoutATypedCommitIgnoreEnter) {
     InputRig rig;

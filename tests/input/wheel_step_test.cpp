@@ -99,7 +99,6 @@ TEST(WheelStepper, DelayStepShowsCoarsePlusFine) {
     InputRig rig;
     rig.preset(355, 11);
     rig.preset(356, 1);  // 0.021 ms
-    rig.outputLink.KeepLimiterText = true;
     rig.focus(FamilyLimiter, 34);
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(rig.image.GetImageByte(355), 12);
@@ -107,13 +106,6 @@ TEST(WheelStepper, DelayStepShowsCoarsePlusFine) {
     EXPECT_EQ(DelayMetresText(12, 1, rig.tables), "4.123");
     ASSERT_EQ(rig.writes().size(), 1u);
     EXPECT_EQ(rig.writes()[0], frame(CmdDelay, {SectionCh1, 0, 0, 0, 0, 12, 1}));
-    EXPECT_FALSE(rig.outputLink.KeepLimiterText);  // one application
-
-    rig.outputLink.KeepLimiterText = true;
-    rig.focus(FamilyLimiter, 52);  // the output gain neither reads nor clears it
-    rig.wheel.StepFocusedBox(+1);
-    EXPECT_TRUE(rig.outputLink.KeepLimiterText);
-    EXPECT_EQ(rig.image.GetImageByte(315), 1);
 }
 
 // Each step uses the focused box's own range, also right after the focus moved.
@@ -202,13 +194,11 @@ TEST(WheelStepper, DamagedCodeIsBroughtIntoRangeAndBusyPortIgnoresTheStep) {
     EXPECT_EQ(rig.image.GetImageByte(26), 120);
 }
 
-// A wheel gain step always moves the fader: an output copy's one-shot flag is dropped.
-TEST(WheelStepper, OutputGainStepDropsTheKeptFader) {
+// CH4 and CH5 filters have a wheel routine of their own; a step runs one of the two.
+TEST(WheelStepper, OutputGainStepRunsOneOfTheTwoRoutines) {
     InputRig rig;
-    rig.outputLink.KeepGainFader = true;
     rig.focus(FamilyOutput, 80);  // CH4 Filter-4 gain
     rig.wheel.StepFocusedBox(+1);
-    EXPECT_FALSE(rig.outputLink.KeepGainFader);
     EXPECT_EQ(rig.image.GetImageByte(531), 1);
     EXPECT_EQ(rig.writes().size(), 1u);  // one of the two output routines, not both
 }

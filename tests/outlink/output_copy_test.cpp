@@ -92,8 +92,6 @@ TEST(OutputCopy, ChannelOneOntoTwoSendsEachSettingOnceInTheCopysOrder) {
         EXPECT_EQ(after[at(kCh3 + offset)], before[at(kCh3 + offset)]) << offset;
     }
     EXPECT_FALSE(rig.outputLink.CopyInProgress);
-    EXPECT_FALSE(rig.outputLink.KeepXoverThumb || rig.outputLink.KeepGainFader ||
-                 rig.outputLink.KeepLimiterText);
 }
 
 TEST(OutputCopy, TheDestinationTakesTheSourcesMuteWhateverItWas) {

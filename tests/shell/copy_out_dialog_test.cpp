@@ -64,8 +64,8 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
     EXPECT_EQ(app->image().GetImageByte(368 + 11), 70);  // CH2 gain
     EXPECT_FALSE(dialog && dialog->isVisible());
     // The destination's delay shows the source's committed 33 ms (the source's own box was
-    // never refreshed and still shows the old value), and the copy left no keep flag up: the
-    // next wheel step on a CH2 delay box rewrites its text.
+    // never refreshed and still shows the old value), and the next wheel step on a CH2 delay box
+    // rewrites its text.
     MainWindow& w = app->mainWindow();
     EXPECT_EQ(w.TxtLimiter.at(35).text(), "33.000");
     EXPECT_EQ(w.TxtLimiter.at(19).text(), "11.319");  // 33 x 0.343
