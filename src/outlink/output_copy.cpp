@@ -84,8 +84,8 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     const QScopedValueRollback copying(road_.state().CopyInProgress, true);
 
     // Crossover frequencies, high-pass then low-pass.
-    drive(s, d, OutKind::HpFreq, -1);
-    drive(s, d, OutKind::LpFreq, -1);
+    drive(s, d, OutKind::HpFreq);
+    drive(s, d, OutKind::LpFreq);
     // Slopes: the one lit option of each is clicked; a code outside 1..8 lights none.
     for (const OutKind slope : {OutKind::HpSlope, OutKind::LpSlope}) {
         const int code = sourceCode(s, slope);
@@ -99,8 +99,7 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
     }
     for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterFreq, f);
     for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterQ, f);
-    for (int f = 0; f < kFilters; ++f)
-        drive(s, d, OutKind::FilterGain, f);
+    for (int f = 0; f < kFilters; ++f) drive(s, d, OutKind::FilterGain, f);
     for (int f = 0; f < kFilters; ++f) {
         drive(s, d, OutKind::FilterSwitch, f);
         // The band's curve once more, as the switch now stands.
@@ -109,8 +108,8 @@ CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
 
     // The fine delay first, without a frame; the coarse delay's frame carries both parts.
     StoreCopiedFineDelay(d, sourceCode(s, OutKind::DelayFine));
-    for (const OutKind kind : kLimiterValues) drive(s, d, kind, -1);
-    drive(s, d, OutKind::DelayCoarse, -1);
+    for (const OutKind kind : kLimiterValues) drive(s, d, kind);
+    drive(s, d, OutKind::DelayCoarse);
     drive(s, d, OutKind::Gain);
 
     copyMute(s, d);
