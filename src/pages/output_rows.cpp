@@ -37,7 +37,6 @@ const Ctl kBandSwitch = Ctl::ImgCHPEQbypass;
 
 namespace OC = OutputControls;
 
-
 // Where the blocks stand in a sub-page (14295 x 7575): the crossovers left of the graph, the
 // filters and the limiter under it, the gain and polarity right of it above the delay.
 constexpr double kRowHeight = 240;

@@ -21,8 +21,6 @@
 #include "pages/keyshift_settings.h"
 #include "pages/editor_screen.h"
 #include "shell/editor_window.h"
-#include "pages/keyshift_frame.h"
-#include "pages/section_preset_frames.h"
 #include "platform/posix_serial_port.h"
 #include "presets/effect_type_lists.h"
 #include "presets/preset_dialog.h"
@@ -319,10 +317,6 @@ MainWindow& AppContext::mainWindow() {
     MainWindow& w = editor_->window();
     w.Form_Load();  // once
     return w;
-}
-
-int AppContext::deviceKeyShift() const {
-    return editor_ ? editor_->screen().keyShiftFrame().HScroll2Value() : 12;
 }
 
 void AppContext::setDemoState() {

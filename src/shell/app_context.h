@@ -111,9 +111,6 @@ public:
     OptionsWindow& optionsWindow();
     bool hasOptionsWindow() const { return !options_.isNull(); }
 
-    // The KeyShift key the System page shows (12 = no shift; 12 before the main window exists).
-    int deviceKeyShift() const;
-
     // The command menu (ImgMenu_Click of the main window).
     CommandMenu& commandMenu() { return commandMenu_; }
     // "PRESETS": closes an open device preset dialog and shows a fresh one, modal over the

@@ -2,7 +2,6 @@
 // pseudo-terminal to the simulated device: what the device stores.
 #include <gtest/gtest.h>
 
-
 #include "shell/main_window.h"
 #include "support/pages/pty_editor.h"
 

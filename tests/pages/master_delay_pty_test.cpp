@@ -2,7 +2,6 @@
 // simulated device: what the device stores. Real time, a few frames.
 #include <gtest/gtest.h>
 
-
 #include "shell/main_window.h"
 #include "support/pages/pty_editor.h"
 

@@ -9,6 +9,8 @@
 
 #include "editor_fixture.h"
 #include "link/command_codes.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift_frame.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
 #include "support/virtual_time.h"
@@ -186,7 +188,7 @@ TEST_F(StartupFailureTest, ASilentKeyShiftQueryShowsNoShiftAndLeavesTheLinkUp) {
         EXPECT_FALSE(w.LoadGUITimer.isActive());
         EXPECT_TRUE(w.isEnabled());
         EXPECT_FALSE(app->link().LinkDown);
-        EXPECT_EQ(app->deviceKeyShift(), 12);
+        EXPECT_EQ(app->screen()->keyShiftFrame().HScroll2Value(), 12);
         EXPECT_TRUE(w.ImgTap.at(0).isEnabled());
         EXPECT_TRUE(dialogs.shown.empty());
         dialogs.answers = {DialogAnswer::No};

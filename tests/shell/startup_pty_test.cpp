@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "platform/posix_serial_port.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift_frame.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
@@ -59,7 +61,7 @@ TEST(StartupPtyTest, SearchFindsTheSimulatedDeviceAndTheEditorTakesItsImage) {
     EXPECT_EQ(app.image().GetImageByte(ImageMap::kMasterVolume), 42);
     EXPECT_TRUE(app.systemLock().SystemUnlocked);
     EXPECT_TRUE(w.ImgTap.at(0).isEnabled());
-    EXPECT_EQ(app.deviceKeyShift(), 5);
+    EXPECT_EQ(app.screen()->keyShiftFrame().HScroll2Value(), 5);
     EXPECT_EQ(w.Label1.at(234).text(), "USB Connected");
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
 
