@@ -5,6 +5,8 @@
 
 namespace kp {
 
+namespace OC = OutputControls;
+
 void WheelThumbs::add(int family, int index, Ctl array, int thumb) {
     thumbs_[{family, index}] = ControlKey{array, thumb};
 }
@@ -37,18 +39,19 @@ WheelThumbs::WheelThumbs() {
 
     for (int box = 0; box <= 37; ++box) add(FamilyMixer, box, Ctl::ImgMixer, box);
 
-    for (int box = 0; box <= 17; ++box) add(FamilyLimiter, box, Ctl::ImgLimiter, box + 198);
-    for (int box = 34; box <= 39; ++box) add(FamilyLimiter, box, Ctl::Image6, box + 152);
-    for (int box = 52; box <= 57; ++box) add(FamilyLimiter, box, Ctl::Image6, box + 140);
+    for (int c = 0; c < OC::kBoxChannels; ++c) {
+        for (int i = 0; i < 3; ++i)
+            add(FamilyLimiter, OC::LimiterBox(c, i), Ctl::ImgLimiter, OC::LimiterThumb(c, i));
+        add(FamilyLimiter, OC::DelayMsBox(c), Ctl::Image6, OC::DelayCoarseThumb(c));
+        add(FamilyLimiter, OC::GainBox(c), Ctl::Image6, OC::GainThumb(c));
+    }
 
     // The output boxes with a thumb: the crossovers and the filter gains, CH6 included.
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < OC::kBoxChannels; ++n) {
         for (const bool low : {false, true})
-            add(FamilyOutput, OutputControls::CrossoverBox(n, low), Ctl::Image7,
-                OutputControls::CrossoverThumb(n, low));
-        for (int f = 0; f < 5; ++f)
-            add(FamilyOutput, OutputControls::FilterGainBox(n, f), Ctl::Image6,
-                OutputControls::FilterGainThumb(n, f));
+            add(FamilyOutput, OC::CrossoverBox(n, low), Ctl::Image7, OC::CrossoverThumb(n, low));
+        for (int f = 0; f < OC::kFilters; ++f)
+            add(FamilyOutput, OC::FilterGainBox(n, f), Ctl::Image6, OC::FilterGainThumb(n, f));
     }
 
     for (int index = 0; index <= 2; ++index) add(FamilyVolume, index, Ctl::Image7, index + 13);

@@ -1,12 +1,14 @@
 #include "pages/master_delay_rows.h"
 
 #include "pages/main_controls.h"
+#include "params/output_controls.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
 
 namespace kp {
 
 namespace ML = MainWindowLayout;
+namespace OC = OutputControls;
 
 namespace {
 // The master volume's slider lies over the groove painted on the strip.
@@ -37,22 +39,31 @@ PageBlock OutputDelayBlock(int c) {
                 TextRow(QStringLiteral("Delay"), {0, 750, 1380, 240}),
                 TextRow(QStringLiteral("Coarse"), {0, 1110, 700, 240}),
                 TextRow(QStringLiteral("Fine"), {680, 1110, 700, 240}),
-                {RowKind::Thumb, thumb, 186 + c, {220, 0, 0, 0}, &ThumbTrack(thumb, 186 + c)},
-                {RowKind::Thumb, thumb, 38 + c, {900, 0, 0, 0}, &ThumbTrack(thumb, 38 + c)},
+                {RowKind::Thumb,
+                 thumb,
+                 OC::DelayCoarseThumb(c),
+                 {220, 0, 0, 0},
+                 &ThumbTrack(thumb, OC::DelayCoarseThumb(c))},
+                {RowKind::Thumb,
+                 thumb,
+                 OC::DelayFineThumb(c),
+                 {900, 0, 0, 0},
+                 &ThumbTrack(thumb, OC::DelayFineThumb(c))},
                 // As wide as "110.000" needs, at the block's right edge.
-                {RowKind::Box, box, 34 + c, {1285, 1800, 915, 285}},
+                {RowKind::Box, box, OC::DelayMsBox(c), {1285, 1800, 915, 285}},
                 TextRow(QStringLiteral("ms"), {1285, 2100, 915, 240}),
-                {RowKind::Box, box, 18 + c, {1285, 2500, 915, 285}},
+                {RowKind::Box, box, OC::DelayMetresBox(c), {1285, 2500, 915, 285}},
                 TextRow(QStringLiteral("m"), {1285, 2800, 915, 240}),
                 // Shown while the channel is muted, under its delay boxes.
-                {RowKind::Caption, Ctl::Label1, 337 + c, {1285, 3100, 915, 270},
-                 nullptr, QStringLiteral("MUTE")},
+                {RowKind::Caption, Ctl::Label1, OC::MuteLabel(c, OC::UnderDelay),
+                 {1285, 3100, 915, 270}, nullptr, QStringLiteral("MUTE")},
             }};
 }
 
 void BuildMasterAndDelays(QWidget& window, RowServices& services) {
     BuildBlock(window, MasterVolumeBlock(), services);
-    for (int c = 0; c < 5; ++c) BuildBlock(services.controls.PicPost.at(c), OutputDelayBlock(c), services);
+    for (int c = 0; c < 5; ++c)
+        BuildBlock(services.controls.PicPost.at(c), OutputDelayBlock(c), services);
 }
 
 }  // namespace kp

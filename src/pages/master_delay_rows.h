@@ -10,9 +10,8 @@ PageBlock MasterVolumeBlock();
 // Where the fill bar starts, in the frame of the master volume thumb's Left.
 float MasterBarStart();
 
-// The delay of output channel c (0..4) on its sub-page PicPost(c): coarse thumb Image6(186 + c),
-// fine thumb Image6(38 + c), the millisecond box TxtLimiter(34 + c) and the metre box
-// TxtLimiter(18 + c).
+// The delay of output channel c (0..4) on its sub-page PicPost(c): its coarse and fine thumbs
+// and its millisecond and metre boxes (their indices in params/output_controls.h).
 PageBlock OutputDelayBlock(int channel);
 
 // Builds both into the window: the master volume on the strip, the delays on CH1..CH5.

@@ -3,9 +3,12 @@
 #include <array>
 
 #include "pages/main_controls.h"
+#include "params/output_controls.h"
 #include "sliders/slider_track.h"
 
 namespace kp {
+
+namespace OC = OutputControls;
 
 namespace {
 
@@ -74,25 +77,26 @@ void BuildMixerPage(RowServices& s) {
     BuildBlock(page, sources, s);
 
     for (int c = 0; c < 5; ++c) {
-        FramePanel& frame = addFrame(page, QStringLiteral("CH%1 - Mixer").arg(c + 1), framePlace(c, 1));
-        BuildBlock(frame, headerBlock(kCellLeft, {}, -1, 343 + c), s);
+        FramePanel& frame =
+            addFrame(page, QStringLiteral("CH%1 - Mixer").arg(c + 1), framePlace(c, 1));
+        BuildBlock(frame, headerBlock(kCellLeft, {}, -1, OC::MuteLabel(c, OC::InMixer)), s);
         for (int src = 0; src < 5; ++src)
-            BuildBlock(frame, MixerCellBlock(5 * c + src, 12 + 10 * c + 2 * src,
-                                             cellPlace(kCellLeft, src)),
+            BuildBlock(frame,
+                       MixerCellBlock(OC::MixerLevel(c, src), OC::MixerPhasePair(c, src),
+                                      cellPlace(kCellLeft, src)),
                        s);
     }
 
     // "L" carries sources 0..3, "R" sources 0, 1, 2 and 4.
     FramePanel& aux = addFrame(page, QStringLiteral("AUX - Mixer"), framePlace(5, 2));
     constexpr std::array<std::array<int, 4>, 2> busSources{{{0, 1, 2, 3}, {0, 1, 2, 4}}};
-    constexpr std::array<int, 2> muteSwitches{21, 33}, muteLabels{222, 240};
     for (int bus = 0; bus < 2; ++bus) {
         const double left = kCellLeft + kColumnPitch * bus;
         BuildBlock(aux, headerBlock(left, bus ? QStringLiteral("R") : QStringLiteral("L"),
-                                    muteSwitches[bus], muteLabels[bus]),
+                                    OC::AuxMuteSwitch(bus), OC::AuxMuteLabel(bus)),
                    s);
         for (int j = 0; j < 4; ++j)
-            BuildBlock(aux, MixerCellBlock(30 + 4 * bus + j, 72 + 8 * bus + 2 * j,
+            BuildBlock(aux, MixerCellBlock(OC::AuxLevel(bus, j), OC::AuxPhasePair(bus, j),
                                            cellPlace(left, busSources[bus][j])),
                        s);
     }

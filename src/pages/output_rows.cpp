@@ -46,7 +46,8 @@ constexpr double kUnderGraph = 4280;
 constexpr double kFilterTop = 4640, kFilterWidth = 1300, kFilterHeight = 2360;
 constexpr double kFiltersLeft = 3240;
 constexpr double kLimiterWidth = 11880 - kFiltersLeft - 5 * kFilterWidth;
-constexpr TwipsRect kLimiterHeader{kFiltersLeft + 5 * kFilterWidth, kUnderGraph, kLimiterWidth, 330};
+constexpr TwipsRect kLimiterHeader{kFiltersLeft + 5 * kFilterWidth, kUnderGraph, kLimiterWidth,
+                                   330};
 constexpr TwipsRect kLimiterBlock{kFiltersLeft + 5 * kFilterWidth, kFilterTop, kLimiterWidth,
                                   2920};
 // The Filter-1 and Filter-3 type choices under the filters, each as wide as two filters.
@@ -100,7 +101,8 @@ PageBlock typesBlock(int c) {
     std::vector<PageRow> rows;
     for (int f : {0, 2}) {
         const double x = f * kFilterWidth + 40;
-        const int shelf = OC::TypeOption(c, f == 0 ? 0 : 2), bell = OC::TypeOption(c, f == 0 ? 1 : 3);
+        const int shelf = OC::TypeOption(c, f == 0 ? 0 : 2),
+                  bell = OC::TypeOption(c, f == 0 ? 1 : 3);
         const QString shelfText = f == 0 ? QStringLiteral("Low Shelving")
                                          : QStringLiteral("High Shelving");
         rows.push_back({RowKind::Lamp, kLamp, shelf, {x, 20, 220, 220}});
@@ -129,10 +131,10 @@ PageBlock limiterBlock(int c) {
     std::vector<PageRow> rows;
     for (int i = 0; i < 3; ++i) {
         const double x = 40 + 700.0 * i;
-        const int thumb = 198 + 3 * c + i;
+        const int thumb = OC::LimiterThumb(c, i);
         rows.push_back({RowKind::Thumb, kLimiterThumb, thumb, {x + 180, 0, 0, 0},
                         &ThumbTrack(kLimiterThumb, thumb)});
-        rows.push_back({RowKind::Box, kLimiterBox, 3 * c + i, {x + 20, 1860, 580, 285}});
+        rows.push_back({RowKind::Box, kLimiterBox, OC::LimiterBox(c, i), {x + 20, 1860, 580, 285}});
         rows.push_back(TextRow(QString::fromLatin1(names[i]), {x - 40, 2150, 700, kRowHeight}));
         rows.push_back(TextRow(QString::fromLatin1(units[i]), {x - 40, 2380, 700, kRowHeight}));
     }
@@ -143,20 +145,20 @@ PageBlock limiterBlock(int c) {
 }
 
 PageBlock gainBlock(int c) {
-    const int thumb = 192 + c;
+    const int thumb = OC::GainThumb(c);
     const Ctl phase = Ctl::ImgPhase;
     return {kGainBlock,
             {
                 // The polarity pair side by side, 0 degrees on the left, as the mixers' buttons.
                 TextRow(QStringLiteral("Phase"), {0, 60, 2200, kRowHeight}),
-                {RowKind::Lamp, phase, 2 * c, {380, 380, 660, 225}},
-                {RowKind::Lamp, phase, 2 * c + 1, {1160, 380, 660, 225}},
+                {RowKind::Lamp, phase, OC::PolarityPair(c), {380, 380, 660, 225}},
+                {RowKind::Lamp, phase, OC::PolarityPair(c) + 1, {1160, 380, 660, 225}},
                 TextRow(QStringLiteral("Gain"), {0, 900, 1380, kRowHeight}),
                 {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
-                {RowKind::Box, kLimiterBox, 52 + c, {1300, 2000, 850, 285}},
+                {RowKind::Box, kLimiterBox, OC::GainBox(c), {1300, 2000, 850, 285}},
                 // Shown while the channel is muted, over its gain box.
-                {RowKind::Caption, Ctl::Label1, 331 + c, {1300, 1650, 850, 270},
-                 nullptr, QStringLiteral("MUTE")},
+                {RowKind::Caption, Ctl::Label1, OC::MuteLabel(c, OC::OverGain),
+                 {1300, 1650, 850, 270}, nullptr, QStringLiteral("MUTE")},
             }};
 }
 
@@ -195,12 +197,13 @@ void OutputsPage::build(RowServices& services) {
         wireCrossover(c);
         wireGainFaders(c);
         // The limiter's names and units in a face that keeps "Attack" and "Release" apart.
-        if (QWidget* limiter = controls_.ImgLimiter.at(198 + 3 * c).parentWidget())
+        if (QWidget* limiter = controls_.ImgLimiter.at(OC::LimiterThumb(c, 0)).parentWidget())
             for (auto* caption : limiter->findChildren<CaptionLabel*>(Qt::FindDirectChildrenOnly))
                 caption->setFont(look::uiFont(10, true));
         // Filter-5 is set only by the output copy: its column (fader, switch and boxes) stays
         // hidden, like its node.
-        if (QWidget* column = controls_.Image6.at(OC::FilterGainThumb(c, 4)).parentWidget()) column->hide();
+        if (QWidget* column = controls_.Image6.at(OC::FilterGainThumb(c, 4)).parentWidget())
+            column->hide();
         // The slope options of codes 7 and 8 are chosen only by a loaded image.
         for (int code = 7; code <= 8; ++code)
             for (int option : {OC::SlopeOption(c, false, code), OC::SlopeOption(c, true, code)}) {
@@ -215,9 +218,9 @@ void OutputsPage::build(RowServices& services) {
     constexpr double kCopyWidth = 1215;
     const TwipsRect place{ML::kOptionsButton.left + ML::kOptionsButton.width - kCopyWidth,
                           ML::kOptionsButton.top + 540, kCopyWidth, ML::kOptionsButton.height};
-    const PictureButton copy =
-        MakePictureButton(controls_.PicTap.at(4), services.pictures.commandButton(), place,
-                          QStringLiteral("OutputCopy"), look::kText, [this] { ImgOutCopy_Click(); });
+    const PictureButton copy = MakePictureButton(
+        controls_.PicTap.at(4), services.pictures.commandButton(), place,
+        QStringLiteral("OutputCopy"), look::kText, [this] { ImgOutCopy_Click(); });
     copy.image->setObjectName(ObjectName(Ctl::ImgOutCopy, -1));
     copy.caption->setObjectName(ObjectName(Ctl::LblOutCopy, -1));
 }
@@ -304,7 +307,8 @@ void OutputsPage::showParam(ParamId id, int, Origin) {
         if (key.array != kOutputBox) continue;
         ValueBox* box = controls_.TxtOutput[key.index];
         // Our own, non-const texts: savedFor only finds the entry.
-        auto* saved = const_cast<QString*>(road_.state().savedTexts.savedFor(kOutputBox, key.index));
+        auto* saved =
+            const_cast<QString*>(road_.state().savedTexts.savedFor(kOutputBox, key.index));
         if (box && saved) *saved = box->text();
     }
 }

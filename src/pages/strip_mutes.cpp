@@ -5,6 +5,7 @@
 #include "pages/main_controls.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
+#include "params/output_controls.h"
 #include "params/param_table.h"
 #include "params/road_rules.h"
 #include "resources/control_painter.h"
@@ -15,10 +16,11 @@ namespace kp {
 
 namespace {
 
-constexpr int kFirstToggle = 4, kMuteAllCaption = 12, kFirstStripLabel = 320;
+namespace OC = OutputControls;
+
+constexpr int kFirstToggle = 4, kMuteAllCaption = 12;
 // Every "MUTE" label of the window: inputs, AUX buses, effect outputs and the channels.
 constexpr int kMuteLabels[] = {219, 220, 221, 222, 225, 226, 227, 228, 229, 240};
-constexpr int kChannelLabels[] = {320, 331, 337, 343};
 
 TwipsRect section() { return MainWindowLayout::kTopStrip[4].place; }
 
@@ -27,7 +29,7 @@ PageBlock togglesBlock() {
     PageBlock block{{s.left + 90, s.top + 120, s.width - 180, 1260}, {}, false};
     for (int k = 0; k < 5; ++k) {
         const double left = 480.0 * k;
-        block.rows.push_back({RowKind::Caption, Ctl::Label1, kFirstStripLabel + k,
+        block.rows.push_back({RowKind::Caption, Ctl::Label1, OC::MuteLabel(k, OC::OnStrip),
                               {left, 0, 480, 240}, nullptr, QStringLiteral("MUTE")});
         block.rows.push_back({RowKind::Lamp, Ctl::Image2, kFirstToggle + k,
                               {left + 130, 300, 220, 220}});
@@ -47,7 +49,7 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
     BuildBlock(window, togglesBlock(), s);
     // Five "MUTE" captions side by side: a face that leaves a gap between them.
     for (int k = 0; k < 5; ++k)
-        if (QWidget* mute = controls_.control(Ctl::Label1, kFirstStripLabel + k))
+        if (QWidget* mute = controls_.control(Ctl::Label1, OC::MuteLabel(k, OC::OnStrip)))
             mute->setFont(look::uiFont(9, true));
     // The toggles run here, not as selector options.
     for (int i = kFirstToggle; i < kFirstToggle + 5; ++i) {
@@ -55,10 +57,12 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
             QWidget* w = controls_.control(array, i);
             if (auto* lamp = dynamic_cast<SelectorLamp*>(w)) {
                 QObject::disconnect(lamp, &ImageControl::clicked, nullptr, nullptr);
-                QObject::connect(lamp, &ImageControl::clicked, lamp, [this, i] { Label3_Click(i); });
+                QObject::connect(lamp, &ImageControl::clicked, lamp,
+                                 [this, i] { Label3_Click(i); });
             } else if (auto* caption = qobject_cast<CaptionLabel*>(w)) {
                 QObject::disconnect(caption, &CaptionLabel::clicked, nullptr, nullptr);
-                QObject::connect(caption, &CaptionLabel::clicked, caption, [this, i] { Label3_Click(i); });
+                QObject::connect(caption, &CaptionLabel::clicked, caption,
+                                 [this, i] { Label3_Click(i); });
             }
         }
     }
@@ -103,7 +107,7 @@ void StripMutes::showMuteAll(bool muted) {
             lamp->setState(muted ? LampState::LampUnlit : LampState::LampLit);
         if (QWidget* label = controls_.control(Ctl::Label3, kFirstToggle + k))
             label->setEnabled(!muted);
-        for (int first : kChannelLabels)
+        for (const int first : OC::kMuteLabelFirst)
             if (QWidget* mute = controls_.control(Ctl::Label1, first + k))
                 mute->setVisible(muted);
     }
@@ -117,7 +121,7 @@ void StripMutes::MuteTimer_Timer() {
             label->setForeColor(colour);
     };
     for (int index : kMuteLabels) paint(index);
-    for (int first : kChannelLabels)
+    for (const int first : OC::kMuteLabelFirst)
         for (int k = 0; k < 5; ++k) paint(first + k);
 }
 

@@ -71,7 +71,8 @@ void ControlMap::bindStrip(const ParamTable& t) {
         bind(Ctl::Label3, 4 + c, mute, Role::Switch);
         bind(Ctl::Image2, 4 + c, mute, Role::Switch);
         // On the strip, twice in the channel's "Delay Gain" frame and in its mixer frame.
-        for (int label : {320, 331, 337, 343}) bind(Ctl::Label1, label + c, mute, Role::MuteLabel);
+        for (const int first : OC::kMuteLabelFirst)
+            bind(Ctl::Label1, first + c, mute, Role::MuteLabel);
     }
     for (int source = 0; source < 4; ++source) {
         bind(Ctl::LblSourceIN, source, t.SentBy(Send::MusicSource), Role::Option, source);
@@ -271,25 +272,26 @@ void ControlMap::bindSystem(const ParamTable& t) {
 void ControlMap::bindMixer(const ParamTable& t) {
     for (int c = 0; c < 5; ++c)
         for (int s = 0; s < 5; ++s) {
-            bind(Ctl::ImgMixer, 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
-            bind(Ctl::TxtMixer, 5 * c + s, t.Out(c, OutKind::MixerLevel, s));
+            bind(Ctl::ImgMixer, OC::MixerLevel(c, s), t.Out(c, OutKind::MixerLevel, s));
+            bind(Ctl::TxtMixer, OC::MixerLevel(c, s), t.Out(c, OutKind::MixerLevel, s));
             for (int v = 0; v < 2; ++v)
-                bind(Ctl::ImgPhase, 12 + 10 * c + 2 * s + v, t.Out(c, OutKind::MixerPolarity, s),
-                     Role::Option, v);
+                bind(Ctl::ImgPhase, OC::MixerPhasePair(c, s) + v,
+                     t.Out(c, OutKind::MixerPolarity, s), Role::Option, v);
         }
     for (int bus = 0; bus < 2; ++bus) {
         for (int j = 0; j < 4; ++j) {
-            bind(Ctl::ImgMixer, 30 + 4 * bus + j, t.AuxLevel(bus, j));
-            bind(Ctl::TxtMixer, 30 + 4 * bus + j, t.AuxLevel(bus, j));
+            bind(Ctl::ImgMixer, OC::AuxLevel(bus, j), t.AuxLevel(bus, j));
+            bind(Ctl::TxtMixer, OC::AuxLevel(bus, j), t.AuxLevel(bus, j));
             for (int v = 0; v < 2; ++v)
-                bind(Ctl::ImgPhase, 72 + 8 * bus + 2 * j + v, t.AuxPolarity(bus, j), Role::Option,
-                     v);
+                bind(Ctl::ImgPhase, OC::AuxPhasePair(bus, j) + v, t.AuxPolarity(bus, j),
+                     Role::Option, v);
         }
     }
-    bind(Ctl::ImgCHPEQbypass, 21, t.SentBy(Send::Mute, SectionAux1), Role::Switch);
-    bind(Ctl::ImgCHPEQbypass, 33, t.SentBy(Send::Mute, SectionAux2), Role::Switch);
-    bind(Ctl::Label1, 222, t.SentBy(Send::Mute, SectionAux1), Role::MuteLabel);
-    bind(Ctl::Label1, 240, t.SentBy(Send::Mute, SectionAux2), Role::MuteLabel);
+    for (int bus = 0; bus < 2; ++bus) {
+        const ParamId mute = t.SentBy(Send::Mute, bus == 0 ? SectionAux1 : SectionAux2);
+        bind(Ctl::ImgCHPEQbypass, OC::AuxMuteSwitch(bus), mute, Role::Switch);
+        bind(Ctl::Label1, OC::AuxMuteLabel(bus), mute, Role::MuteLabel);
+    }
 }
 
 void ControlMap::bindOutputs(const ParamTable& t) {
@@ -338,23 +340,23 @@ void ControlMap::bindOutputs(const ParamTable& t) {
         constexpr std::array<OutKind, 3> limiter{OutKind::LimiterThreshold, OutKind::LimiterAttack,
                                                  OutKind::LimiterRelease};
         for (int i = 0; i < 3; ++i) {
-            bind(Ctl::ImgLimiter, 198 + 3 * c + i, t.Out(c, limiter[i]));
-            bind(Ctl::TxtLimiter, 3 * c + i, t.Out(c, limiter[i]));
+            bind(Ctl::ImgLimiter, OC::LimiterThumb(c, i), t.Out(c, limiter[i]));
+            bind(Ctl::TxtLimiter, OC::LimiterBox(c, i), t.Out(c, limiter[i]));
         }
         bind(Ctl::ImgActive, OC::LimiterSwitch(c), t.Out(c, OutKind::LimiterSwitch), Role::Switch);
 
-        // Delay: coarse thumbs 186 + c, fine thumbs 38 + c; both show in the millisecond box
-        // 34 + c and the metre box 18 + c. Gain: thumb 192 + c, box 52 + c.
+        // Delay: both parts show in the millisecond and the metre box.
         const ParamId coarse = t.Out(c, OutKind::DelayCoarse);
-        bind(Ctl::Image6, 186 + c, coarse);
-        bind(Ctl::Image6, 38 + c, t.Out(c, OutKind::DelayFine));
-        bind(Ctl::TxtLimiter, 34 + c, coarse, Role::DelayMs);
-        bind(Ctl::TxtLimiter, 18 + c, coarse, Role::DelayMetres);
-        bind(Ctl::Image6, 192 + c, t.Out(c, OutKind::Gain));
-        bind(Ctl::TxtLimiter, 52 + c, t.Out(c, OutKind::Gain));
+        bind(Ctl::Image6, OC::DelayCoarseThumb(c), coarse);
+        bind(Ctl::Image6, OC::DelayFineThumb(c), t.Out(c, OutKind::DelayFine));
+        bind(Ctl::TxtLimiter, OC::DelayMsBox(c), coarse, Role::DelayMs);
+        bind(Ctl::TxtLimiter, OC::DelayMetresBox(c), coarse, Role::DelayMetres);
+        bind(Ctl::Image6, OC::GainThumb(c), t.Out(c, OutKind::Gain));
+        bind(Ctl::TxtLimiter, OC::GainBox(c), t.Out(c, OutKind::Gain));
 
         for (int v = 0; v < 2; ++v)
-            bind(Ctl::ImgPhase, 2 * c + v, t.Out(c, OutKind::Polarity), Role::Option, v);
+            bind(Ctl::ImgPhase, OC::PolarityPair(c) + v, t.Out(c, OutKind::Polarity), Role::Option,
+                 v);
     }
 }
 

@@ -34,7 +34,8 @@ constexpr int CrossoverNode(int c, bool low) {
 }
 // LblOutputHp / ImgOutputHp of slope code 1..8: codes 1..6 stand bottom-up, 7 and 8 after them.
 constexpr int SlopeOption(int c, bool low, int code) {
-    return code <= 6 ? (low ? 95 : 87) - 16 * c - (code - 1) : (low ? 106 : 104) + 4 * c + (code - 7);
+    return code <= 6 ? (low ? 95 : 87) - 16 * c - (code - 1)
+                     : (low ? 106 : 104) + 4 * c + (code - 7);
 }
 
 // TxtOutput of field 0 frequency, 1 Q, 2 gain.
@@ -75,6 +76,42 @@ constexpr int TypeOption(int c, int choice) {
         {{6, 7, 8, 9}, {17, 16, 25, 24}, {33, 32, 41, 40}, {49, 48, 57, 56}, {65, 64, 73, 72}}};
     return options[static_cast<std::size_t>(c)][static_cast<std::size_t>(choice)];
 }
+
+// Limiter value i (0 threshold, 1 attack, 2 release): fader ImgLimiter 198 + 3c + i, box
+// TxtLimiter 3c + i.
+constexpr int LimiterThumb(int c, int i) { return 198 + 3 * c + i; }
+constexpr int LimiterBox(int c, int i) { return 3 * c + i; }
+// Delay: coarse thumb Image6 186 + c, fine thumb Image6 38 + c; both parts show in the
+// millisecond box TxtLimiter 34 + c and the metre box 18 + c.
+constexpr int DelayCoarseThumb(int c) { return 186 + c; }
+constexpr int DelayFineThumb(int c) { return 38 + c; }
+constexpr int DelayMsBox(int c) { return 34 + c; }
+constexpr int DelayMetresBox(int c) { return 18 + c; }
+// Output gain: thumb Image6 192 + c, box TxtLimiter 52 + c.
+constexpr int GainThumb(int c) { return 192 + c; }
+constexpr int GainBox(int c) { return 52 + c; }
+
+// The channel's "MUTE" labels Label1, by where they stand: on the strip, over its gain box,
+// under its delay boxes, in its mixer frame.
+enum MuteLabelPlace { OnStrip, OverGain, UnderDelay, InMixer };
+inline constexpr std::array<int, 4> kMuteLabelFirst{320, 331, 337, 343};
+constexpr int MuteLabel(int c, MuteLabelPlace place) {
+    return kMuteLabelFirst[static_cast<std::size_t>(place)] + c;
+}
+
+// The channel's polarity pair ImgPhase 2c (0 degrees) and 2c + 1 (180 degrees).
+constexpr int PolarityPair(int c) { return 2 * c; }
+
+// Mixer of channel c, source s: level ImgMixer / TxtMixer 5c + s, polarity pair ImgPhase
+// 12 + 10c + 2s.
+constexpr int MixerLevel(int c, int s) { return 5 * c + s; }
+constexpr int MixerPhasePair(int c, int s) { return 12 + 10 * c + 2 * s; }
+// AUX bus 0 (L) or 1 (R), its level j: ImgMixer / TxtMixer 30 + 4 bus + j, polarity pair
+// ImgPhase 72 + 8 bus + 2j; the bus's mute switch ImgCHPEQbypass and "MUTE" label Label1.
+constexpr int AuxLevel(int bus, int j) { return 30 + 4 * bus + j; }
+constexpr int AuxPhasePair(int bus, int j) { return 72 + 8 * bus + 2 * j; }
+constexpr int AuxMuteSwitch(int bus) { return bus == 0 ? 21 : 33; }
+constexpr int AuxMuteLabel(int bus) { return bus == 0 ? 222 : 240; }
 
 // ImgCHPEQbypass: 3c .. 3c + 2 for Filter-1..3, 44 - 2c and 45 - 2c for Filter-4 and -5.
 constexpr int FilterBandSwitch(int c, int f) { return f < 3 ? 3 * c + f : 44 - 2 * c + (f - 3); }
