@@ -25,8 +25,10 @@ void buildTitleBar(MainWindow& w) {
     auto* status = new CaptionLabel(MainWindow::kUsbConnected, &w);
     status->setFont(look::uiFont(12, true));
     status->setForeColor(QColor(255, 255, 0));
-    // A dark read-out behind the text keeps yellow and red readable on every skin.
+    // A dark read-out behind the text keeps yellow and red readable on every skin. It paints its
+    // ground on every repaint, so a new text never lands on the old one.
     status->setAttribute(Qt::WA_TranslucentBackground, false);
+    status->setAttribute(Qt::WA_NoSystemBackground, false);
     status->setAutoFillBackground(true);
     QPalette ground = status->palette();
     ground.setColor(QPalette::Window, QColor(24, 26, 30));

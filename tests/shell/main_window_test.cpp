@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
+#include <QScreen>
 #include <QComboBox>
 #include <QTest>
 #include <QWheelEvent>
@@ -259,6 +261,44 @@ TEST_F(MainWindowTest, LoadTimerStartsTheKeyShiftPollWhileLinked) {
     MainWindow& w = app->mainWindow();
     w.LoadGUITimer_Timer();
     EXPECT_TRUE(w.TimerKey.isActive());
+}
+
+// What the screen shows of a control: its pixels in the window's backing store, painted by
+// the window system's own repaint rather than drawn anew for the test.
+QImage shownPixels(QWidget& control) {
+    QWidget& window = *control.window();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QRect at(control.mapTo(&window, QPoint(0, 0)), control.size());
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), at.width(), at.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// After a link failure the status label reads as a label that never held another text.
+TEST_F(MainWindowTest, StatusLabelAfterALinkFailureShowsOnlyTheNewText) {
+    build();
+    linkDevice(test::FakeDevice::silent());
+    MainWindow& w = app->mainWindow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    CaptionLabel& status = w.Label1.at(234);
+    ASSERT_EQ(status.text(), "USB Connected");
+    ASSERT_FALSE(shownPixels(status).isNull());
+
+    app->senders().SendMute(SectionMic, 1);  // no echo: the link fails
+    ASSERT_EQ(status.text(), "DEMO @ USB NOT Connected");
+    const QImage afterFailure = shownPixels(status);
+
+    AppContext fresh(AppEnvironment{clock, pump, dialogs, opener, folder,
+                                    [] { return QSize(1280, 1024); }, [] {}});
+    MainWindow& other = fresh.mainWindow();
+    other.setStatusText("DEMO @ USB NOT Connected");
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    EXPECT_TRUE(afterFailure == shownPixels(other.Label1.at(234)))
+        << "the old text still shows under the new one";
 }
 
 TEST_F(MainWindowTest, LockableControlsFollowTheLockState) {
