@@ -48,9 +48,11 @@ BoxRules RulesOfBox(Ctl array, int index) {
         BoxRules r;
         r.wheelFamily = f.wheel;
         r.wheelIndex = f.wheel == FamilyVolume ? volumeIndex(array, index) : index;
-        // The device preset number TxtGEQ(24) shares the music index space (24 would step a
-        // music PEQ frequency), so it takes no wheel.
-        r.takesWheel = !(f.wheel == FamilyGeq && index == 24);
+        // The device preset box TxtGEQ(24) shares the music index space (24 would step a music
+        // PEQ frequency), so it takes no wheel; it shows a name that only a recall writes.
+        const bool presetBox = f.wheel == FamilyGeq && index == 24;
+        r.takesWheel = !presetBox;
+        r.editKeys = presetBox;
         r.typedEntry = f.typed(index);
         r.pressedOnRefusedSign = f.pressedOnRefusedSign;
         return r;

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "pages/main_controls.h"
+#include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 
@@ -99,6 +102,22 @@ PageBlock TabMuteLabelBlock(int input) {
             false};
 }
 
+// The device preset last recalled, on the strip below the pages: a name to read, never typed
+// into ("Device Current Preset" until the first recall).
+static void buildPresetBox(QWidget& window, RowServices& services) {
+    const TwipsRect& at = MainWindowLayout::kDeviceCurrentPresetBox;
+    BuildBlock(window, {at, {{RowKind::Box, Ctl::TxtGEQ, 24, {0, 0, at.width, at.height}}}, false},
+               services);
+    ValueBox& box = services.controls.TxtGEQ.at(24);
+    box.setText(QStringLiteral("Device Current Preset"));
+    box.setFont(look::uiFont(11));
+    box.setFrame(true);
+    box.setStyleSheet(QStringLiteral("QLineEdit { color: white; background: rgb(0, 0, 160); "
+                                     "border: 1px solid rgb(90, 120, 200); }"));
+    // Only a click gives it the focus: the window never opens with the focus in it.
+    box.setFocusPolicy(Qt::ClickFocus);
+}
+
 void BuildStrip(QWidget& window, RowServices& services) {
     for (int input = 0; input < 3; ++input) {
         BuildBlock(window, TabMuteBlock(input), services);
@@ -108,6 +127,7 @@ void BuildStrip(QWidget& window, RowServices& services) {
     BuildBlock(window, micCaptions(), services);
     BuildBlock(window, MicVolumeBlock(), services);
     BuildBlock(window, FeedbackBlock(), services);
+    buildPresetBox(window, services);
 }
 
 }  // namespace kp

@@ -15,6 +15,8 @@ PageBlock FeedbackBlock();
 PageBlock TabMuteBlock(int input);
 PageBlock TabMuteLabelBlock(int input);
 
+// The strip's blocks and the tabs' mutes on the window, and the device preset box TxtGEQ(24)
+// on the strip below the pages.
 void BuildStrip(QWidget& window, RowServices& services);
 
 }  // namespace kp

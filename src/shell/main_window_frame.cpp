@@ -1,7 +1,6 @@
 #include "shell/main_window_frame.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
@@ -124,15 +123,6 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
                           });
     w.ImgLock = lock.image;
     w.LblLock = lock.caption;
-
-    // TxtGEQ(24): the name of the device preset last recalled.
-    auto* preset = new QLineEdit(QStringLiteral("Device Current Preset"), &w);
-    preset->setObjectName(ObjectName(Ctl::TxtGEQ, 24));
-    preset->setAlignment(Qt::AlignCenter);
-    preset->setFont(look::uiFont(11));
-    preset->setStyleSheet(QStringLiteral(
-        "QLineEdit { color: white; background: rgb(0, 0, 160); border: 1px solid rgb(90, 120, 200); }"));
-    Place(*preset, ML::kDeviceCurrentPresetBox);
 }
 
 }  // namespace

@@ -14,13 +14,15 @@ const QString kIncorrectValue = QStringLiteral("Incorrect Value!");
 const QString kWarning = QStringLiteral("Warning");
 
 // The character a key stands for, as the filter counts them: Enter 13, Backspace 8, Escape 27,
-// Ctrl+letter 1..26, else the typed character; -1 for a key without one (Delete, arrows).
+// Ctrl+letter 1..26, else the typed character; -1 for a key without one (Delete, arrows). The
+// window system gives Delete the text DEL (127): it is still a key, not a character.
 int characterOf(const QKeyEvent& e) {
     switch (e.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return kKeyEnter;
     case Qt::Key_Backspace: return kKeyBackspace;
     case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return -1;
     default: break;
     }
     if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
@@ -71,6 +73,12 @@ void ValueBox::LostFocus() {
 }
 
 void ValueBox::focusInEvent(QFocusEvent* event) {
+    // A window that becomes active with no box chosen hands the focus to its first box; only
+    // the user chooses a box, so that one gives it back (a wheel notch would edit it unseen).
+    if (event->reason() == Qt::ActiveWindowFocusReason && services_.focused != this) {
+        clearFocus();
+        return;
+    }
     QLineEdit::focusInEvent(event);
     if (services_.focused == this) return;  // the window came back: still the same box
     if (services_.focused) services_.focused->LostFocus();
@@ -117,9 +125,15 @@ void ValueBox::commitTyped() {
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    // Wheel-only and display-only boxes ignore every key.
-    if (!rules_.typedEntry) return;
     const int character = characterOf(*event);
+    // Shift+Insert pastes without a character: it would pass the filter.
+    if (character < 0 && event->matches(QKeySequence::Paste)) return;
+    // Wheel-only and display-only boxes ignore every key; a shown name still lets Delete and
+    // the cursor keys act on its text.
+    if (!rules_.typedEntry) {
+        if (rules_.editKeys && character < 0) QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (character < 0) {
         // Keys without a character keep their editing effect; Delete marks the thumb.
         if (event->key() == Qt::Key_Delete) showThumb(ThumbLook::Pressed);

@@ -34,9 +34,10 @@ struct ValueBoxServices {
 // A value box of one of the ten families. GotFocus makes it the wheel's target, LostFocus puts
 // back the last committed text of a typed-entry box and lets the wheel go. Only a move of the
 // focus to another control of the same window is a LostFocus: a message box or another window
-// taking activation leaves the typed text in place. Keys are filtered before the line edit sees
-// them; context menu, drops, middle-button paste and input methods are off so nothing bypasses
-// the filter.
+// taking activation leaves the typed text in place, and a window that becomes active gives no
+// box the focus the user did not give it. Keys are filtered before the line edit sees them;
+// context menu, drops, middle-button and Shift+Insert paste and input methods are off so
+// nothing bypasses the filter.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QScreen>
 #include <QComboBox>
 #include <QTest>
@@ -299,6 +300,47 @@ TEST_F(MainWindowTest, StatusLabelAfterALinkFailureShowsOnlyTheNewText) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     EXPECT_TRUE(afterFailure == shownPixels(other.Label1.at(234)))
         << "the old text still shows under the new one";
+}
+
+// The device preset box shows the name of the last recall: the window opens with no box holding
+// the focus (a wheel notch edits nothing), a click gives it the focus, typed characters are
+// refused and Delete and the cursor keys act on the name; the wheel steps nothing from it.
+TEST_F(MainWindowTest, DevicePresetBoxTakesNoTypingAndNoFocusBeforeAClick) {
+    MainWindow& w = load();
+    finishLoad(w);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus), nullptr)
+        << "the window opens with the focus in " << (focus ? qPrintable(focus->objectName()) : "");
+    EXPECT_FALSE(w.wheelHook().hooked());
+
+    auto* box = qobject_cast<QLineEdit*>(w.control(Ctl::TxtGEQ, 24));
+    ASSERT_NE(box, nullptr);
+    const QPoint centre = box->mapTo(&w, box->rect().center());
+    QWidget* under = w.childAt(centre);
+    ASSERT_EQ(under, box) << "a click there reaches " << qPrintable(under->objectName());
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&w, centre));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, "ab1-. ");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text().toStdString(), "Device Current Preset");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), {});
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), {});
+    EXPECT_EQ(box->text().toStdString(), "evice Current Prese");
+    EXPECT_TRUE(dialogs.shown.empty()) << "no \"Incorrect Value!\" for a name";
+
+    const ParamImage before = app->image();
+    QWheelEvent notch(QPointF(centre), w.mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &notch);
+    EXPECT_TRUE(app->image().bytes() == before.bytes());
 }
 
 TEST_F(MainWindowTest, LockableControlsFollowTheLockState) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QTest>
 
@@ -41,8 +42,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    // As a click into the box gives it the focus.
     void focus(ValueBox* box) {
-        box->setFocus(Qt::TabFocusReason);
+        box->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
 
@@ -100,6 +102,48 @@ TEST_F(BoxFixture, PasteEscapeAndLettersWarnAndLeaveTheText) {
     QTest::keyClick(gain, 'a');
     EXPECT_EQ(gain->text(), "1.0");
     EXPECT_EQ(warnings, QStringList(4, "Warning: Incorrect Value!"));
+}
+
+// Keys as the window system delivers them (Delete carries the text DEL): a typed-entry box edits
+// with Delete and Backspace, the device preset box lets Delete and the cursor keys act and
+// refuses every character, a wheel-only box ignores them all; Shift+Insert pastes into none.
+TEST_F(BoxFixture, DeleteCursorKeysAndPasteByKindOfBox) {
+    ValueBox* preset = new ValueBox(Ctl::TxtGEQ, 24, services, &window);
+    preset->show();
+    QGuiApplication::clipboard()->setText("99");
+    struct Case {
+        ValueBox* box;
+        const char* afterDelete;  // Home, Delete
+        const char* afterKeys;    // Right, Backspace, End, x, Shift+Insert, Left, Delete
+        int warnings;
+    };
+    const Case cases[] = {
+        {gain, "2.5", ".", 1},
+        {preset, "2.5", "2.", 0},
+        {master, "12.5", "12.5", 0},
+    };
+    const auto del = [](ValueBox* box) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)),
+                            Qt::NoModifier);
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.box->objectName().toStdString();
+        focus(c.box);
+        c.box->setText("12.5");
+        warnings.clear();
+        QTest::keyClick(c.box, Qt::Key_Home);
+        del(c.box);
+        EXPECT_EQ(c.box->text().toStdString(), c.afterDelete) << name;
+        QTest::keyClick(c.box, Qt::Key_Right);
+        QTest::keyClick(c.box, Qt::Key_Backspace);
+        QTest::keyClick(c.box, Qt::Key_End);
+        QTest::keyClick(c.box, 'x');
+        QTest::keyClick(c.box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(c.box, Qt::Key_Left);
+        del(c.box);
+        EXPECT_EQ(c.box->text().toStdString(), c.afterKeys) << name;
+        EXPECT_EQ(warnings.size(), c.warnings) << name;
+    }
 }
 
 TEST_F(BoxFixture, SignsFollowTheFilterAndShowTheThumbPressed) {
