@@ -98,7 +98,9 @@ void WelcomeWindow::buildControls(const WelcomePictures& pictures) {
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     CmdDemoMode = button(this, 600, 2880, 1095, QColor(125, 169, 234));
-    CmdTestCOMx = button(this, 2100, 2880, 1095, QColor(255, 255, 0));
+    // Wider than the layout's 1095 about the same centre: the caption needs room for the
+    // highest port number in "Searching COMx" and a margin at either end.
+    CmdTestCOMx = button(this, 1980, 2880, 1335, QColor(255, 255, 0));
     CmdViewUSBdriverPath = button(this, 3600, 2880, 1215, QColor(125, 169, 234));
     CmdViewUSBdriverPath->setCursor(Qt::ArrowCursor);
     connect(CmdDemoMode, &QPushButton::clicked, this, [this] { CmdDemoMode_Click(); });

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -20,6 +21,8 @@
 #include "shell/input_box.h"
 #include "shell/options_window.h"
 #include "shell/password_dialog.h"
+#include "shell/splash_window.h"
+#include "shell/welcome_window.h"
 #include "support/layout_check.h"
 #include "support/widest_texts.h"
 
@@ -149,6 +152,28 @@ TEST_P(LayoutTest, EveryDialog) {
     ASSERT_TRUE(presets && presets->isVisible());
     expectTidy(*presets, QStringLiteral("preset dialog"));
     presets->close();
+}
+
+// The start-up's windows as a person meets them. The welcome window always opens in English;
+// its buttons are checked with every caption they can carry: the Chinese ones of the caption
+// table, and "Searching COM" with the highest port number the search goes through.
+TEST_P(LayoutTest, SplashAndWelcome) {
+    build();
+    app->start();
+    ASSERT_TRUE(app->splashWindow());
+    expectTidy(*app->splashWindow(), QStringLiteral("splash"));
+    app->splashWindow()->Timer1_Timer();
+    WelcomeWindow* welcome = app->welcomeWindow();
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    expectTidy(*welcome, QStringLiteral("welcome"));
+    if (GetParam().chinese) {
+        welcome->CmdDemoMode->setText(QStringLiteral("演示模式"));
+        welcome->CmdTestCOMx->setText(QStringLiteral("搜索设备"));
+        welcome->CmdViewUSBdriverPath->setText(QStringLiteral("查找USB驱动"));
+    } else if (GetParam().widest) {
+        welcome->CmdTestCOMx->setText(QStringLiteral("Searching COM%1").arg(PortCatalog::kCount));
+    }
+    expectTidy(*welcome, QStringLiteral("welcome, ") + welcome->CmdTestCOMx->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LayoutTest,
