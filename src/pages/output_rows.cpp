@@ -162,6 +162,17 @@ PageBlock gainBlock(int c) {
             }};
 }
 
+// The hidden CH6 sub-page: only the gain's thumb and box, which the refresh sets.
+PageBlock ch6GainBlock() {
+    constexpr int kCh6 = 5;
+    const int thumb = OC::GainThumb(kCh6);
+    return {kGainBlock,
+            {
+                {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
+                {RowKind::Box, kLimiterBox, OC::GainBox(kCh6), {1300, 2000, 850, 285}},
+            }};
+}
+
 }  // namespace
 
 QString SlopeCaption(int code) {
@@ -211,6 +222,7 @@ void OutputsPage::build(RowServices& services) {
                 if (QWidget* w = controls_.control(kLamp, option)) w->hide();
             }
     }
+    BuildBlock(controls_.PicPost.at(5), ch6GainBlock(), services);
     wireBoxes();
     // "OutputCopy" stands on the System page under "OPTIONS".
     namespace ML = MainWindowLayout;

@@ -358,6 +358,9 @@ void ControlMap::bindOutputs(const ParamTable& t) {
             bind(Ctl::ImgPhase, OC::PolarityPair(c) + v, t.Out(c, OutKind::Polarity), Role::Option,
                  v);
     }
+    constexpr int kCh6 = 5;
+    bind(Ctl::Image6, OC::GainThumb(kCh6), t.Ch6Gain());
+    bind(Ctl::TxtLimiter, OC::GainBox(kCh6), t.Ch6Gain());
 }
 
 void ControlMap::bind(Ctl array, int index, ParamId param, Role role, int option) {

@@ -412,6 +412,9 @@ void ParamTable::addOutputs() {
         put(sentBy(row(ch + "mute", block + kOutMute, 1, Codec::Switch, out), Send::Mute, section),
             OutKind::Mute);
     }
+    // The hidden CH6 keeps only its gain on screen, in a box and thumb the refresh sets; no
+    // frame carries it and no channel links to it.
+    ch6Gain_ = add(row("CH6 gain", outputBlock(6) + kOutGain, 100, Codec::Level, out));
 }
 
 void ParamTable::addAuxAndGlobal() {

@@ -33,6 +33,7 @@ public:
     ParamId MasterVolume() const { return master_; }
     ParamId MuteAll() const { return muteAll_; }
     ParamId PinkNoiseLevel() const { return pinkLevel_; }
+    ParamId Ch6Gain() const { return ch6Gain_; }
     ParamId MicVolume(int input) const;  // MIC-1..MIC-3 as 0..2
     ParamId MicPeq(int band, OutKind field) const;    // FilterSwitch/FilterFreq/FilterQ/FilterGain
     ParamId MusicPeq(int band, OutKind field) const;
@@ -63,7 +64,7 @@ private:
 
     std::vector<Param> rows_;
     std::vector<ParamId> byImage_;  // 768 entries, kNoParam where no row stores
-    ParamId master_ = kNoParam, muteAll_ = kNoParam, pinkLevel_ = kNoParam;
+    ParamId master_ = kNoParam, muteAll_ = kNoParam, pinkLevel_ = kNoParam, ch6Gain_ = kNoParam;
     ParamId micVolume_[3]{};
     ParamId keyShift_[4]{};
     ParamId bandRows_[4][10][4]{};  // [mic, music, echo, reverb][band][switch, freq, Q, gain]

@@ -154,7 +154,8 @@ ImageOrders::ImageOrders(const ParamTable& table) {
     {
         // Each step for every channel before the next step.
         OrderBuilder o = build(outputs);
-        for (int c = 0; c < 5; ++c) o.value(outBlock(c) + 11);
+        // The gains of CH1..CH5 and of the hidden CH6.
+        for (int c = 0; c < 6; ++c) o.value(outBlock(c) + 11);
         for (int c = 0; c < 5; ++c) o.option(outBlock(c) + 9);
         for (int c = 0; c < 5; ++c) o.values({outBlock(c) + 51, outBlock(c) + 52});
         for (int c = 0; c < 5; ++c) o.switchRule(outBlock(c) + 12, kRaw);

@@ -92,7 +92,7 @@ const Group kGroups[] = {
     {Ctl::Image6, 8, 35, 3, OutFilterGain},
     {Ctl::Image6, 186, 190, 1, OutDelay},
     {Ctl::Image6, 38, 42, 1, OutDelay},
-    {Ctl::Image6, 192, 196, 1, OutGain},
+    {Ctl::Image6, 192, 197, 1, OutGain},  // CH1..CH6, the CH6 thumb hidden
     {Ctl::Image6, 36, 36, 1, MusicStartGain},
     {Ctl::Image6, 37, 37, 1, EffectStartGain},
     {Ctl::Image6, 44, 44, 1, PinkLevel},

@@ -206,6 +206,23 @@ TEST_F(OutputsTest, LimiterThresholdFaderEndsAndOutputGain) {
     for (const auto& f : sent) EXPECT_EQ(f[2], CmdDynamics);
 }
 
+// The refresh reads the hidden CH6's gain byte 635 too: its box and thumb show it as CH5's show
+// byte 571.
+TEST_F(OutputsTest, RefreshShowsTheHiddenCh6GainAsTheOtherGains) {
+    MainWindow& w = linkedEditor();
+    for (int value : {0, 37, 100}) {
+        app->image().SetImageByte(571, static_cast<std::uint8_t>(value));
+        app->image().SetImageByte(635, static_cast<std::uint8_t>(value));
+        app->link().SendsSuppressed = true;
+        w.hooks().LoadGuiFromImage();
+        app->link().SendsSuppressed = false;
+        EXPECT_EQ(w.TxtLimiter.at(57).text().toStdString(), std::to_string(value));
+        EXPECT_EQ(w.TxtLimiter.at(56).text().toStdString(), std::to_string(value));
+        EXPECT_FLOAT_EQ(w.Image6.at(197).position(), w.Image6.at(196).position()) << value;
+        EXPECT_EQ(byte(635), value);
+    }
+}
+
 TEST_F(OutputsTest, TypedCrossoverKeepsTheHighpassBelowTheLowpass) {
     MainWindow& w = linkedEditor();
     const ParamTable& t = table();

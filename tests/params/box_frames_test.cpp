@@ -21,7 +21,8 @@ namespace {
 // Frame bytes 2 (command) and 3..9 as the command set lays them out.
 constexpr std::uint8_t kLevel = 0x01, kDelay = 0x02, kCrossover = 0x04, kPeqBand = 0x05,
                        kCompressor = 0x07, kMixer = 0x08, kDynamics = 0x0C, kEffect = 0x20,
-                       kMusicSetting = 0x30, kMicSetting = 0x40, kStartGain = 0x4F;
+                       kMusicSetting = 0x30, kMicSetting = 0x40, kStartGain = 0x4F,
+                       kNoFrame = 0;
 
 // A box, the image byte its parameter lives in (-1: none) and the frame its edit sends: the
 // command with bytes 3 and 4, the other payload bytes 0 (the register groups are empty) but the
@@ -168,10 +169,13 @@ std::vector<BoxRow> boxTable() {
         t.push_back({Ctl::TxtLimiter, 18 + c, 355 + 64 * c, kDelay, 16 + c, 0, 8});
         t.push_back({Ctl::TxtLimiter, 52 + c, 315 + 64 * c, kLevel, 16 + c, 0, 9});
     }
+    // The hidden CH6's gain: stored, carried by no frame.
+    t.push_back({Ctl::TxtLimiter, 57, 635, kNoFrame, 0, 0, 9});
     return t;
 }
 
 std::vector<test::Bytes> expectedFrames(const BoxRow& r, int value) {
+    if (r.command == kNoFrame) return {};
     auto payload = [&](int b4) {
         std::vector<int> p{r.b3, b4, 0, 0, 0, 0, 0};
         return p;

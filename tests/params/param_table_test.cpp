@@ -15,7 +15,8 @@ namespace kp {
 namespace {
 
 // What the device's byte map and command set say about one parameter: its image byte and the
-// head of the frame that carries it (command, byte 3, byte 4; -1 where any value will do).
+// head of the frame that carries it (command, byte 3, byte 4; -1 where any value will do);
+// command 0 for a byte no frame carries.
 struct Expected {
     int address;
     int command, b3, b4 = -1;
@@ -163,6 +164,7 @@ std::map<std::string, Expected> transcribedByteMap() {
         }
         put(ch + "mute", {367 + at, 0x09, section});
     }
+    put("CH6 gain", {635, 0, 0});
 
     // AUX buses: "L" carries sources 0..3, "R" sources 0, 1, 2 and 4.
     const int auxL[] = {0, 1, 2, 3}, auxR[] = {0, 1, 2, 4};
@@ -242,6 +244,12 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         sim.writer.store(id, code);
         sim.writer.send(id, code);
 
+        if (e.command == 0) {
+            EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
+            EXPECT_EQ(sim.device.image, before) << p.name << " reached the device";
+            EXPECT_EQ(sim.device.frames.size(), framesBefore) << p.name;
+            continue;
+        }
         if (e.address >= 0) {
             EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
             EXPECT_EQ(sim.device.image[e.address], code) << p.name;
