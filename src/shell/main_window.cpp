@@ -12,6 +12,7 @@
 #include "pages/page_panels.h"
 #include "resources/look.h"
 #include "platform/event_pump.h"
+#include "platform/serial_port.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
 #include "shell/caption_apply.h"
@@ -319,6 +320,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::runExitSequence() {
     DeviceLink& link = services_.link;
+    // A device that has gone silent must not hold the exit: each of the echo's polls then takes
+    // only what has come (about 1 ms) rather than a whole read time-out (12 ms), so the pink
+    // noise's echo fails in half a second rather than six and a half.
+    if (SerialPort* port = link.port()) port->setTimeouts(kReadWhatHasCome);
     if (hooks_.SendPinkNoiseSwitch) hooks_.SendPinkNoiseSwitch(0);
     link.SendReleaseFrame();
     link.DelayMs(kExitPauseMs);

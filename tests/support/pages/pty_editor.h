@@ -27,7 +27,7 @@ protected:
         EXPECT_TRUE(simulator.start());
         app = std::make_unique<Editor>(AppEnvironment{
             clock, pump, dialogs, opener, PresetsFolder(presets.path() + "/Presets"),
-            [] { return QSize(1280, 1024); }, [] {}});
+            [] { return QSize(1280, 1024); }, [this] { ++programEnds; }});
         auto port = app->link().OpenPort(simulator.path());
         EXPECT_TRUE(port && ApplyPortSettings(*port));
         if (port) app->link().attachPort(std::move(port));
@@ -46,6 +46,7 @@ protected:
     ScriptedDialogs dialogs;
     PosixPortOpener opener;
     std::unique_ptr<Editor> app;
+    int programEnds = 0;
 };
 
 // The whole program: its menu, start-up load and dialogs.
