@@ -85,9 +85,10 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
 }
 
 // CH1 copied onto CH2 under Mute All, with a box behind the port that holds what it is sent: CH2
-// takes CH1's own mute byte and looks muted like every channel under Mute All; no frame lets a
-// channel be heard while Mute All holds; letting Mute All go gives each channel its own mute.
-TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndStaysSilent) {
+// takes CH1's own mute byte, in the editor and on the box alike, and looks muted like every
+// channel under Mute All; no channel is heard while Mute All holds; letting Mute All go gives
+// each channel its own mute, and the box still holds what the editor holds.
+TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteOnTheBoxToo) {
     build();
     sim::SimDevice device;
     device.image = app->image().bytes();
@@ -109,6 +110,14 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
             if (device.image[kMuteAll] == 0 && device.image[static_cast<std::size_t>(367 + 64 * k)] == 0)
                 channels.push_back(k);
         return channels;
+    };
+    // The addresses where the box and the editor hold different bytes.
+    const auto disagreeing = [&] {
+        std::vector<int> at;
+        for (int a = 0; a < ImageMap::kSize; ++a)
+            if (device.image[static_cast<std::size_t>(a)] != app->image().GetImageByte(a))
+                at.push_back(a);
+        return at;
     };
     auto* ch2Lamp = dynamic_cast<SelectorLamp*>(w.control(Ctl::Image2, 5));
     QWidget* ch2Caption = w.control(Ctl::Label3, 5);
@@ -135,8 +144,12 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
         ASSERT_TRUE(dialog);
         dialog->Command1_Click(0);
         EXPECT_EQ(app->image().GetImageByte(kCh2Mute), c.sourceMute);
+        // A STORE on the box now would keep what the editor holds.
+        EXPECT_EQ(disagreeing(), std::vector<int>{});
+        int ch2Mutes = 0;
         for (const auto& f : SentFrames(*log))
-            EXPECT_FALSE(f[2] == CmdMute && f[9] == 0) << "an un-mute of section " << int(f[3]);
+            ch2Mutes += f[2] == CmdMute && f[3] == 17 && f[9] == c.sourceMute;
+        EXPECT_EQ(ch2Mutes, 1);
         EXPECT_EQ(device.image[kMuteAll], 1);
         EXPECT_TRUE(heard().empty());
         // CH2 shows Mute All like the others.
@@ -149,6 +162,7 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
         }
 
         QTest::mouseClick(muteAll, Qt::LeftButton);
+        EXPECT_EQ(disagreeing(), std::vector<int>{});
         EXPECT_EQ(device.image[kCh1Mute], c.sourceMute);
         EXPECT_EQ(device.image[kCh2Mute], c.sourceMute);
         const std::vector<int> audible = c.sourceMute ? std::vector<int>{2, 3, 4}
