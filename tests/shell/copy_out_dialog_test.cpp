@@ -6,13 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "shell/copy_out_dialog.h"
 #include "pages/editing_input.h"
 #include "shell/editor_fixture.h"
 #include "support/pages/thumb_drags.h"
-#include "tools/devicesim/sim_device.h"
+#include "support/sim_behind_port.h"
 
 namespace kp::test {
 namespace {
@@ -90,13 +92,10 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
 // each channel its own mute, and the box still holds what the editor holds.
 TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteOnTheBoxToo) {
     build();
-    sim::SimDevice device;
-    device.image = app->image().bytes();
-    linkDevice({[&device](const FakeDevice::Bytes& written) {
-        std::vector<FakeDevice::Bytes> answers;
-        for (const sim::Chunk& c : device.feed(written)) answers.push_back(c.bytes);
-        return answers;
-    }});
+    const auto box = std::make_shared<sim::SimDevice>();
+    box->image = app->image().bytes();
+    linkDevice(SimBehindPort(box));
+    sim::SimDevice& device = *box;
     MainWindow& w = app->mainWindow();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -107,17 +106,10 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteOnTheB
     const auto heard = [&device] {
         std::vector<int> channels;
         for (int k = 0; k < 5; ++k)
-            if (device.image[kMuteAll] == 0 && device.image[static_cast<std::size_t>(367 + 64 * k)] == 0)
+            if (device.image[kMuteAll] == 0 &&
+                device.image[static_cast<std::size_t>(kCh1Mute + 64 * k)] == 0)
                 channels.push_back(k);
         return channels;
-    };
-    // The addresses where the box and the editor hold different bytes.
-    const auto disagreeing = [&] {
-        std::vector<int> at;
-        for (int a = 0; a < ImageMap::kSize; ++a)
-            if (device.image[static_cast<std::size_t>(a)] != app->image().GetImageByte(a))
-                at.push_back(a);
-        return at;
     };
     auto* ch2Lamp = dynamic_cast<SelectorLamp*>(w.control(Ctl::Image2, 5));
     QWidget* ch2Caption = w.control(Ctl::Label3, 5);
@@ -145,7 +137,7 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteOnTheB
         dialog->Command1_Click(0);
         EXPECT_EQ(app->image().GetImageByte(kCh2Mute), c.sourceMute);
         // A STORE on the box now would keep what the editor holds.
-        EXPECT_EQ(disagreeing(), std::vector<int>{});
+        EXPECT_EQ(Disagreeing(device, app->image()), std::vector<int>{});
         int ch2Mutes = 0;
         for (const auto& f : SentFrames(*log))
             ch2Mutes += f[2] == CmdMute && f[3] == 17 && f[9] == c.sourceMute;
@@ -162,7 +154,7 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteOnTheB
         }
 
         QTest::mouseClick(muteAll, Qt::LeftButton);
-        EXPECT_EQ(disagreeing(), std::vector<int>{});
+        EXPECT_EQ(Disagreeing(device, app->image()), std::vector<int>{});
         EXPECT_EQ(device.image[kCh1Mute], c.sourceMute);
         EXPECT_EQ(device.image[kCh2Mute], c.sourceMute);
         const std::vector<int> audible = c.sourceMute ? std::vector<int>{2, 3, 4}
