@@ -152,7 +152,7 @@ void CommandMenu::loadPresetFile(int) {
     }
     const std::span<const std::uint8_t> imageBytes(
         reinterpret_cast<const std::uint8_t*>(bytes->constData()), ImageMap::kSize);
-    if (FirstByteAboveRange(s_.table, 0, imageBytes)) {
+    if (ImageValues(s_.table).firstForeign(0, imageBytes)) {
         tell(PresetText(s_.language, PresetMessage::NotAPreset).arg(QFileInfo(*chosen).fileName()),
              true);
         return;

@@ -14,7 +14,7 @@ struct Row {
     const char* chinese;
 };
 
-constexpr std::array<Row, 26> kRows{{
+constexpr std::array<Row, 27> kRows{{
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -58,6 +58,9 @@ constexpr std::array<Row, 26> kRows{{
     {PresetMessage::SectionSlotNotAPreset,
      "Slot %1 of \"%2\" is not a preset of this editor; nothing was recalled.",
      "“%2”的第%1个位置不是本编辑器的预设，未调用任何内容。"},
+    {PresetMessage::SectionSlotCut,
+     "Slot %1 of \"%2\" is cut short by the end of the file; nothing was recalled.",
+     "“%2”的第%1个位置被文件结尾截断，未调用任何内容。"},
     {PresetMessage::CurrentNotWritten, "\"%1\" could not be written; nothing was recalled.",
      "无法写入“%1”，未调用任何内容。"},
 }};

@@ -29,13 +29,14 @@ enum class PresetMessage {
     // The editor's own messages; %1, %2, %3 are filled in by the caller.
     FileUnreadable,       // %1 file
     FileTooShort,         // %1 file, %2 its size, %3 the image size
-    NotAPreset,           // %1 file: a byte lies above its parameter's range
+    NotAPreset,           // %1 file: a byte holds a value its address cannot
     StoreFailed,          // %1 file, %2 why
     FolderNotMade,        // why a store failed
     ReplaceFile,          // %1 file
     UploadBusy,           // a preset file was shown, but the port was held
     SectionFileUnreadable,  // %1 file
     SectionSlotNotAPreset,  // %1 slot number 1..10, %2 file
+    SectionSlotCut,         // %1 slot number 1..10, %2 file: the file ends inside the slot
     CurrentNotWritten,    // %1 "Current.Bin"
 };
 

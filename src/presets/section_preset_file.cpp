@@ -58,15 +58,11 @@ QString ShownName(const QByteArray& nameBytes) {
 
 std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout) {
     const QString path = pathOf(folder, layout);
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-        // A file of ten slots is 4000 bytes at most; anything longer is kept, not read.
-        bytes = file.read(layout.fileSize());
-    }
-    if (bytes.size() < layout.fileSize()) bytes.resize(layout.fileSize(), '\0');
-    return bytes;
+    if (!QFileInfo::exists(path)) return QByteArray();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // A file of ten slots is 4000 bytes at most; anything longer is kept, not read.
+    return file.read(layout.fileSize());
 }
 
 QString ReadName(const PresetsFolder& folder, const SectionLayout& layout, int offset) {
@@ -112,11 +108,11 @@ bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int o
     return fail(file.errorString());
 }
 
-bool SlotStored(const QByteArray& file, int offset) {
-    if (offset < 0 || offset + SectionLayout::kNameSize > file.size()) return false;
-    for (int i = 0; i < SectionLayout::kNameSize; ++i)
-        if (file.at(offset + i) != '\0') return true;
-    return false;
+SlotState StateOf(const QByteArray& file, const SectionLayout& layout, int offset) {
+    if (offset < 0) return SlotState::Empty;
+    const QByteArray name = file.mid(offset, SectionLayout::kNameSize);
+    if (name.count('\0') == name.size()) return SlotState::Empty;
+    return file.size() < offset + layout.recordSize() ? SlotState::Cut : SlotState::Whole;
 }
 
 }  // namespace SectionPresetFile

@@ -125,13 +125,16 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
         tell(PresetText(s_.language, PresetMessage::SectionFileUnreadable).arg(fileName), true);
         return;
     }
-    if (!SectionPresetFile::SlotStored(*file, offset)) {
+    const auto state = SectionPresetFile::StateOf(*file, layout, offset);
+    if (state == SectionPresetFile::SlotState::Empty) {
         tell(PresetText(s_.language, PresetMessage::SectionSlotEmpty));
         return;
     }
-    if (!slotFitsRanges(layout, *file, offset)) {
-        tell(PresetText(s_.language, PresetMessage::SectionSlotNotAPreset)
-                 .arg(QString::number(chosenSlot(*kind) + 1), fileName),
+    if (state == SectionPresetFile::SlotState::Cut || !slotFitsRanges(layout, *file, offset)) {
+        const auto why = state == SectionPresetFile::SlotState::Cut
+                             ? PresetMessage::SectionSlotCut
+                             : PresetMessage::SectionSlotNotAPreset;
+        tell(PresetText(s_.language, why).arg(QString::number(chosenSlot(*kind) + 1), fileName),
              true);
         return;
     }
@@ -176,7 +179,7 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
     windowEnabled(true);
 }
 
-// The slot's section bytes and start-gain pair, each against its parameter's range.
+// The slot's section bytes and start-gain pair, each against the values its address holds.
 bool SectionPresets::slotFitsRanges(const SectionLayout& layout, const QByteArray& file,
                                     int offset) const {
     const auto bytesAt = [&](int at, int count) {
@@ -185,12 +188,11 @@ bool SectionPresets::slotFitsRanges(const SectionLayout& layout, const QByteArra
             static_cast<std::size_t>(count));
     };
     const int sectionAt = SectionLayout::kNameSize;
-    const ParamTable& table = s_.refresh.table();
-    if (FirstByteAboveRange(table, layout.imageFirst, bytesAt(sectionAt, layout.imageCount)))
+    const ImageValues values(s_.refresh.table());
+    if (values.firstForeign(layout.imageFirst, bytesAt(sectionAt, layout.imageCount)))
         return false;
     return layout.startGain < 0 ||
-           !FirstByteAboveRange(table, layout.startGain,
-                                bytesAt(sectionAt + layout.imageCount, 2));
+           !values.firstForeign(layout.startGain, bytesAt(sectionAt + layout.imageCount, 2));
 }
 
 void SectionPresets::applySection(SectionKind kind) {

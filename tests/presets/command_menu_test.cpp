@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "params/range_check.h"
 #include "presets/command_menu.h"
 #include "presets_fixture.h"
 
@@ -148,9 +149,10 @@ QByteArray pngPicture() {
     return bytes;
 }
 
-// Every kind of file a user may pick with RECALL: only one whose every parameter byte lies in
-// its parameter's range is shown and uploaded. A refused file changes nothing: image, screen,
-// device and "Current.Bin" stay, no frame goes out, and the message names the file.
+// Every kind of file a user may pick with RECALL: only one whose every byte the device's map
+// gives a meaning holds a value that byte can hold is shown and uploaded. A refused file
+// changes nothing: image, screen, device and "Current.Bin" stay, no frame goes out, and the
+// message names the file.
 TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
     startLinked();
 
@@ -177,6 +179,18 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
         if (p.codec == Codec::Slope) slopesNeverWritten[static_cast<std::size_t>(p.image)] = 0;
     ParamImage::Bytes loudMaster = ParamImage::defaults();
     loudMaster[ImageMap::kMasterVolume] = 101;
+    // The defaults with some bytes changed, as (address, value).
+    auto defaultsWith = [](std::initializer_list<std::pair<int, int>> changes) {
+        ParamImage::Bytes b = ParamImage::defaults();
+        for (const auto& [address, value] : changes)
+            b[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value);
+        return test::asBytes(b);
+    };
+    // Every byte the device's map leaves without a meaning at 0xFF (a preset the device made).
+    ParamImage::Bytes unusedFF = ParamImage::defaults();
+    const ImageValues values(app->core().table);
+    for (int a = 0; a < ImageMap::kSize; ++a)
+        if (!values.checked(a)) unusedFF[static_cast<std::size_t>(a)] = 0xFF;
     QByteArray letters(5 * 1024 * 1024, 'x');
     for (qsizetype i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i % 26);
 
@@ -196,6 +210,17 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
         {"Stored.VPX", readFile(presetPath("Stored.VPX")), true, {}},
         {"Master.VPX", readFile(presetPath("Master.VPX")), true, {}},
         {"Slopes.VPX", test::asBytes(slopesNeverWritten), true, {}},
+        {"Unused.VPX", test::asBytes(unusedFF), true, {}},
+        // Microphone slope 5, CH2 slopes 8, CH1 Filter-1 low shelf and Filter-3 high shelf.
+        {"Choices.VPX", defaultsWith({{78, 5}, {82, 5}, {370, 8}, {374, 8}, {321, 1}, {331, 2}}),
+         true, {}},
+        {"MicBandType.VPX", defaultsWith({{25, 0xFF}}), false, notAPreset},
+        {"MusicBandType.VPX", defaultsWith({{262, 1}}), false, notAPreset},
+        {"ReverbBandType.VPX", defaultsWith({{174, 2}}), false, notAPreset},
+        {"MicSlope.VPX", defaultsWith({{78, 3}}), false, notAPreset},
+        {"Filter2Type.VPX", defaultsWith({{432 + 22, 1}}), false, notAPreset},
+        {"Filter3LowShelf.VPX", defaultsWith({{331, 1}}), false, notAPreset},
+        {"StartPair.VPX", defaultsWith({{722, 101}}), false, notAPreset},
         {"AllFF.VPX", QByteArray(768, '\xFF'), false, notAPreset},
         {"Loud.VPX", test::asBytes(loudMaster), false, notAPreset},
         {"Picture.VPX", pngPicture(), false, notAPreset},

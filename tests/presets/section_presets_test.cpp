@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "presets/section_presets.h"
 #include "presets/vpx_file.h"
+#include "tests/presets/preset_images.h"
 #include "tests/presets/refresh_rig.h"
 
 namespace kp {
@@ -43,15 +44,12 @@ struct PresetsRig : RefreshRig {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool exists(const char* name) const { return QFile::exists(folder.file(QString::fromLatin1(name))); }
-    // Bytes unlike the defaults in a range of the image, each within its parameter's range.
+    // Bytes unlike the defaults in a range of the image, each a value its address can hold.
     void pattern(int first, int count, int seed) {
+        const ImageValues values(core.table);
         for (int a = first; a < first + count; ++a) {
-            int v = 1 + (a * 5 + seed) % 200;
-            if (const auto id = core.table.byImage(a)) {
-                const Param& p = core.table[*id];
-                v = p.min + v % (p.max - p.min + 1);
-            }
-            set(a, v);
+            const int v = 1 + (a * 5 + seed) % 200;
+            set(a, values.checked(a) ? test::heldValue(values, a, v) : v);
         }
     }
     // The file's byte that holds image byte a in the slot at offset.
@@ -302,9 +300,10 @@ TEST(SectionPresetFiles, UnwritableFilesAreReportedAndChangeNothing) {
     EXPECT_TRUE(rig.events.isEmpty()) << "the window was touched";
 }
 
-// A slot is recalled only when every byte it holds for a parameter lies in that parameter's
-// range (bytes no parameter uses, and a slope code 0, are taken). A refused slot changes
-// nothing, sends nothing, leaves "Current.Bin" and the window alone, and names its file.
+// A slot is recalled only when every byte it holds that the device's map gives a meaning holds
+// a value that byte can hold (bytes the map leaves unused, and a slope code 0, are taken). A
+// refused slot changes nothing, sends nothing, leaves "Current.Bin" and the window alone, and
+// names its file.
 TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
     struct Case {
         const char* what;
@@ -324,6 +323,16 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
              Case{"CH1 mixer level 101", SectionKind::Speaker, 304 + 53, 101, false},
              Case{"KeyShift key 25 in the sixth block", SectionKind::Speaker,
                   ImageMap::kKeyShiftKey, 25, false},
+             Case{"microphone slope 5", SectionKind::Mic, ImageMap::kMicLowpass + 1, 5, true},
+             Case{"CH1 Filter-3 high shelf", SectionKind::Speaker, 331, 2, true},
+             Case{"microphone PEQ band 1 type 0xFF", SectionKind::Mic, 25, 0xFF, false},
+             Case{"microphone high-pass slope 3", SectionKind::Mic, 78, 3, false},
+             Case{"music PEQ band 4 type 1", SectionKind::Music, 232, 1, false},
+             Case{"echo pre-EQ band 1 type 2", SectionKind::Effects, 121, 2, false},
+             Case{"CH4 Filter-5 type 1", SectionKind::Speaker, 496 + 37, 1, false},
+             Case{"CH1 Filter-1 high shelf", SectionKind::Speaker, 321, 2, false},
+             Case{"microphone start-gain pair 101", SectionKind::Mic, 720, 101, false},
+             Case{"music start-gain pair 0xFF", SectionKind::Music, 724, 0xFF, false},
          }) {
         SCOPED_TRACE(c.what);
         PresetsRig rig;
@@ -368,9 +377,80 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
     }
 }
 
+// A store writes its record whole, so a slot the file's end cuts short is a damaged file: a
+// message names the slot and the file, and nothing is sent, written or changed. A slot past
+// the end, or whose name bytes the file holds are zero, is an empty slot.
+TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
+    enum class Ends { Recalled, Empty, Cut };
+    struct Case {
+        const char* what;
+        SectionKind kind;
+        int stored;    // the slot stored before the file is cut
+        int size;      // the file's size after the cut
+        int recalled;  // the slot recalled
+        Ends ends;
+    };
+    for (const Case& c : {
+             Case{"music file of 100 bytes", SectionKind::Music, 0, 100, 0, Ends::Cut},
+             Case{"the slot after it", SectionKind::Music, 0, 100, 1, Ends::Empty},
+             Case{"music record whole", SectionKind::Music, 0, 130, 0, Ends::Recalled},
+             Case{"music start-gain pair missing", SectionKind::Music, 0, 128, 0, Ends::Cut},
+             Case{"microphone name cut", SectionKind::Mic, 2, 256 + 5, 2, Ends::Cut},
+             Case{"microphone name only", SectionKind::Mic, 2, 256 + 16, 2, Ends::Cut},
+             Case{"microphone slot at the end", SectionKind::Mic, 2, 256, 2, Ends::Empty},
+             Case{"zeros cut before the stored slot", SectionKind::Effects, 3, 128 + 40, 1,
+                  Ends::Empty},
+             Case{"speaker slot 10 one byte short", SectionKind::Speaker, 9, 3999, 9, Ends::Cut},
+         }) {
+        SCOPED_TRACE(c.what);
+        PresetsRig rig;
+        const SectionLayout& l = LayoutOf(c.kind);
+        const QString fileName = QString::fromLatin1(l.fileName);
+        rig.pattern(l.imageFirst, l.imageCount, 6);
+        rig.presets.chooseSlot(c.kind, c.stored);
+        rig.names[l.nameBox] = QStringLiteral("Cut");
+        rig.presets.StoreSectionPreset(l.menuStore, rig.presets.slotOffset(c.kind));
+        ASSERT_TRUE(QFile::resize(rig.folder.file(fileName), c.size));
+        rig.pattern(l.imageFirst, l.imageCount, 60);
+        const QByteArray oldCurrent(1025, '\x11');
+        ASSERT_TRUE(PresetFile::WriteCurrentImage(rig.folder, 0, oldCurrent));
+        const QByteArray before = rig.imageBytes(0, 768);
+        const std::size_t shownBefore = rig.view.shown.size();
+        rig.dialogs.shown.clear();
+        rig.presets.chooseSlot(c.kind, c.recalled);
+
+        rig.presets.RecallSectionPreset(l.menuStore + 1);
+
+        const QStringList said = rig.dialogs.texts();
+        ASSERT_FALSE(said.isEmpty());
+        if (c.ends == Ends::Recalled) {
+            EXPECT_EQ(said.back(), QStringLiteral("Upload to Device Ok !"));
+            EXPECT_FALSE(rig.writes().empty());
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1);
+        if (c.ends == Ends::Empty) {
+            EXPECT_EQ(said[0], QStringLiteral("Empty preset slot!"));
+        } else {
+            EXPECT_EQ(said[0], QStringLiteral("Slot %1 of \"%2\" is cut short by the end of the "
+                                              "file; nothing was recalled.")
+                                   .arg(c.recalled + 1)
+                                   .arg(fileName));
+            EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+        }
+        EXPECT_EQ(rig.imageBytes(0, 768), before);
+        EXPECT_EQ(rig.view.shown.size(), shownBefore) << "the screen was touched";
+        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_EQ(rig.file("Current.Bin"), oldCurrent);
+        EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "the file was changed";
+        EXPECT_TRUE(rig.events.isEmpty()) << rig.events.join('|').toStdString();
+    }
+}
+
 // The section presets' messages in English and in Chinese, the editor's own among them: a
 // never-stored slot, names that cannot be stored, "Current.Bin" that cannot be written, a slot
-// this editor did not write, a file that cannot be read and one that cannot be written.
+// this editor did not write, a slot cut short, a file that cannot be read and one that cannot
+// be written.
 TEST(SectionPresetMessages, InBothLanguages) {
     const QStringList english{
         "Empty preset slot!",
@@ -380,6 +460,7 @@ TEST(SectionPresetMessages, InBothLanguages) {
         "Store file to PC Ok!",
         "\"Current.Bin\" could not be written; nothing was recalled.",
         "Slot 1 of \"QB6Mic.Bin\" is not a preset of this editor; nothing was recalled.",
+        "Slot 1 of \"QB6Mic.Bin\" is cut short by the end of the file; nothing was recalled.",
         "The file \"QB6Eff.Bin\" cannot be read; nothing was recalled.",
         "The preset could not be stored in \"QB6Eff.Bin\": "};
     const QStringList chinese{
@@ -390,6 +471,7 @@ TEST(SectionPresetMessages, InBothLanguages) {
         "保存文件到PC成功！",
         "无法写入“Current.Bin”，未调用任何内容。",
         "“QB6Mic.Bin”的第1个位置不是本编辑器的预设，未调用任何内容。",
+        "“QB6Mic.Bin”的第1个位置被文件结尾截断，未调用任何内容。",
         "无法读取文件“QB6Eff.Bin”，未调用任何内容。",
         "无法把预设保存到“QB6Eff.Bin”："};
     for (const QStringList* expected : {&english, &chinese}) {
@@ -412,6 +494,8 @@ TEST(SectionPresetMessages, InBothLanguages) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(mic);
         }
+        rig.presets.RecallSectionPreset(kMicStore + 1);
+        ASSERT_TRUE(QFile::resize(rig.folder.file(QStringLiteral("QB6Mic.Bin")), 100));
         rig.presets.RecallSectionPreset(kMicStore + 1);
         ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Eff.Bin"))));
         rig.presets.RecallSectionPreset(kEffectsStore + 1);
