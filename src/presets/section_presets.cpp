@@ -130,11 +130,11 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
         tell(PresetText(s_.language, PresetMessage::SectionSlotEmpty));
         return;
     }
-    if (state == SectionPresetFile::SlotState::Cut || !slotFitsRanges(layout, *file, offset)) {
-        const auto why = state == SectionPresetFile::SlotState::Cut
-                             ? PresetMessage::SectionSlotCut
-                             : PresetMessage::SectionSlotNotAPreset;
-        tell(PresetText(s_.language, why).arg(QString::number(chosenSlot(*kind) + 1), fileName),
+    const bool cut = state == SectionPresetFile::SlotState::Cut;
+    if (cut || !slotFitsRanges(layout, *file, offset)) {
+        tell(PresetText(s_.language,
+                        cut ? PresetMessage::SectionSlotCut : PresetMessage::SectionSlotNotAPreset)
+                 .arg(QString::number(chosenSlot(*kind) + 1), fileName),
              true);
         return;
     }
