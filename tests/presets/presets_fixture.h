@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "shell/editor_fixture.h"
-#include "tests/presets/preset_images.h"
 #include "shell/message_box.h"
+#include "tests/presets/preset_images.h"
 #include "tools/devicesim/sim_device.h"
 
 namespace kp::test {
