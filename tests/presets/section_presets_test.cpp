@@ -52,6 +52,36 @@ struct PresetsRig : RefreshRig {
             set(a, values.checked(a) ? test::heldValue(values, a, v) : v);
         }
     }
+    // Stores a slot of the section from a pattern of the image.
+    void storeSlot(SectionKind kind, int slot, int seed) {
+        const SectionLayout& l = LayoutOf(kind);
+        pattern(l.imageFirst, l.imageCount, seed);
+        presets.chooseSlot(kind, slot);
+        names[l.nameBox] = QStringLiteral("Keep");
+        presets.StoreSectionPreset(l.menuStore, presets.slotOffset(kind));
+    }
+    // What a refused recall leaves as it was: the image (a new pattern of the section), the
+    // screen and "Current.Bin"; taken just before the recall, with no message shown yet.
+    struct Before {
+        QByteArray image, current;
+        std::size_t shown;
+    };
+    Before beforeRecall(SectionKind kind, int seed) {
+        const SectionLayout& l = LayoutOf(kind);
+        pattern(l.imageFirst, l.imageCount, seed);
+        const QByteArray current(1025, '\x11');
+        EXPECT_TRUE(PresetFile::WriteCurrentImage(folder, 0, current));
+        dialogs.shown.clear();
+        return {imageBytes(0, 768), current, view.shown.size()};
+    }
+    // Nothing changed, nothing sent, the window left alone.
+    void expectUntouched(const Before& b) {
+        EXPECT_EQ(imageBytes(0, 768), b.image);
+        EXPECT_EQ(view.shown.size(), b.shown) << "the screen was touched";
+        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(file("Current.Bin"), b.current);
+        EXPECT_TRUE(events.isEmpty()) << events.join('|').toStdString();
+    }
     // The file's byte that holds image byte a in the slot at offset.
     static int slotByteOf(const SectionLayout& l, int offset, int a) {
         const bool inSection = a >= l.imageFirst && a < l.imageFirst + l.imageCount;
@@ -337,30 +367,24 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
         SCOPED_TRACE(c.what);
         PresetsRig rig;
         const SectionLayout& l = LayoutOf(c.kind);
-        rig.pattern(l.imageFirst, l.imageCount, 4);
-        rig.presets.chooseSlot(c.kind, 2);
-        rig.names[l.nameBox] = QStringLiteral("Keep");
-        rig.presets.StoreSectionPreset(l.menuStore, rig.presets.slotOffset(c.kind));
+        rig.storeSlot(c.kind, 2, 4);
         QByteArray file = rig.file(l.fileName);
-        if (c.address >= 0) file[PresetsRig::slotByteOf(l, l.slotOffset(2), c.address)] = static_cast<char>(c.value);
+        if (c.address >= 0)
+            file[PresetsRig::slotByteOf(l, l.slotOffset(2), c.address)] =
+                static_cast<char>(c.value);
         {
             QFile f(rig.folder.file(QString::fromLatin1(l.fileName)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(file);
         }
-        rig.pattern(l.imageFirst, l.imageCount, 77);
-        const QByteArray oldCurrent(1025, '\x11');
-        ASSERT_TRUE(PresetFile::WriteCurrentImage(rig.folder, 0, oldCurrent));
-        const QByteArray before = rig.imageBytes(0, 768);
-        const std::size_t shownBefore = rig.view.shown.size();
-        rig.dialogs.shown.clear();
+        const PresetsRig::Before before = rig.beforeRecall(c.kind, 77);
 
         rig.presets.RecallSectionPreset(l.menuStore + 1);
 
         const QStringList said = rig.dialogs.texts();
         if (c.recalled) {
             EXPECT_EQ(said.back(), QStringLiteral("Upload to Device Ok !"));
-            EXPECT_NE(rig.imageBytes(0, 768), before);
+            EXPECT_NE(rig.imageBytes(0, 768), before.image);
             EXPECT_FALSE(rig.writes().empty());
             continue;
         }
@@ -369,11 +393,7 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
                                           "nothing was recalled.")
                                .arg(QString::fromLatin1(l.fileName)));
         EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
-        EXPECT_EQ(rig.imageBytes(0, 768), before);
-        EXPECT_EQ(rig.view.shown.size(), shownBefore) << "the screen was touched";
-        EXPECT_TRUE(rig.writes().empty());
-        EXPECT_EQ(rig.file("Current.Bin"), oldCurrent);
-        EXPECT_TRUE(rig.events.isEmpty()) << rig.events.join('|').toStdString();
+        rig.expectUntouched(before);
     }
 }
 
@@ -406,18 +426,10 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
         PresetsRig rig;
         const SectionLayout& l = LayoutOf(c.kind);
         const QString fileName = QString::fromLatin1(l.fileName);
-        rig.pattern(l.imageFirst, l.imageCount, 6);
-        rig.presets.chooseSlot(c.kind, c.stored);
-        rig.names[l.nameBox] = QStringLiteral("Cut");
-        rig.presets.StoreSectionPreset(l.menuStore, rig.presets.slotOffset(c.kind));
+        rig.storeSlot(c.kind, c.stored, 6);
         ASSERT_TRUE(QFile::resize(rig.folder.file(fileName), c.size));
-        rig.pattern(l.imageFirst, l.imageCount, 60);
-        const QByteArray oldCurrent(1025, '\x11');
-        ASSERT_TRUE(PresetFile::WriteCurrentImage(rig.folder, 0, oldCurrent));
-        const QByteArray before = rig.imageBytes(0, 768);
-        const std::size_t shownBefore = rig.view.shown.size();
-        rig.dialogs.shown.clear();
         rig.presets.chooseSlot(c.kind, c.recalled);
+        const PresetsRig::Before before = rig.beforeRecall(c.kind, 60);
 
         rig.presets.RecallSectionPreset(l.menuStore + 1);
 
@@ -438,12 +450,8 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
                                    .arg(fileName));
             EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
         }
-        EXPECT_EQ(rig.imageBytes(0, 768), before);
-        EXPECT_EQ(rig.view.shown.size(), shownBefore) << "the screen was touched";
-        EXPECT_TRUE(rig.writes().empty());
-        EXPECT_EQ(rig.file("Current.Bin"), oldCurrent);
+        rig.expectUntouched(before);
         EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "the file was changed";
-        EXPECT_TRUE(rig.events.isEmpty()) << rig.events.join('|').toStdString();
     }
 }
 
