@@ -24,7 +24,7 @@ struct CommandMenuServices {
     const PresetsFolder& folder;
     const UiLanguage& language;
     EventPump& pump;
-    const ParamTable& table;  // the ranges a preset file's bytes must keep
+    const ParamTable& table;  // the values a preset file's bytes may hold
 };
 
 // The command menu of the main window (ImgMenu / LblMenu 0..19): skins, options, the end of a
