@@ -12,7 +12,7 @@
 #include "params/param_writer.h"
 #include "params/range_check.h"
 #include "support/sender_rig.h"
-#include "tools/devicesim/sim_device.h"
+#include "support/sim_behind_port.h"
 
 namespace kp {
 namespace {
@@ -156,12 +156,7 @@ TEST(RangeCheck, BytesTheMapLeavesUnusedAreNotLookedAt) {
 // every checked byte reads back as 0.
 TEST(RangeCheck, EveryImageTheEditorOrTheDeviceMakesPasses) {
     struct Rig : test::SenderRig {
-        explicit Rig(std::shared_ptr<sim::SimDevice> d)
-            : SenderRig(test::FakeDevice{[d](const test::Bytes& written) {
-                  std::vector<test::Bytes> pieces;
-                  for (auto& chunk : d->feed(written)) pieces.push_back(std::move(chunk.bytes));
-                  return pieces;
-              }}) {}
+        explicit Rig(std::shared_ptr<sim::SimDevice> d) : SenderRig(test::SimBehindPort(d)) {}
         ParamTable table;
         ParamWriter writer{table, image, cache, senders};
         EditRoad road{table, writer, outputLink};
