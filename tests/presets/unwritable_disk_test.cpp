@@ -110,8 +110,8 @@ TEST_F(UnwritableDiskTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
 }
 
 // A presets folder that cannot be written: a PC RECALL and a section RECALL both go on to the
-// device, and the last message says once that the disk copy was not written, which stays as it
-// was.
+// device (or, in the demo state, to the screen), and the last message says once that the disk
+// copy was not written, which stays as it was.
 TEST_F(UnwritableDiskTest, BothRecallsGoOnWhenTheDiskCopyCannotBeWritten) {
     startLinked();
     const ParamImage::Bytes preset = test::presetImage(7);
@@ -129,32 +129,39 @@ TEST_F(UnwritableDiskTest, BothRecallsGoOnWhenTheDiskCopyCannotBeWritten) {
     const test::ReadOnlyPath readOnly(folder.path());
     if (!readOnly.ok()) GTEST_SKIP() << "cannot make a folder read-only here";
     ASSERT_NE(preset[ImageMap::kMicGain], stored[ImageMap::kMicGain]);
+    const auto loadGig = [&] {
+        dialogs.files = {presetPath("Gig.VPX")};
+        press(Ctl::ImgMenu, 8);
+    };
     struct Recall {
         const char* what;
         std::function<void()> run;
-        int count;  // the image's bytes from 0 that the recall sets
-        const ParamImage::Bytes& expected;
+        QString said;  // the message's first line
+        int count;     // the image's bytes from 0 that the recall sets
+        const ParamImage::Bytes& image;
+        const ParamImage::Bytes& device;  // what the device's microphone gain comes from
     };
     for (const Recall& r :
-         {Recall{"PC RECALL", [&] {
-                     dialogs.files = {presetPath("Gig.VPX")};
-                     press(Ctl::ImgMenu, 8);
+         {Recall{"PC RECALL", loadGig, "Upload to Device Ok !", ImageMap::kSize, preset, preset},
+          Recall{"microphone RECALL", [&] { press(Ctl::ImgMenu, 15); }, "Upload to Device Ok !",
+                 LayoutOf(SectionKind::Mic).imageCount, stored, stored},
+          Recall{"PC RECALL in the demo state",
+                 [&] {
+                     app->link().LinkDown = true;
+                     loadGig();
                  },
-                 ImageMap::kSize, preset},
-          Recall{"microphone RECALL", [&] { press(Ctl::ImgMenu, 15); },
-                 LayoutOf(SectionKind::Mic).imageCount, stored}}) {
+                 "Demo mode, This function disabled!", ImageMap::kSize, preset, stored}}) {
         SCOPED_TRACE(r.what);
         dialogs.shown.clear();
         r.run();
         const QStringList said = dialogs.texts();
         ASSERT_EQ(said.size(), 1) << said.join('|').toStdString();
-        const QString note = QStringLiteral("Upload to Device Ok !\nThe disk copy \"Current.Bin\" "
-                                            "was not written: ");
+        const QString note = r.said + "\nThe disk copy \"Current.Bin\" was not written: ";
         EXPECT_TRUE(said[0].startsWith(note) && said[0].size() > note.size())
             << said[0].toStdString();
         for (int a = 0; a < r.count; ++a)
-            ASSERT_EQ(app->image().GetImageByte(a), r.expected[a]) << "image byte " << a;
-        EXPECT_EQ(sim->image[ImageMap::kMicGain], r.expected[ImageMap::kMicGain]);
+            ASSERT_EQ(app->image().GetImageByte(a), r.image[a]) << "image byte " << a;
+        EXPECT_EQ(sim->image[ImageMap::kMicGain], r.device[ImageMap::kMicGain]);
         EXPECT_EQ(readFile(presetPath("Current.Bin")), oldCurrent);
         EXPECT_TRUE(window().isEnabled());
         EXPECT_FALSE(waitNoticeUp());
