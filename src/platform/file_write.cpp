@@ -16,7 +16,8 @@ bool fail(QString* why, const QString& reason) {
 // Only a regular file (or nothing) may be replaced: never a folder, a FIFO or a device.
 bool replaceable(const QFileInfo& info, QString* why) {
     if (!info.exists() || info.isFile()) return true;
-    return fail(why, info.isDir() ? kIsFolderReason : kNotRegularReason);
+    return fail(why, info.isDir() ? QStringLiteral("it is a folder")
+                                  : QStringLiteral("it is not a regular file"));
 }
 
 }  // namespace

@@ -9,10 +9,8 @@ namespace kp {
 // The one way the editor writes its files. A file is replaced whole through a temporary file,
 // and the rename happens only once every write and the flush went through: a full disk, a size
 // limit or a folder in the way leave the old file byte for byte and no temporary file behind.
-// On a failure, why holds the reason in English: the system's words or one of the two below.
-
-inline const QString kIsFolderReason = QStringLiteral("it is a folder");
-inline const QString kNotRegularReason = QStringLiteral("it is not a regular file");
+// On a failure, why holds the reason in English: the system's words, or "it is a folder" or
+// "it is not a regular file" for what stands in the file's place.
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* why);
 
