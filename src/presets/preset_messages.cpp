@@ -81,8 +81,8 @@ QString RecallOkText(const UiLanguage& language, int presetNumber) {
 
 QString DiskCopyNote(const UiLanguage& language, bool written, const QString& why) {
     if (written) return {};
-    return QLatin1Char('\n') + PresetText(language, PresetMessage::CurrentNotWritten)
-                                    .arg(PresetFile::CurrentImageFileName, Localized(language, why));
+    const QString note = PresetText(language, PresetMessage::CurrentNotWritten);
+    return QLatin1Char('\n') + note.arg(PresetFile::CurrentImageFileName, Localized(language, why));
 }
 
 QString PresetNumberText(int presetNumber) {

@@ -26,7 +26,8 @@ protected:
                        text);
     }
     QStringList folderEntries() const {
-        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     // Bytes unlike anything the editor writes.
     static QByteArray oldBytes(qint64 size) {
