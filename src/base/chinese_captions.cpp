@@ -54,6 +54,9 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"\"%1\" is missing or incomplete; nothing was sent to the device.",
      "“%1”丢失或不完整，没有向设备发送任何内容。"},
     {"The character \"%1\" cannot be sent to the device!", "字符“%1”无法发送到设备！"},
+    // Why a file could not be written, where the system does not say it.
+    {"it is a folder", "它是一个文件夹"},
+    {"it is not a regular file", "它不是普通文件"},
 };
 
 // Titles of message boxes.

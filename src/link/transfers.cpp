@@ -1,7 +1,6 @@
 #include "link/transfers.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "link/param_image.h"
 #include "link/reply_reader.h"
 #include "platform/file_kind.h"
+#include "platform/file_write.h"
 #include "base/chinese_captions.h"
 #include "base/settings_file.h"
 
@@ -130,15 +130,14 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     }
 
     folder_.ensureExists();
-    QSaveFile file(folder_.file(fileName));
-    const bool written = !IsSpecialFile(file.fileName()) && file.open(QIODevice::WriteOnly) && file.write(all) == all.size() &&
-                         file.commit();
+    QString why;
+    const bool written = WriteWholeFile(folder_.file(fileName), all, &why);
     hooks_.closeNotice();
     hooks_.enableMainWindow();
     if (!written) {
-        link_.dialogs().tell(text(QStringLiteral("Could not write \"%1\": %2"))
-                                 .arg(fileName, file.errorString()),
-                             DialogIcon::Warning);
+        link_.dialogs().tell(
+            text(QStringLiteral("Could not write \"%1\": %2")).arg(fileName, text(why)),
+            DialogIcon::Warning);
         return false;
     }
     link_.dialogs().tell(text(QStringLiteral("Read all data from Device, Ok!")),

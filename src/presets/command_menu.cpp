@@ -49,6 +49,9 @@ public:
         busy_ = on;
     }
 
+    // Said with the load's last message: the disk copy was not written.
+    QString diskNote;
+
 private:
     CommandMenu& menu_;
     OutputLinkPause links_;
@@ -164,7 +167,9 @@ void CommandMenu::loadPresetFile(int) {
     s_.pump.pump();
 
     // Nothing reads the disk copy back, so a failure to write it does not stop the load.
-    PresetFile::WriteCurrentImage(s_.folder, 0, *bytes);
+    QString why;
+    const bool copied = PresetFile::WriteCurrentImage(s_.folder, {{0, *bytes}}, &why);
+    load.diskNote = DiskCopyNote(s_.language, copied, why);
     ParamImage::Bytes image;
     std::copy(imageBytes.begin(), imageBytes.end(), image.begin());
     s_.image.assign(image);
@@ -174,7 +179,7 @@ void CommandMenu::loadPresetFile(int) {
     // The image stays on screen either way.
     if (s_.link.LinkDown) {
         enableMainWindow(true);
-        tell(PresetText(s_.language, PresetMessage::DemoNoUpload));
+        tell(PresetText(s_.language, PresetMessage::DemoNoUpload) + load.diskNote);
     }
 }
 
@@ -194,9 +199,9 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
     enableMainWindow(true);
     if (s_.link.LinkDown) return;  // reported by the link; the caller ends as in the demo state
     if (uploaded)
-        tell(PresetText(s_.language, PresetMessage::UploadOk));
+        tell(PresetText(s_.language, PresetMessage::UploadOk) + load.diskNote);
     else
-        tell(PresetText(s_.language, PresetMessage::UploadBusy), true);
+        tell(PresetText(s_.language, PresetMessage::UploadBusy) + load.diskNote, true);
 }
 
 // "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".

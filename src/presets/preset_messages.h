@@ -37,13 +37,17 @@ enum class PresetMessage {
     SectionFileUnreadable,  // %1 file
     SectionSlotNotAPreset,  // %1 slot number 1..10, %2 file
     SectionSlotCut,         // %1 slot number 1..10, %2 file: the file ends inside the slot
-    CurrentNotWritten,    // %1 "Current.Bin"
+    CurrentNotWritten,    // %1 "Current.Bin", %2 why
 };
 
 QString PresetText(const UiLanguage& language, PresetMessage message);
 
 // "Read from Device, Preset05. Ok" for preset 5.
 QString RecallOkText(const UiLanguage& language, int presetNumber);
+
+// What a load or recall adds to its last message when "Current.Bin" was not written (why, in
+// English, as the writer gave it): a line of its own; nothing when it was written.
+QString DiskCopyNote(const UiLanguage& language, bool written, const QString& why);
 
 // "No.05" for preset 5.
 QString PresetNumberText(int presetNumber);

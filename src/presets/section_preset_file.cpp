@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 
+#include "base/chinese_captions.h"
 #include "base/settings_file.h"
 #include "link/code_page.h"
+#include "platform/file_write.h"
 #include "presets/preset_messages.h"
 
 namespace kp {
@@ -92,20 +93,9 @@ bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int o
     };
     if (offset < 0) return fail(QString::number(offset));  // no slot lies there
     if (!folder.ensureExists()) return fail(PresetText(language, PresetMessage::FolderNotMade));
-    const QString path = pathOf(folder, layout);
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        QFile old(path);
-        if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly))
-            return fail(old.errorString());
-        bytes = old.readAll();
-    }
-    if (bytes.size() < offset + record.size()) bytes.resize(offset + record.size(), '\0');
-    bytes.replace(offset, record.size(), record);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    return fail(file.errorString());
+    QString why;
+    return WriteIntoFile(pathOf(folder, layout), {{offset, record}}, &why) ||
+           fail(Localized(language, why));
 }
 
 SlotState StateOf(const QByteArray& file, const SectionLayout& layout, int offset) {

@@ -20,7 +20,7 @@ namespace kp {
 
 namespace {
 
-// Runs of consecutive addresses, for in-place writes of "Current.Bin".
+// Runs of consecutive addresses, the patches of "Current.Bin".
 std::vector<std::pair<int, int>> runsOf(const std::vector<int>& sorted) {
     std::vector<std::pair<int, int>> runs;  // first, count
     for (int a : sorted) {
@@ -147,16 +147,16 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
         return static_cast<std::uint8_t>(file->at(offset + SectionLayout::kNameSize + at));
     };
     const std::vector<int> bytes = recalledBytes(*kind);
+    std::vector<FilePatch> runs;
     for (const auto& [first, count] : runsOf(bytes)) {
         QByteArray run;
         for (int a = first; a < first + count; ++a) run.append(static_cast<char>(slotByte(a)));
-        if (!PresetFile::WriteCurrentImage(s_.folder, first, run)) {
-            tell(PresetText(s_.language, PresetMessage::CurrentNotWritten)
-                     .arg(PresetFile::CurrentImageFileName),
-                 true);
-            return;
-        }
+        runs.push_back({first, run});
     }
+    // Nothing reads the disk copy back, so a failure to write it is told at the end, not a stop.
+    QString why;
+    const bool copied = PresetFile::WriteCurrentImage(s_.folder, runs, &why);
+    const QString diskNote = DiskCopyNote(s_.language, copied, why);
     for (int a : bytes) s_.image.SetImageByte(a, slotByte(a));
 
     if (s_.window.showWait) s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
@@ -168,14 +168,14 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
 
     if (s_.link.LinkDown) {
         windowEnabled(true);
-        tell(PresetText(s_.language, PresetMessage::DemoRefused));
+        tell(PresetText(s_.language, PresetMessage::DemoRefused) + diskNote);
         closeWait();
         busyPointer(false);
         return;
     }
     closeWait();
     busyPointer(false);
-    tell(PresetText(s_.language, PresetMessage::UploadOk));
+    tell(PresetText(s_.language, PresetMessage::UploadOk) + diskNote);
     windowEnabled(true);
 }
 

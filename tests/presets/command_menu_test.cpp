@@ -304,7 +304,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
     struct Texts {
         bool chinese;
         QStringList exact;
-        QString storeFailed;  // followed by the system's reason
+        QString storeFailed;
     };
     const Texts english{false,
                         {"The file \"Empty.VPX\" holds 0 bytes, not a whole preset of 768; "
@@ -315,7 +315,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
                          "The device is busy; the preset was shown but not uploaded.",
                          "The device is busy with another transfer; please try again when it has "
                          "ended."},
-                        "The preset could not be stored in \"Taken.VPX\": "};
+                        "The preset could not be stored in \"Taken.VPX\": it is a folder"};
     const Texts chinese{true,
                         {"文件“Empty.VPX”只有0字节，不是768字节的完整预设，未调入任何内容。",
                          "无法读取文件“Gone.VPX”，未调入任何内容。",
@@ -323,7 +323,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
                          "Mine.VPX 已经存在。\n要替换它吗?",
                          "设备正忙，预设已显示但没有下载到设备。",
                          "设备正忙于另一项传输，请在其结束后再试。"},
-                        "无法把预设保存到“Taken.VPX”："};
+                        "无法把预设保存到“Taken.VPX”：它是一个文件夹"};
     for (const Texts& t : {english, chinese}) {
         SCOPED_TRACE(t.chinese ? "Chinese" : "English");
         app->language().ChineseUi = t.chinese;
@@ -340,10 +340,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
         dialogs.files = {presetPath("Taken.VPX")};
         window().ImgMenu_Click(7);
 
-        QStringList said = dialogs.texts();
-        ASSERT_EQ(said.size(), t.exact.size() + 1);
-        EXPECT_TRUE(said.takeLast().startsWith(t.storeFailed));
-        EXPECT_EQ(said, t.exact);
+        EXPECT_EQ(dialogs.texts(), t.exact + QStringList{t.storeFailed});
     }
     EXPECT_EQ(readFile(presetPath("Mine.VPX")), QByteArray(768, '\0'));
 }

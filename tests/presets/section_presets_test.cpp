@@ -70,7 +70,7 @@ struct PresetsRig : RefreshRig {
         const SectionLayout& l = LayoutOf(kind);
         pattern(l.imageFirst, l.imageCount, seed);
         const QByteArray current(1025, '\x11');
-        EXPECT_TRUE(PresetFile::WriteCurrentImage(folder, 0, current));
+        EXPECT_TRUE(PresetFile::WriteCurrentImage(folder, {{0, current}}));
         dialogs.shown.clear();
         return {imageBytes(0, 768), current, view.shown.size()};
     }
@@ -307,27 +307,33 @@ TEST(RecallSectionPreset, EmptySlotIsRefused) {
     EXPECT_TRUE(rig.events.isEmpty());
 }
 
-// Files that cannot be written (here: folders in their place): a message, nothing changed,
-// the window left usable.
-TEST(SectionPresetFiles, UnwritableFilesAreReportedAndChangeNothing) {
+// Folders in the place of files. A STORE says what is wrong and leaves the folder; a RECALL
+// goes on without its disk copy (nothing reads it back) and its last message says so.
+TEST(SectionPresetFiles, AFolderInPlaceOfAFileIsToldAsAFolder) {
     PresetsRig rig;
-    ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Music.Bin"))));
+    const QString music = rig.folder.file(QStringLiteral("QB6Music.Bin"));
+    ASSERT_TRUE(QDir().mkpath(music + QStringLiteral("/inside")));
     rig.names[0] = QStringLiteral("Jazz");
     rig.presets.StoreSectionPreset(kMusicStore, 0);
-    ASSERT_EQ(rig.dialogs.texts().size(), 1);
-    EXPECT_TRUE(rig.dialogs.texts()[0].contains(QStringLiteral("QB6Music.Bin")));
+    EXPECT_EQ(rig.dialogs.texts(),
+              QStringList{"The preset could not be stored in \"QB6Music.Bin\": it is a folder"});
     EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+    EXPECT_TRUE(QFileInfo(music + QStringLiteral("/inside")).isDir());
 
     rig.names[1] = QStringLiteral("Vox");
+    rig.pattern(0, 96, 7);
+    const QByteArray stored = rig.imageBytes(0, 96);
     rig.presets.StoreSectionPreset(kMicStore, 0);
     ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
-    rig.pattern(0, 96, 7);
-    const QByteArray before = rig.imageBytes(0, 768);
+    rig.pattern(0, 96, 8);
+    rig.dialogs.shown.clear();
     rig.presets.RecallSectionPreset(kMicStore + 1);
-    EXPECT_TRUE(rig.dialogs.texts().back().contains(QStringLiteral("Current.Bin")));
-    EXPECT_EQ(rig.imageBytes(0, 768), before);
-    EXPECT_TRUE(rig.writes().empty());
-    EXPECT_TRUE(rig.events.isEmpty()) << "the window was touched";
+    EXPECT_EQ(rig.dialogs.texts(), QStringList{"Upload to Device Ok !\nThe disk copy "
+                                               "\"Current.Bin\" was not written: it is a folder"});
+    EXPECT_EQ(rig.imageBytes(0, 96), stored);
+    EXPECT_FALSE(rig.writes().empty());
+    EXPECT_EQ(rig.events,
+              (QStringList{"wait Please Wait......", "off", "busy", "wait closed", "idle", "on"}));
 }
 
 // A slot is recalled only when every byte it holds that the device's map gives a meaning holds
@@ -456,9 +462,9 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
 }
 
 // The section presets' messages in English and in Chinese, the editor's own among them: a
-// never-stored slot, names that cannot be stored, "Current.Bin" that cannot be written, a slot
-// this editor did not write, a slot cut short, a file that cannot be read and one that cannot
-// be written.
+// never-stored slot, names that cannot be stored, a recall whose "Current.Bin" cannot be
+// written, a slot this editor did not write, a slot cut short, a file that cannot be read and
+// one that cannot be written.
 TEST(SectionPresetMessages, InBothLanguages) {
     const QStringList english{
         "Empty preset slot!",
@@ -466,22 +472,22 @@ TEST(SectionPresetMessages, InBothLanguages) {
         "Name empty! Please input chars!",
         "DO NOT input more than 7 Chars!",
         "Store file to PC Ok!",
-        "\"Current.Bin\" could not be written; nothing was recalled.",
+        "Upload to Device Ok !\nThe disk copy \"Current.Bin\" was not written: it is a folder",
         "Slot 1 of \"QB6Mic.Bin\" is not a preset of this editor; nothing was recalled.",
         "Slot 1 of \"QB6Mic.Bin\" is cut short by the end of the file; nothing was recalled.",
         "The file \"QB6Eff.Bin\" cannot be read; nothing was recalled.",
-        "The preset could not be stored in \"QB6Eff.Bin\": "};
+        "The preset could not be stored in \"QB6Eff.Bin\": it is a folder"};
     const QStringList chinese{
         "这个预设位置是空的！",
         "预设名字只能保存单字节字符！",
         "名字为空！请输入字符！",
         "请不要输入超过7个字符!",
         "保存文件到PC成功！",
-        "无法写入“Current.Bin”，未调用任何内容。",
+        "下载到设备成功 !\n磁盘副本“Current.Bin”没有写入：它是一个文件夹",
         "“QB6Mic.Bin”的第1个位置不是本编辑器的预设，未调用任何内容。",
         "“QB6Mic.Bin”的第1个位置被文件结尾截断，未调用任何内容。",
         "无法读取文件“QB6Eff.Bin”，未调用任何内容。",
-        "无法把预设保存到“QB6Eff.Bin”："};
+        "无法把预设保存到“QB6Eff.Bin”：它是一个文件夹"};
     for (const QStringList* expected : {&english, &chinese}) {
         PresetsRig rig;
         rig.language.ChineseUi = expected == &chinese;
@@ -495,6 +501,7 @@ TEST(SectionPresetMessages, InBothLanguages) {
         }
         ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
         rig.presets.RecallSectionPreset(kMicStore + 1);
+        rig.log->writes.clear();  // that recall went on; nothing after it sends
         QByteArray mic = rig.file("QB6Mic.Bin");
         mic[PresetsRig::slotByteOf(LayoutOf(SectionKind::Mic), 0, ImageMap::kMicGain)] = '\xFF';
         {
@@ -510,10 +517,7 @@ TEST(SectionPresetMessages, InBothLanguages) {
         rig.names[3] = QStringLiteral("Eff");
         rig.presets.StoreSectionPreset(kEffectsStore, 0);
 
-        QStringList said = rig.dialogs.texts();
-        ASSERT_EQ(said.size(), expected->size());
-        EXPECT_TRUE(said.takeLast().startsWith(expected->last()));
-        EXPECT_EQ(said, expected->mid(0, expected->size() - 1));
+        EXPECT_EQ(rig.dialogs.texts(), *expected);
         EXPECT_TRUE(rig.writes().empty());
     }
 }
