@@ -93,9 +93,16 @@ bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int o
     };
     if (offset < 0) return fail(QString::number(offset));  // no slot lies there
     if (!folder.ensureExists()) return fail(PresetText(language, PresetMessage::FolderNotMade));
+    std::vector<FilePatch> patches{{offset, record}};
+    // A record the file's end cuts short is damaged. Growing the file past it would complete it
+    // with zeros into a preset nobody stored, so its name goes and the slot reads empty.
+    if (const auto file = ReadAll(folder, layout)) {
+        for (int at = 0; at < offset; at += layout.slotSize)
+            if (StateOf(*file, layout, at) == SlotState::Cut)
+                patches.push_back({at, QByteArray(SectionLayout::kNameSize, '\0')});
+    }
     QString why;
-    return WriteIntoFile(pathOf(folder, layout), {{offset, record}}, &why) ||
-           fail(Localized(language, why));
+    return WriteIntoFile(pathOf(folder, layout), patches, &why) || fail(Localized(language, why));
 }
 
 SlotState StateOf(const QByteArray& file, const SectionLayout& layout, int offset) {

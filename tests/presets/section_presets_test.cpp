@@ -415,6 +415,7 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
         int size;      // the file's size after the cut
         int recalled;  // the slot recalled
         Ends ends;
+        int thenStored = -1;  // a slot stored after the cut, growing the file past it
     };
     for (const Case& c : {
              Case{"music file of 100 bytes", SectionKind::Music, 0, 100, 0, Ends::Cut},
@@ -427,6 +428,9 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
              Case{"zeros cut before the stored slot", SectionKind::Effects, 3, 128 + 40, 1,
                   Ends::Empty},
              Case{"speaker slot 10 one byte short", SectionKind::Speaker, 9, 3999, 9, Ends::Cut},
+             Case{"a later store empties the cut slot", SectionKind::Music, 0, 100, 0, Ends::Empty,
+                  3},
+             Case{"an earlier store keeps it cut", SectionKind::Mic, 2, 256 + 40, 2, Ends::Cut, 0},
          }) {
         SCOPED_TRACE(c.what);
         PresetsRig rig;
@@ -434,6 +438,7 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
         const QString fileName = QString::fromLatin1(l.fileName);
         rig.storeSlot(c.kind, c.stored, 6);
         ASSERT_TRUE(QFile::resize(rig.folder.file(fileName), c.size));
+        if (c.thenStored >= 0) rig.storeSlot(c.kind, c.thenStored, 9);
         rig.presets.chooseSlot(c.kind, c.recalled);
         const PresetsRig::Before before = rig.beforeRecall(c.kind, 60);
 
@@ -457,7 +462,7 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
             EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
         }
         rig.expectUntouched(before);
-        EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "the file was changed";
+        if (c.thenStored < 0) EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "file changed";
     }
 }
 
