@@ -145,7 +145,7 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     return true;
 }
 
-bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
+bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName, const PresetCheck& check) {
     if (!canStart()) return false;
     QFile file(folder_.file(fileName));
     QByteArray data;
@@ -158,8 +158,20 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
             DialogIcon::Warning);
         return false;
     }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    for (int p = 0; check && p < kPresetCount; ++p) {
+        const auto foreign = check({bytes + kImageSize * p, kImageSize});
+        if (!foreign) continue;
+        link_.dialogs().tell(text(QStringLiteral("Preset %1 of \"%2\" holds a value the device "
+                                                 "cannot take at byte %3; nothing was sent to "
+                                                 "the device."))
+                                 .arg(QString::number(p + 1), fileName, QString::number(*foreign)),
+                             DialogIcon::Warning);
+        return false;
+    }
     DeviceLink::BusyGuard guard(link_);
     data.resize(kAllDataSize, '\0');
+    bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
 
     // The text follows the bytes read; only its changes are shown.
     QString preparing;
@@ -168,7 +180,6 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
         if (shown != preparing) hooks_.notice(preparing = shown);
     }
 
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
     const auto endEarly = [this] {
         hooks_.closeNotice();
         hooks_.enableMainWindow();

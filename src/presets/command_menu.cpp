@@ -2,11 +2,13 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "base/settings_file.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
+#include "link/reply_reader.h"
 #include "link/senders.h"
 #include "link/transfers.h"
 #include "params/range_check.h"
@@ -18,6 +20,16 @@
 namespace kp {
 
 namespace {
+
+// A backup keeps the bytes as the device sent them, 0xFF where its memory was never written:
+// those read as 0, as every device read does; every other byte must fit its address.
+ImageTransfers::PresetCheck BackupCheck(const ParamTable& table) {
+    return [values = std::make_shared<ImageValues>(table)](std::span<const std::uint8_t> preset) {
+        std::vector<std::uint8_t> bytes(preset.begin(), preset.end());
+        ZeroFF(bytes);
+        return values->firstForeign(0, bytes);
+    };
+}
 
 void call(const std::function<void()>& f) {
     if (f) f();
@@ -224,7 +236,7 @@ void CommandMenu::allPresetsTransfer(int index) {
     if (index == 9)
         s_.transfers.ReadAllPresetsToFile(ImageTransfers::AllDataFileName);
     else
-        s_.transfers.RebuildDeviceFromFile(ImageTransfers::AllDataFileName);
+        s_.transfers.RebuildDeviceFromFile(ImageTransfers::AllDataFileName, BackupCheck(s_.table));
     busyPointer(false);
     enableMainWindow(true);
 }

@@ -419,5 +419,52 @@ TEST_F(CommandMenuTest, TheDemoStateRefusesTheDeviceCommandsOnly) {
     EXPECT_EQ(sections, (std::vector<int>{12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
+// A ReBuild sends a backup only when every preset in it is one the device can take: bytes the
+// device never wrote (0xFF) pass as every device read takes them; a foreign byte in any preset
+// stops the ReBuild before its first frame and names the preset and the byte.
+TEST_F(CommandMenuTest, ReBuildSendsOnlyABackupWhosePresetsTheDeviceCanTake) {
+    startLinked();
+    window().ImgMenu_Click(9);
+    const QString path = presetPath(QStringLiteral("VPXAllData.Bin"));
+    const QByteArray backup = readFile(path);
+    ASSERT_EQ(backup.size(), 20001);
+    const QString done = QStringLiteral("Device ReBuild is Done !");
+    const auto refused = [](int preset, int byte) {
+        return QStringLiteral("Preset %1 of \"VPXAllData.Bin\" holds a value the device cannot "
+                              "take at byte %2; nothing was sent to the device.")
+            .arg(preset)
+            .arg(byte);
+    };
+    struct Case {
+        const char* what;
+        int preset;  // 1..20; 0 leaves the backup as it was read
+        int byte;
+        char value;
+        QString said;
+    };
+    for (const Case& c : {
+             Case{"as backed up", 0, 0, 0, done},
+             Case{"a preset the device never wrote", 20, -1, '\xFF', done},
+             Case{"microphone slope 3", 5, 78, 3, refused(5, 78)},
+             Case{"microphone band 1 type", 1, 25, 1, refused(1, 25)},
+             Case{"a start gain above its range", 20, 725, 101, refused(20, 725)},
+         }) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = backup;
+        if (c.byte < 0)
+            bytes.replace((c.preset - 1) * 768, 768, QByteArray(768, c.value));
+        else if (c.preset > 0)
+            bytes[(c.preset - 1) * 768 + c.byte] = c.value;
+        writeFile(path, bytes);
+        const int before = framesSent();
+        dialogs.shown.clear();
+        window().ImgMenu_Click(10);
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        EXPECT_EQ(dialogs.texts().back(), c.said);
+        EXPECT_EQ(framesSent() > before, c.said == done);
+        expectEndedCleanly();
+    }
+}
+
 }  // namespace
 }  // namespace kp
