@@ -85,7 +85,7 @@ inline constexpr std::uint8_t kPinkNoise = 0x10, kPinkNoiseLevel = 0x11;
 // CmdMicSetting byte 3.
 namespace MicSetting {
 inline constexpr std::uint8_t kFeedback = 0, kExciter = 1;
-inline constexpr std::uint8_t kVolume1 = 2, kVolume2 = 3, kVolume3 = 4;  // MIC-1..MIC-3
+inline constexpr std::uint8_t kVolume1 = 2, kVolume3 = 4;  // MIC-1..MIC-3 are 2, 3, 4
 inline constexpr std::uint8_t kLoBoost = 5;
 }  // namespace MicSetting
 
@@ -94,12 +94,6 @@ namespace KeyShiftSetting {
 inline constexpr std::uint8_t kKey = 0, kAutoClear = 1, kSilenceTime = 2, kSilenceThreshold = 3;
 inline constexpr std::uint8_t kQuery = 0xFF;
 }  // namespace KeyShiftSetting
-
-// CmdPresetStore byte 3: 0..7 a preset-name chunk, or store the current settings as preset b9.
-inline constexpr std::uint8_t kPresetStoreCurrent = 0xFF;
-
-// CmdLock byte 3.
-inline constexpr std::uint8_t kLockPassword = 0, kLockState = 1;
 
 // Sub-selectors (frame byte 3) of CmdReadBlock.
 inline constexpr std::uint8_t kReadLogo = 0x00;         // 48-byte answer
