@@ -75,6 +75,16 @@ inline constexpr std::uint8_t kCompressorFirstFrame = 0, kCompressorSecondFrame 
 inline constexpr std::uint8_t kPeqBlockEcho = 0, kPeqBlockReverb = 1;
 // CmdEffectParam byte 3.
 inline constexpr std::uint8_t kEffectEcho = 0, kEffectReverb = 1;
+// CmdEffectParam byte 4: the parameter p, which the image keeps at ImageMap::kEchoParam0 + p or
+// kReverbParam0 + p.
+namespace EffectParams {
+inline constexpr std::uint8_t kEchoDelay = 0, kEchoRepeat = 1, kEchoHighpass = 12;
+inline constexpr std::uint8_t kEchoLowpass = 13;
+inline constexpr std::uint8_t kReverbDecay = 0, kReverbPreDelay = 1, kReverbDensity = 2;
+inline constexpr std::uint8_t kReverbInLowpass = 3, kReverbLoLoop = 4, kReverbHiDump = 5;
+inline constexpr std::uint8_t kReverbLoDump = 6, kReverbEarlyRef = 7;
+inline constexpr std::uint8_t kIn = 21, kOut = 22, kOutMute = 23;  // of either effect
+}  // namespace EffectParams
 
 // CmdMusicSetting byte 3.
 namespace MusicSetting {
