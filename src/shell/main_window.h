@@ -57,7 +57,7 @@ struct MainWindowHooks {
     std::function<void()> ReadLockStatus;
     std::function<void()> ApplySystemLock;
     std::function<void()> SyncKeyShiftFromDevice;
-    std::function<void()> saveTexts;  // the last-committed texts of every value box
+    std::function<void()> saveTexts;  // the saved texts of every value box
     std::function<void()> closePresetDialog;
     // --- commands ---
     std::function<void(int)> menuCommand;  // ImgMenu_Click, every index
