@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/settings_file.h"
+#include "base/wired_hooks.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/reply_reader.h"
@@ -31,17 +32,23 @@ ImageTransfers::PresetCheck BackupCheck(const ParamTable& table) {
     };
 }
 
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
-
 }  // namespace
 
-CommandMenu::OutputLinkPause::OutputLinkPause(const Hooks& hooks) : hooks_(hooks) {
-    call(hooks_.DisableOutputLinks);
+void CommandMenu::Hooks::requireWired() const {
+    RequireWired("command menu", sizeof(*this),
+                 {KP_HOOK(applySkin), KP_HOOK(openOptions), KP_HOOK(openPresetDialog),
+                  KP_HOOK(sectionPreset), KP_HOOK(presetDialogReady), KP_HOOK(mainWindowEnabled),
+                  KP_HOOK(busyPointer), KP_HOOK(showWait), KP_HOOK(closeWait),
+                  KP_HOOK(DisableOutputLinks), KP_HOOK(EnableOutputLinks),
+                  KP_HOOK(RefreshScreenFromImage), KP_HOOK(ApplyKeyShiftFromImage),
+                  KP_HOOK(SyncKeyShiftFromDevice)});
 }
 
-CommandMenu::OutputLinkPause::~OutputLinkPause() { call(hooks_.EnableOutputLinks); }
+CommandMenu::OutputLinkPause::OutputLinkPause(const Hooks& hooks) : hooks_(hooks) {
+    hooks_.DisableOutputLinks();
+}
+
+CommandMenu::OutputLinkPause::~OutputLinkPause() { hooks_.EnableOutputLinks(); }
 
 // A file load from the moment the main window goes off: whatever way it ends, the window comes
 // back, the wait notice and the busy pointer go, and the output links are restored (last).
@@ -51,7 +58,7 @@ public:
     ~FileLoad() {
         setBusy(false);
         menu_.enableMainWindow(true);
-        call(menu_.hooks.closeWait);
+        menu_.hooks.closeWait();
     }
     FileLoad(const FileLoad&) = delete;
     FileLoad& operator=(const FileLoad&) = delete;
@@ -99,15 +106,15 @@ void CommandMenu::ImgMenu_Click(int index) {
 }
 
 void CommandMenu::applySkin(int index) {
-    if (hooks.applySkin) hooks.applySkin(index);
+    hooks.applySkin(index);
 }
 
-void CommandMenu::openOptions(int) { call(hooks.openOptions); }
+void CommandMenu::openOptions(int) { hooks.openOptions(); }
 
-void CommandMenu::openPresetDialog(int) { call(hooks.openPresetDialog); }
+void CommandMenu::openPresetDialog(int) { hooks.openPresetDialog(); }
 
 void CommandMenu::sectionPreset(int index) {
-    if (hooks.sectionPreset) hooks.sectionPreset(index);
+    hooks.sectionPreset(index);
 }
 
 // The dialog has sent the name and the store; nothing goes to the device here.
@@ -122,9 +129,9 @@ void CommandMenu::recallDevicePreset(int) {
     // A short answer has failed the link and left image and screen as they were.
     if (lastRecallTaken_) {
         busyPointer(true);
-        call(hooks.RefreshScreenFromImage);
+        hooks.RefreshScreenFromImage();
         // The device holds the preset already; it is only asked for its key.
-        call(hooks.SyncKeyShiftFromDevice);
+        hooks.SyncKeyShiftFromDevice();
         busyPointer(false);
     }
     presetDialogReady();
@@ -175,7 +182,7 @@ void CommandMenu::loadPresetFile(int) {
 
     enableMainWindow(false);
     FileLoad load(*this);
-    if (hooks.showWait) hooks.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    hooks.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
     s_.pump.pump();
 
     // Nothing reads the disk copy back, so a failure to write it does not stop the load.
@@ -185,7 +192,7 @@ void CommandMenu::loadPresetFile(int) {
     ParamImage::Bytes image;
     std::copy(imageBytes.begin(), imageBytes.end(), image.begin());
     s_.image.assign(image);
-    call(hooks.RefreshScreenFromImage);
+    hooks.RefreshScreenFromImage();
 
     if (!s_.link.LinkDown) uploadShownImage(load);
     // The image stays on screen either way.
@@ -205,7 +212,7 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
         s_.senders.SendMicStartGain(s_.image.GetImageByte(ImageMap::kMicStartGain));
         s_.senders.SendMusicStartGain(s_.image.GetImageByte(ImageMap::kMusicStartGain));
         s_.senders.SendEffectStartGain(s_.image.GetImageByte(ImageMap::kEffectsStartGain));
-        call(hooks.ApplyKeyShiftFromImage);
+        hooks.ApplyKeyShiftFromImage();
     }
     load.setBusy(false);
     enableMainWindow(true);
@@ -246,13 +253,13 @@ void CommandMenu::tell(const QString& text, bool warning) const {
 }
 
 void CommandMenu::enableMainWindow(bool on) const {
-    if (hooks.mainWindowEnabled) hooks.mainWindowEnabled(on);
+    hooks.mainWindowEnabled(on);
 }
 
 void CommandMenu::busyPointer(bool on) const {
-    if (hooks.busyPointer) hooks.busyPointer(on);
+    hooks.busyPointer(on);
 }
 
-void CommandMenu::presetDialogReady() const { call(hooks.presetDialogReady); }
+void CommandMenu::presetDialogReady() const { hooks.presetDialogReady(); }
 
 }  // namespace kp

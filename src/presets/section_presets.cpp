@@ -159,7 +159,7 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
     const QString diskNote = DiskCopyNote(s_.language, copied, why);
     for (int a : bytes) s_.image.SetImageByte(a, slotByte(a));
 
-    if (s_.window.showWait) s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
     s_.pump.pump();
     windowEnabled(false);
     busyPointer(true);
@@ -227,15 +227,15 @@ void SectionPresets::tell(const QString& text, bool warning) const {
 }
 
 void SectionPresets::windowEnabled(bool on) const {
-    if (s_.window.mainWindowEnabled) s_.window.mainWindowEnabled(on);
+    s_.window.mainWindowEnabled(on);
 }
 
 void SectionPresets::busyPointer(bool on) const {
-    if (s_.window.busyPointer) s_.window.busyPointer(on);
+    s_.window.busyPointer(on);
 }
 
 void SectionPresets::closeWait() const {
-    if (s_.window.closeWait) s_.window.closeWait();
+    s_.window.closeWait();
 }
 
 QString SectionPresets::nameText(int box) const {
