@@ -5,25 +5,31 @@
 
 namespace kp::test {
 
-// The program's hooks, each doing nothing, for a window or a screen built without the program
-// around it; a test sets the ones it watches.
-inline MainWindowHooks IdleWindowHooks() {
+// The hooks the program hands to the main window, each doing nothing, for a screen built
+// without the program around it; a test sets the ones it watches.
+inline MainWindowHooks IdleProgramHooks() {
     MainWindowHooks h;
     h.optionsWindow = []() -> QWidget* { return nullptr; };
     h.hideWelcomeWindow = [] {};
-    h.selectPresetSlots = [] {};
     h.skinApplied = [](int) {};
-    h.LoadGuiFromImage = [] {};
-    h.LoadOutputPagesFromImage = [] {};
     h.ReadLockStatus = [] {};
     h.ApplySystemLock = [] {};
-    h.SyncKeyShiftFromDevice = [] {};
-    h.saveTexts = [] {};
     h.closePresetDialog = [] {};
     h.menuCommand = [](int) {};
     h.openLockDialog = [] {};
-    h.SendPinkNoiseSwitch = [](int) {};
     h.endProgram = [] {};
+    return h;
+}
+
+// Those and the ones the screen adds, for a main window built alone.
+inline MainWindowHooks IdleWindowHooks() {
+    MainWindowHooks h = IdleProgramHooks();
+    h.selectPresetSlots = [] {};
+    h.LoadGuiFromImage = [] {};
+    h.LoadOutputPagesFromImage = [] {};
+    h.SyncKeyShiftFromDevice = [] {};
+    h.saveTexts = [] {};
+    h.SendPinkNoiseSwitch = [](int) {};
     return h;
 }
 

@@ -18,7 +18,7 @@ ScreenParts::ScreenParts(const AppEnvironment& env)
 
 EditorWindow& ScreenParts::editorWindow() {
     if (!editor_) {
-        MainWindowHooks hooks = IdleWindowHooks();
+        MainWindowHooks hooks = IdleProgramHooks();
         hooks.menuCommand = [this](int index) { editor_->window().ApplySkin(index); };
         editor_ = std::make_unique<EditorWindow>(
             EditorWindowServices{{pictures_, tables_, settings_, link_, pump_, messageBoxes_,
