@@ -98,7 +98,7 @@ void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
     // Enter; the grabbed thumb stays pressed.
     if (!s.texts || SavedTextRows(road.table(), p).empty()) return;
     thumb.onPress = [texts = SavedTextRestore(s.controls, s.map, road.table(),
-                                            road.state().savedTexts, *s.texts),
+                                              road.state().savedTexts, *s.texts),
                      id] { texts.putBack(id, TypedThumbs::Keep); };
 }
 

@@ -12,10 +12,10 @@ class ParamTable;
 struct MainControls;
 struct SavedTexts;
 
-// The rows whose value boxes a control of this parameter puts back to their saved
-// texts: the band's frequency, Q and gain for a band's switch, type option or gain thumb; every
-// band of a PEQ block for its block switch; the corner frequency for a high-pass or low-pass
-// switch, slope option or thumb. None for any other parameter.
+// The rows whose value boxes a control of this parameter puts back to their saved texts: the
+// band's frequency, Q and gain for a band's switch, type option or gain thumb; every band of a
+// PEQ block for its block switch; the corner frequency for a high-pass or low-pass switch, slope
+// option or thumb. None for any other parameter.
 std::vector<ParamId> SavedTextRows(const ParamTable& table, const Param& param);
 
 // What becomes of the thumbs of the boxes that take a text back: a pressed thumb keeps its look
