@@ -462,7 +462,9 @@ TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
             EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
         }
         rig.expectUntouched(before);
-        if (c.thenStored < 0) EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "file changed";
+        if (c.thenStored < 0) {
+            EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "the file was changed";
+        }
     }
 }
 
