@@ -53,7 +53,13 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"Could not write \"%1\": %2", "无法写入“%1”：%2"},
     {"\"%1\" is missing or incomplete; nothing was sent to the device.",
      "“%1”丢失或不完整，没有向设备发送任何内容。"},
+    {"Preset %1 of \"%2\" holds a value the device cannot take at byte %3; nothing was sent to "
+     "the device.",
+     "“%2”的预设%1在第%3字节含有设备不能接受的数值，没有向设备发送任何内容。"},
     {"The character \"%1\" cannot be sent to the device!", "字符“%1”无法发送到设备！"},
+    // Why a file could not be written, where the system does not say it.
+    {"it is a folder", "它是一个文件夹"},
+    {"it is not a regular file", "它不是普通文件"},
 };
 
 // Titles of message boxes.

@@ -44,8 +44,6 @@ enum class Ctl : std::uint8_t {
 inline constexpr std::array kCtlTexts{KP_CONTROL_NAMES(KP_CTL_TEXT)};
 #undef KP_CTL_TEXT
 
-inline constexpr int kCtlCount = static_cast<int>(kCtlTexts.size());
-
 // The name text of a control array or single control, as its objectName carries it.
 constexpr const char* CtlText(Ctl array) {
     return kCtlTexts[static_cast<std::size_t>(array)];

@@ -56,7 +56,6 @@ public:
     IndexedTable<QString> DayNames;             // 1..7, Sunday = 1
     IndexedTable<QString> MonthNames;           // 1..12
 
-    static constexpr int kFreqCount = 121;
     static constexpr int kGraphWidthPixels = 576;
 };
 

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "platform/file_kind.h"
+#include "platform/file_write.h"
 
 namespace kp {
 
@@ -43,13 +44,8 @@ std::uint8_t SettingsFile::ReadByteFromFile(const QString& name, int record) con
 bool SettingsFile::WriteByteToFile(const QString& name, int record, std::uint8_t value) const {
     if (!validRecord(record)) return false;
     folder_.ensureExists();
-    const QString path = folder_.file(name);
-    if (IsSpecialFile(path)) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-    if (record > f.size() && !f.resize(record)) return false;  // zero-fills the gap
-    if (!f.seek(record)) return false;
-    return f.putChar(static_cast<char>(value)) && f.flush();
+    return WriteIntoFile(folder_.file(name), {{record, QByteArray(1, static_cast<char>(value))}},
+                         nullptr);
 }
 
 }  // namespace kp

@@ -40,7 +40,8 @@ public:
 
     // The byte at offset record; a missing file is created empty; past the end reads 0.
     std::uint8_t ReadByteFromFile(const QString& name, int record) const;
-    // Writes the byte at offset record, extending the file with zeros; false on a failure.
+    // Writes the byte at offset record, extending the file with zeros; false on a failure,
+    // which leaves the file as it was.
     bool WriteByteToFile(const QString& name, int record, std::uint8_t value) const;
 
     // The same on "System.QSV".

@@ -15,8 +15,8 @@ struct UiLanguage;
 // What the EQ flat needs from the pages and the edit road, per band b of section 0 (microphone)
 // or 1 (music).
 struct FlattenPeqHooks {
-    // The band's frequency and Q boxes take their last committed (saved) texts back; returns the
-    // texts the boxes then show.
+    // The band's frequency and Q boxes take their saved texts back; returns the texts the boxes
+    // then show.
     struct BandTexts {
         QString freq, q;
     };

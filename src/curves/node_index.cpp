@@ -19,8 +19,7 @@ void addInputBands(std::vector<NodeRow>& rows) {
         rows.push_back({b, EqGraphMic, NodeRole::MicBand, -1, b, b, kInputHandleWidth,
                         kInputHandleDrop, {Ctl::MicEQNum_Label, b}, 0, {Ctl::TxtPEQMIC, 3 * b},
                         {Ctl::TxtPEQMIC, 3 * b + 1}, {Ctl::TxtPEQMIC, 3 * b + 2},
-                        {Ctl::ImgMicrophone, 77 + 3 * b}, {Ctl::ImgMicrophone, 78 + 3 * b},
-                        {Ctl::ImgMicrophone, 79 + 3 * b}, 82});
+                        {Ctl::ImgMicrophone, 79 + 3 * b}});
     }
     // The music graph's nodes 11..20 and handles 28..37 find their band and boxes by index.
     for (int node = 11; node < 11 + kInputBands; ++node) {
@@ -30,8 +29,7 @@ void addInputBands(std::vector<NodeRow>& rows) {
         rows.push_back({node, EqGraphMusic, NodeRole::MusicBand, -1, b, handle,
                         kInputHandleWidth, kInputHandleDrop, {Ctl::MusEQNum_Label, node}, 1,
                         {Ctl::TxtPEQMus, gainBox - 2}, {Ctl::TxtPEQMus, gainBox - 1},
-                        {Ctl::TxtPEQMus, gainBox}, {Ctl::ImgMusic, gainBox - 2},
-                        {Ctl::ImgMusic, gainBox - 1}, {Ctl::ImgMusic, gainBox}, 204});
+                        {Ctl::TxtPEQMus, gainBox}, {Ctl::ImgMusic, gainBox}});
     }
 }
 
@@ -40,7 +38,6 @@ void addOutputFilters(std::vector<NodeRow>& rows) {
         const int graph = GraphOfOutputChannel(c);
         for (int k = 0; k < 5; ++k) {
             const int box = OutputControls::FilterBox(c, k, 0);
-            const int fader = OutputControls::FilterThumb(c, k, 0);
             rows.push_back({OutputControls::FilterNode(c, k),
                             graph,
                             NodeRole::OutputFilter,
@@ -54,10 +51,7 @@ void addOutputFilters(std::vector<NodeRow>& rows) {
                             {Ctl::TxtOutput, box},
                             {Ctl::TxtOutput, box + 1},
                             {Ctl::TxtOutput, box + 2},
-                            {Ctl::Image6, fader},
-                            {Ctl::Image6, fader + 1},
-                            {Ctl::Image6, fader + 2},
-                            24});
+                            {Ctl::Image6, OutputControls::FilterGainThumb(c, k)}});
         }
     }
 }
@@ -65,7 +59,7 @@ void addOutputFilters(std::vector<NodeRow>& rows) {
 void addCrossovers(std::vector<NodeRow>& rows) {
     auto corner = [&](int node, int graph, int channel, int kind, ControlRef box) {
         rows.push_back({node, graph, NodeRole::Crossover, channel, kind, -1, 0, 0, {}, -1, box,
-                        {}, {}, {}, {}, {}, -1});
+                        {}, {}, {}});
     };
     corner(10, EqGraphMic, -1, CrossoverHighPass, {Ctl::TxtPEQMIC, 30});
     corner(64, EqGraphMic, -1, CrossoverLowPass, {Ctl::TxtPEQMIC, 41});

@@ -29,8 +29,7 @@ struct NodeRow {
     ControlRef numberLabel;
     int valueLabel;     // LblPEQ; -1 for the crossover corners
     ControlRef freqBox, qBox, gainBox;
-    ControlRef freqFader, qFader, gainFader;
-    int qTrack;         // Line6 of the Q fader, -1 where none
+    ControlRef gainFader;
 };
 
 // Every node with a role: the microphone and music bands, the output Filter-1..5 and the

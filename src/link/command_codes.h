@@ -75,6 +75,16 @@ inline constexpr std::uint8_t kCompressorFirstFrame = 0, kCompressorSecondFrame 
 inline constexpr std::uint8_t kPeqBlockEcho = 0, kPeqBlockReverb = 1;
 // CmdEffectParam byte 3.
 inline constexpr std::uint8_t kEffectEcho = 0, kEffectReverb = 1;
+// CmdEffectParam byte 4: the parameter p, which the image keeps at ImageMap::kEchoParam0 + p or
+// kReverbParam0 + p.
+namespace EffectParams {
+inline constexpr std::uint8_t kEchoDelay = 0, kEchoRepeat = 1, kEchoHighpass = 12;
+inline constexpr std::uint8_t kEchoLowpass = 13;
+inline constexpr std::uint8_t kReverbDecay = 0, kReverbPreDelay = 1, kReverbDensity = 2;
+inline constexpr std::uint8_t kReverbInLowpass = 3, kReverbLoLoop = 4, kReverbHiDump = 5;
+inline constexpr std::uint8_t kReverbLoDump = 6, kReverbEarlyRef = 7;
+inline constexpr std::uint8_t kIn = 21, kOut = 22, kOutMute = 23;  // of either effect
+}  // namespace EffectParams
 
 // CmdMusicSetting byte 3.
 namespace MusicSetting {
@@ -85,7 +95,7 @@ inline constexpr std::uint8_t kPinkNoise = 0x10, kPinkNoiseLevel = 0x11;
 // CmdMicSetting byte 3.
 namespace MicSetting {
 inline constexpr std::uint8_t kFeedback = 0, kExciter = 1;
-inline constexpr std::uint8_t kVolume1 = 2, kVolume2 = 3, kVolume3 = 4;  // MIC-1..MIC-3
+inline constexpr std::uint8_t kVolume1 = 2, kVolume3 = 4;  // MIC-1..MIC-3 are 2, 3, 4
 inline constexpr std::uint8_t kLoBoost = 5;
 }  // namespace MicSetting
 
@@ -94,12 +104,6 @@ namespace KeyShiftSetting {
 inline constexpr std::uint8_t kKey = 0, kAutoClear = 1, kSilenceTime = 2, kSilenceThreshold = 3;
 inline constexpr std::uint8_t kQuery = 0xFF;
 }  // namespace KeyShiftSetting
-
-// CmdPresetStore byte 3: 0..7 a preset-name chunk, or store the current settings as preset b9.
-inline constexpr std::uint8_t kPresetStoreCurrent = 0xFF;
-
-// CmdLock byte 3.
-inline constexpr std::uint8_t kLockPassword = 0, kLockState = 1;
 
 // Sub-selectors (frame byte 3) of CmdReadBlock.
 inline constexpr std::uint8_t kReadLogo = 0x00;         // 48-byte answer

@@ -10,13 +10,8 @@ namespace kp {
 namespace ImageMap {
 inline constexpr int kSize = 768;
 
-inline constexpr int kMicStart = 0;
-inline constexpr int kEffectsStart = 96;
-inline constexpr int kMusicStart = 192;
 inline constexpr int kOutputsStart = 304;
 inline constexpr int kOutputBlockSize = 64;
-inline constexpr int kAuxStart = 688;
-inline constexpr int kGlobalStart = 720;
 
 // Microphone
 inline constexpr int kMic1Volume = 0, kMic2Volume = 1, kMic3Volume = 19;

@@ -18,9 +18,9 @@ inline constexpr int kDynBypass = 0, kDynThreshold = 1, kDynAttack = 2, kDynRele
 // exciter: the second threshold and enhance level are the image's later byte of each pair
 inline constexpr int kExBypass = 0, kExThreshold2 = 1, kExThreshold1 = 2, kExSplit = 3;
 inline constexpr int kExEnhance1 = 4, kExEnhance2 = 5;
-// compressor; kCompSpare is never written and always goes out as 0
+// compressor; its slot 6 is never written and always goes out as 0
 inline constexpr int kCompBypass = 0, kCompThreshold = 1, kCompRatio = 2, kCompAttack = 3;
-inline constexpr int kCompRelease = 4, kCompKnee = 5, kCompSpare = 6;
+inline constexpr int kCompRelease = 4, kCompKnee = 5;
 // feedback suppressor
 inline constexpr int kFbBypass = 0, kFbType = 1, kFbIntensity = 2;
 // delay

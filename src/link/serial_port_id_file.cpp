@@ -1,9 +1,9 @@
 #include "link/serial_port_id_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/file_kind.h"
+#include "platform/file_write.h"
 
 namespace kp {
 
@@ -19,14 +19,7 @@ bool WriteSerialPortId(const QString& path, int handle) {
     record[0] = static_cast<char>(text.size() & 0xFF);
     record[1] = static_cast<char>((text.size() >> 8) & 0xFF);
     record.replace(kLengthSize, text.size(), text);
-    if (IsSpecialFile(path)) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(record) != record.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, record, nullptr);
 }
 
 QString ReadSerialPortId(const QString& path) {

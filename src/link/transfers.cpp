@@ -1,7 +1,6 @@
 #include "link/transfers.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "link/param_image.h"
 #include "link/reply_reader.h"
 #include "platform/file_kind.h"
+#include "platform/file_write.h"
 #include "base/chinese_captions.h"
 #include "base/settings_file.h"
 
@@ -130,15 +130,14 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     }
 
     folder_.ensureExists();
-    QSaveFile file(folder_.file(fileName));
-    const bool written = !IsSpecialFile(file.fileName()) && file.open(QIODevice::WriteOnly) && file.write(all) == all.size() &&
-                         file.commit();
+    QString why;
+    const bool written = WriteWholeFile(folder_.file(fileName), all, &why);
     hooks_.closeNotice();
     hooks_.enableMainWindow();
     if (!written) {
-        link_.dialogs().tell(text(QStringLiteral("Could not write \"%1\": %2"))
-                                 .arg(fileName, file.errorString()),
-                             DialogIcon::Warning);
+        link_.dialogs().tell(
+            text(QStringLiteral("Could not write \"%1\": %2")).arg(fileName, text(why)),
+            DialogIcon::Warning);
         return false;
     }
     link_.dialogs().tell(text(QStringLiteral("Read all data from Device, Ok!")),
@@ -146,7 +145,7 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     return true;
 }
 
-bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
+bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName, const PresetCheck& check) {
     if (!canStart()) return false;
     QFile file(folder_.file(fileName));
     QByteArray data;
@@ -159,8 +158,20 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
             DialogIcon::Warning);
         return false;
     }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    for (int p = 0; check && p < kPresetCount; ++p) {
+        const auto foreign = check({bytes + kImageSize * p, kImageSize});
+        if (!foreign) continue;
+        link_.dialogs().tell(text(QStringLiteral("Preset %1 of \"%2\" holds a value the device "
+                                                 "cannot take at byte %3; nothing was sent to "
+                                                 "the device."))
+                                 .arg(QString::number(p + 1), fileName, QString::number(*foreign)),
+                             DialogIcon::Warning);
+        return false;
+    }
     DeviceLink::BusyGuard guard(link_);
     data.resize(kAllDataSize, '\0');
+    bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
 
     // The text follows the bytes read; only its changes are shown.
     QString preparing;
@@ -169,7 +180,6 @@ bool ImageTransfers::RebuildDeviceFromFile(const QString& fileName) {
         if (shown != preparing) hooks_.notice(preparing = shown);
     }
 
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
     const auto endEarly = [this] {
         hooks_.closeNotice();
         hooks_.enableMainWindow();

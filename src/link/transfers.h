@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "link/transfer_hooks.h"
 
@@ -36,9 +38,13 @@ public:
     // "BackUp": all 20 presets into fileName in the presets folder, written whole. True when the
     // file was written.
     bool ReadAllPresetsToFile(const QString& fileName);
-    // "ReBuild": all 20 presets from fileName in the presets folder. A missing or short file
-    // sends nothing. True when the device confirmed everything.
-    bool RebuildDeviceFromFile(const QString& fileName);
+    // The first address of a preset's 768 bytes, as the device sent them, that holds a value
+    // the device cannot take; none when all fit.
+    using PresetCheck = std::function<std::optional<int>(std::span<const std::uint8_t>)>;
+    // "ReBuild": all 20 presets from fileName in the presets folder. A missing or short file,
+    // or one with a preset that fails the check, sends nothing. True when the device confirmed
+    // everything.
+    bool RebuildDeviceFromFile(const QString& fileName, const PresetCheck& check = {});
 
 private:
     bool canStart() const;

@@ -67,13 +67,13 @@ void OutputCopy::copyMute(int s, int d) {
         return;
     }
     // Mute All holds: the channel shows it like every other channel (its toggle un-mutes on a
-    // click), the image keeps the setting for the release of Mute All to send, and only a mute
-    // may go out before that.
+    // click). The device takes the setting with the image, as a lamp click under Mute All sends
+    // its own, so a STORE on the device keeps what the editor holds; Mute All keeps it silent.
     const ParamId mute = road_.table().Out(d, OutKind::Mute);
     road_.state().ChannelActive.at(static_cast<std::size_t>(d)) = false;
     road_.present(mute, 1, Origin::Copy);
     road_.store(mute, byte);
-    if (byte == 1) road_.send(mute, byte);
+    road_.send(mute, byte);
 }
 
 CopyResult OutputCopy::CopyOutputChannel(int s, int d) {

@@ -6,8 +6,8 @@ namespace kp {
 
 struct MainControls;
 
-// The texts of the main window's value boxes, for the saved-text snapshots; "" for a control
-// that is no value box or does not exist.
+// The texts of the main window's value boxes, for the saved texts: "" for a control that is no
+// value box or does not exist (yet), and writing to such a control does nothing.
 class ControlBoxTexts final : public BoxTexts {
 public:
     explicit ControlBoxTexts(const MainControls& controls) : controls_(controls) {}

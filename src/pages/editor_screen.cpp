@@ -80,7 +80,7 @@ EditorScreen::EditorScreen(ScreenWindow window, EditorCore& core, ScreenServices
     stripMutes_ = std::make_unique<StripMutes>(w_.window, rows, w_.muteTimer);
     // The road's views, in the order every edit runs them: KeyShift's frame and the controls'
     // texts and thumbs first, then what is read from them (the output boxes' and every box's
-    // committed texts), then the graphs, switches, nodes and the strip's mutes.
+    // saved texts), then the graphs, switches, nodes and the strip's mutes.
     for (EditView* view : std::initializer_list<EditView*>{
              &keyShiftSettings_->view(), screenView_.get(), outputsPage_.get(),
              curveView_.get(), switchView_.get(), nodeView_.get(), &editingInput_->savedTextView(),
@@ -138,7 +138,7 @@ void EditorScreen::wireKeyShift() {
                      [this] { keyShiftPoll_->TimerKey_Timer(); });
 }
 
-// Each band's frequency and Q boxes take their committed texts back and its gain goes to 0 dB
+// Each band's frequency and Q boxes take their saved texts back and its gain goes to 0 dB
 // over the road, which shows, stores and sends it whatever the band's switch shows.
 void EditorScreen::wireEqFlat() {
     FlattenPeqHooks hooks;

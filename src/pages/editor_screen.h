@@ -79,7 +79,6 @@ public:
     EditorScreen& operator=(const EditorScreen&) = delete;
 
     ScreenView& screenView() { return *screenView_; }
-    SwitchClicks& switchClicks() { return *switchClicks_; }
     EditingInput& editingInput() { return *editingInput_; }
     ValueBoxServices& valueBoxServices() { return *boxServices_; }
     NodeEditor& nodeEditor() { return *nodeEditor_; }
@@ -87,7 +86,6 @@ public:
     KeyShiftFrame& keyShiftFrame() { return *keyShiftFrame_; }
     KeyShiftSettings& keyShiftSettings() { return *keyShiftSettings_; }
     KeyShiftPoll& keyShiftPoll() { return *keyShiftPoll_; }
-    EqFlat& eqFlat() { return *eqFlat_; }
     SectionPresetFrames& sectionFrames() { return *sectionFrames_; }
 
 private:

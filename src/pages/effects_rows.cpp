@@ -223,7 +223,7 @@ void snapToSteps(ControlArray<SliderThumb>& thumbs) {
     }
 }
 
-// A click on a pre-EQ block switch puts its bands' committed texts back (the click handler), so
+// A click on a pre-EQ block switch puts its bands' saved texts back (the click handler), so
 // their gain thumbs lose the pressed look of a typed entry.
 void releaseGainThumbsOnBlockClick(MainControls& c) {
     for (const Effect& e : kEffects) {

@@ -12,11 +12,11 @@
 #include "curves/node_geometry.h"
 #include "curves/response.h"
 #include "link/register_cache.h"
+#include "pages/control_box_texts.h"
 #include "pages/graph_nodes.h"
 #include "pages/main_controls.h"
 #include "pages/node_highlights.h"
 #include "pages/slope_labels.h"
-#include "pages/window_box_texts.h"
 #include "sliders/slider_thumb.h"
 #include "params/codec.h"
 #include "params/control_map.h"
@@ -199,7 +199,7 @@ void NodeEditor::press(const NodeRow& row, bool left) {
 }
 
 void NodeEditor::restoreBandTexts(const NodeRow& row) {
-    WindowBoxTexts boxes(w_);
+    ControlBoxTexts boxes(w_);
     if (row.role == NodeRole::MicBand) return saved_.RestoreMicPeqBandTexts(boxes, row.freqBox.index);
     if (row.role == NodeRole::MusicBand)
         return saved_.RestoreMusicPeqBandTexts(boxes, row.freqBox.index);
@@ -216,7 +216,7 @@ void NodeEditor::restoreBandTexts(const NodeRow& row) {
 }
 
 void NodeEditor::restoreCornerText(const NodeRow& row) {
-    WindowBoxTexts boxes(w_);
+    ControlBoxTexts boxes(w_);
     const Ctl array = row.freqBox.array;
     if (row.channel < 0) {
         if (const QString* saved = saved_.slotOf(array, row.freqBox.index))

@@ -1,14 +1,12 @@
 #include "pages/node_view.h"
 
-#include <QLineEdit>
-
 #include "base/lookup_tables.h"
 #include "curves/curve_set.h"
 #include "curves/node_geometry.h"
 #include "curves/response.h"
+#include "pages/control_box_texts.h"
 #include "pages/graph_nodes.h"
 #include "pages/main_controls.h"
-#include "pages/window_box_texts.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
 #include "params/saved_texts.h"
@@ -135,10 +133,10 @@ void NodeView::placeQ(const NodeRow& row, int code) {
     controls_.QHandleOffsets.write(row.handle, node->left(), lefts);
 }
 
-// What a node drag wrote into a box is that box's last committed text.
+// What a node drag wrote into a box is that box's saved text.
 void NodeView::saveTexts(ParamId id) {
     const Param& p = road_.table()[id];
-    WindowBoxTexts boxes(controls_);
+    ControlBoxTexts boxes(controls_);
     for (const auto& [key, binding] : map_.controlsOf(id)) {
         if (binding.role != Role::Value) continue;
         if (key.array == kOutputBoxes) {
@@ -150,8 +148,7 @@ void NodeView::saveTexts(ParamId id) {
             default: break;
             }
         } else if (QString* slot = saved_.slotOf(key.array, key.index)) {
-            if (const auto* box = qobject_cast<QLineEdit*>(controls_.control(key.array, key.index)))
-                *slot = box->text();
+            *slot = boxes.boxText(key.array, key.index);
         }
     }
 }

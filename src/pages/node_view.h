@@ -17,8 +17,7 @@ struct SavedTexts;
 // node's place (a logarithmic axis), its Q the handle pair beside it; a crossover frequency
 // sets its corner's place. Handles and band numbers follow their node. The node under the
 // pointer follows the drag, not the code, and the same node of a linked channel goes where the
-// dragged one stands. A node drag's texts become the boxes' last committed
-// texts.
+// dragged one stands. A node drag's texts become the boxes' saved texts.
 class NodeView final : public EditView {
 public:
     NodeView(MainControls& controls, const ControlMap& map, const EditRoad& road,

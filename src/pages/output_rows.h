@@ -54,8 +54,8 @@ public:
     // codes they stand for. Stores and sends nothing.
     void NormalizePeqBandTexts(int freqBox);
 
-    // After the screen view: the texts the output boxes now show become their last committed
-    // texts, which LostFocus and the switch and option clicks put back.
+    // After the screen view: the texts the output boxes now show become their saved texts,
+    // which LostFocus and the switch and option clicks put back.
     void showParam(ParamId id, int code, Origin origin) override;
     void redrawGraph(ParamId, int, Origin) override {}
 

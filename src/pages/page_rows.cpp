@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "pages/committed_texts.h"
 #include "pages/main_controls.h"
+#include "pages/saved_text_restore.h"
 #include "pages/switch_clicks.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
@@ -96,9 +96,9 @@ void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
     };
     // Grabbing the thumb of a band, filter or corner drops what was typed into its boxes without
     // Enter; the grabbed thumb stays pressed.
-    if (!s.texts || CommittedTextRows(road.table(), p).empty()) return;
-    thumb.onPress = [texts = CommittedTexts(s.controls, s.map, road.table(),
-                                            road.state().savedTexts, *s.texts),
+    if (!s.texts || SavedTextRows(road.table(), p).empty()) return;
+    thumb.onPress = [texts = SavedTextRestore(s.controls, s.map, road.table(),
+                                              road.state().savedTexts, *s.texts),
                      id] { texts.putBack(id, TypedThumbs::Keep); };
 }
 

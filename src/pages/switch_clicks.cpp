@@ -1,7 +1,7 @@
 #include "pages/switch_clicks.h"
 
-#include "pages/committed_texts.h"
 #include "pages/main_controls.h"
+#include "pages/saved_text_restore.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
@@ -16,7 +16,7 @@ SwitchClicks::SwitchClicks(MainControls& controls, const ControlMap& map, EditRo
 
 // The typed entry ends with the click: the boxes' thumbs lose their pressed look.
 void SwitchClicks::restoreTexts(ParamId switchParam) {
-    CommittedTexts(controls_, map_, road_.table(), state_.savedTexts, boxes_)
+    SavedTextRestore(controls_, map_, road_.table(), state_.savedTexts, boxes_)
         .putBack(switchParam, TypedThumbs::Release);
 }
 

@@ -14,7 +14,7 @@ struct EditorState;
 struct MainControls;
 
 // The click handlers of every block switch, ON/OFF switch and selector option. A click puts
-// the block's or band's last committed texts back, toggles the switch (or keeps its picture
+// the block's or band's saved texts back, toggles the switch (or keeps its picture
 // once, for the output copy), and sends the byte the picture stands for through the edit road,
 // which redraws, stores, sends and links. The same handlers are the setters of the refresh and
 // the copy.

@@ -34,7 +34,7 @@ struct EditorState {
     // all clears all five.
     std::array<bool, 5> ChannelActive{true, true, true, true, true};
 
-    // The last committed texts of the typed-entry boxes.
+    // The saved texts of the typed-entry boxes.
     SavedTexts savedTexts;
 
     // Channel 1..5; false for any other.

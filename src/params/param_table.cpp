@@ -219,27 +219,28 @@ void ParamTable::addEffects() {
         int p, max;
         Codec codec;
     };
+    namespace E = EffectParams;
     const std::array<EffectParam, 7> echo{{
-        {"delay", 0, 68, Codec::EchoDelay},
-        {"repeat", 1, 100, Codec::Level},
-        {"Highpass", 12, 120, Codec::Freq},
-        {"Lowpass", 13, 120, Codec::Freq},
-        {"IN", 21, 100, Codec::Level},
-        {"OUT", 22, 100, Codec::Level},
-        {"OUT mute", 23, 1, Codec::Switch},
+        {"delay", E::kEchoDelay, 68, Codec::EchoDelay},
+        {"repeat", E::kEchoRepeat, 100, Codec::Level},
+        {"Highpass", E::kEchoHighpass, 120, Codec::Freq},
+        {"Lowpass", E::kEchoLowpass, 120, Codec::Freq},
+        {"IN", E::kIn, 100, Codec::Level},
+        {"OUT", E::kOut, 100, Codec::Level},
+        {"OUT mute", E::kOutMute, 1, Codec::Switch},
     }};
     const std::array<EffectParam, 11> reverb{{
-        {"Decay Time", 0, 100, Codec::Percent},
-        {"Pre-DelayTime", 1, 200, Codec::Millis},
-        {"Density", 2, 100, Codec::Percent},
-        {"IN Lowpass.", 3, 120, Codec::Freq},
-        {"Lo-Loop Freq.", 4, 120, Codec::Freq},
-        {"Hi-Dump Freq.", 5, 120, Codec::Freq},
-        {"Lo-Dump Freq.", 6, 120, Codec::Freq},
-        {"EarlyRef", 7, 100, Codec::Percent},
-        {"IN", 21, 100, Codec::Level},
-        {"OUT", 22, 100, Codec::Level},
-        {"OUT mute", 23, 1, Codec::Switch},
+        {"Decay Time", E::kReverbDecay, 100, Codec::Percent},
+        {"Pre-DelayTime", E::kReverbPreDelay, 200, Codec::Millis},
+        {"Density", E::kReverbDensity, 100, Codec::Percent},
+        {"IN Lowpass.", E::kReverbInLowpass, 120, Codec::Freq},
+        {"Lo-Loop Freq.", E::kReverbLoLoop, 120, Codec::Freq},
+        {"Hi-Dump Freq.", E::kReverbHiDump, 120, Codec::Freq},
+        {"Lo-Dump Freq.", E::kReverbLoDump, 120, Codec::Freq},
+        {"EarlyRef", E::kReverbEarlyRef, 100, Codec::Percent},
+        {"IN", E::kIn, 100, Codec::Level},
+        {"OUT", E::kOut, 100, Codec::Level},
+        {"OUT mute", E::kOutMute, 1, Codec::Switch},
     }};
     for (const auto& e : echo)
         add(withUnit(sentBy(row(std::string("echo ") + e.name, kEchoParam0 + e.p, e.max, e.codec,

@@ -1,18 +1,36 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "link/param_image.h"
 
 namespace kp {
 
 class ParamTable;
 
-// Whether bytes read from a file could be an image this editor made: the first one, placed at
-// the image addresses from `first` on, that lies above its parameter's range; none when all fit.
-// Bytes no parameter uses are not checked, nor codes below a range (a slope code 0 is what
-// never-written data holds).
-std::optional<int> FirstByteAboveRange(const ParamTable& table, int first,
-                                       std::span<const std::uint8_t> bytes);
+// The values each byte of the image can hold, by address, so that bytes read from a file reach
+// the device only when they could be an image of this editor or of the device. A byte a row
+// stores holds the codes its row names (a selector's options, else its range); a band record's
+// type byte no row edits holds 0; the byte before a start gain holds what the start gain does.
+// Bytes the device's map leaves unused hold anything.
+class ImageValues {
+public:
+    explicit ImageValues(const ParamTable& table);
+
+    // Whether the byte at address has a meaning that limits its values.
+    bool checked(int address) const { return !values_.at(address).all(); }
+    bool holds(int address, std::uint8_t value) const { return values_.at(address).test(value); }
+
+    // The first byte, placed at the image addresses from `first` on, that holds a value its
+    // address cannot; none when all fit.
+    std::optional<int> firstForeign(int first, std::span<const std::uint8_t> bytes) const;
+
+private:
+    std::array<std::bitset<256>, ImageMap::kSize> values_;
+};
 
 }  // namespace kp

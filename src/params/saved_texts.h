@@ -29,7 +29,7 @@ OutputTextPlace OutputTextSlot(int box);
 // -1 for any other box.
 int OutputHpLpTextSlot(int box);
 
-// The last committed text of every typed-entry box; "" means nothing is saved for that box.
+// The saved text of every typed-entry box (the last value it showed); "" means nothing is saved for that box.
 // Leaving a box or switching its band on or off puts a non-empty entry back.
 struct SavedTexts {
     std::array<QString, 12> SavedMicFreqTexts;  // bands 0..9, 10 high-pass, 11 low-pass

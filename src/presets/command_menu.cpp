@@ -2,11 +2,14 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "base/settings_file.h"
+#include "base/wired_hooks.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
+#include "link/reply_reader.h"
 #include "link/senders.h"
 #include "link/transfers.h"
 #include "params/range_check.h"
@@ -19,17 +22,33 @@ namespace kp {
 
 namespace {
 
-void call(const std::function<void()>& f) {
-    if (f) f();
+// A backup keeps the bytes as the device sent them, 0xFF where its memory was never written:
+// those read as 0, as every device read does; every other byte must fit its address.
+ImageTransfers::PresetCheck BackupCheck(const ParamTable& table) {
+    return [values = std::make_shared<ImageValues>(table)](std::span<const std::uint8_t> preset) {
+        std::vector<std::uint8_t> bytes(preset.begin(), preset.end());
+        ZeroFF(bytes);
+        return values->firstForeign(0, bytes);
+    };
 }
 
 }  // namespace
 
-CommandMenu::OutputLinkPause::OutputLinkPause(const Hooks& hooks) : hooks_(hooks) {
-    call(hooks_.DisableOutputLinks);
+void CommandMenu::Hooks::requireWired() const {
+    RequireWired("command menu", sizeof(*this),
+                 {KP_HOOK(applySkin), KP_HOOK(openOptions), KP_HOOK(openPresetDialog),
+                  KP_HOOK(sectionPreset), KP_HOOK(presetDialogReady), KP_HOOK(mainWindowEnabled),
+                  KP_HOOK(busyPointer), KP_HOOK(showWait), KP_HOOK(closeWait),
+                  KP_HOOK(DisableOutputLinks), KP_HOOK(EnableOutputLinks),
+                  KP_HOOK(RefreshScreenFromImage), KP_HOOK(ApplyKeyShiftFromImage),
+                  KP_HOOK(SyncKeyShiftFromDevice)});
 }
 
-CommandMenu::OutputLinkPause::~OutputLinkPause() { call(hooks_.EnableOutputLinks); }
+CommandMenu::OutputLinkPause::OutputLinkPause(const Hooks& hooks) : hooks_(hooks) {
+    hooks_.DisableOutputLinks();
+}
+
+CommandMenu::OutputLinkPause::~OutputLinkPause() { hooks_.EnableOutputLinks(); }
 
 // A file load from the moment the main window goes off: whatever way it ends, the window comes
 // back, the wait notice and the busy pointer go, and the output links are restored (last).
@@ -39,7 +58,7 @@ public:
     ~FileLoad() {
         setBusy(false);
         menu_.enableMainWindow(true);
-        call(menu_.hooks.closeWait);
+        menu_.hooks.closeWait();
     }
     FileLoad(const FileLoad&) = delete;
     FileLoad& operator=(const FileLoad&) = delete;
@@ -48,6 +67,9 @@ public:
         if (on != busy_) menu_.busyPointer(on);
         busy_ = on;
     }
+
+    // Said with the load's last message: the disk copy was not written.
+    QString diskNote;
 
 private:
     CommandMenu& menu_;
@@ -84,15 +106,15 @@ void CommandMenu::ImgMenu_Click(int index) {
 }
 
 void CommandMenu::applySkin(int index) {
-    if (hooks.applySkin) hooks.applySkin(index);
+    hooks.applySkin(index);
 }
 
-void CommandMenu::openOptions(int) { call(hooks.openOptions); }
+void CommandMenu::openOptions(int) { hooks.openOptions(); }
 
-void CommandMenu::openPresetDialog(int) { call(hooks.openPresetDialog); }
+void CommandMenu::openPresetDialog(int) { hooks.openPresetDialog(); }
 
 void CommandMenu::sectionPreset(int index) {
-    if (hooks.sectionPreset) hooks.sectionPreset(index);
+    hooks.sectionPreset(index);
 }
 
 // The dialog has sent the name and the store; nothing goes to the device here.
@@ -107,9 +129,9 @@ void CommandMenu::recallDevicePreset(int) {
     // A short answer has failed the link and left image and screen as they were.
     if (lastRecallTaken_) {
         busyPointer(true);
-        call(hooks.RefreshScreenFromImage);
+        hooks.RefreshScreenFromImage();
         // The device holds the preset already; it is only asked for its key.
-        call(hooks.SyncKeyShiftFromDevice);
+        hooks.SyncKeyShiftFromDevice();
         busyPointer(false);
     }
     presetDialogReady();
@@ -152,7 +174,7 @@ void CommandMenu::loadPresetFile(int) {
     }
     const std::span<const std::uint8_t> imageBytes(
         reinterpret_cast<const std::uint8_t*>(bytes->constData()), ImageMap::kSize);
-    if (FirstByteAboveRange(s_.table, 0, imageBytes)) {
+    if (ImageValues(s_.table).firstForeign(0, imageBytes)) {
         tell(PresetText(s_.language, PresetMessage::NotAPreset).arg(QFileInfo(*chosen).fileName()),
              true);
         return;
@@ -160,21 +182,23 @@ void CommandMenu::loadPresetFile(int) {
 
     enableMainWindow(false);
     FileLoad load(*this);
-    if (hooks.showWait) hooks.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    hooks.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
     s_.pump.pump();
 
     // Nothing reads the disk copy back, so a failure to write it does not stop the load.
-    PresetFile::WriteCurrentImage(s_.folder, 0, *bytes);
+    QString why;
+    const bool copied = PresetFile::WriteCurrentImage(s_.folder, {{0, *bytes}}, &why);
+    load.diskNote = DiskCopyNote(s_.language, copied, why);
     ParamImage::Bytes image;
     std::copy(imageBytes.begin(), imageBytes.end(), image.begin());
     s_.image.assign(image);
-    call(hooks.RefreshScreenFromImage);
+    hooks.RefreshScreenFromImage();
 
     if (!s_.link.LinkDown) uploadShownImage(load);
     // The image stays on screen either way.
     if (s_.link.LinkDown) {
         enableMainWindow(true);
-        tell(PresetText(s_.language, PresetMessage::DemoNoUpload));
+        tell(PresetText(s_.language, PresetMessage::DemoNoUpload) + load.diskNote);
     }
 }
 
@@ -188,15 +212,15 @@ void CommandMenu::uploadShownImage(FileLoad& load) {
         s_.senders.SendMicStartGain(s_.image.GetImageByte(ImageMap::kMicStartGain));
         s_.senders.SendMusicStartGain(s_.image.GetImageByte(ImageMap::kMusicStartGain));
         s_.senders.SendEffectStartGain(s_.image.GetImageByte(ImageMap::kEffectsStartGain));
-        call(hooks.ApplyKeyShiftFromImage);
+        hooks.ApplyKeyShiftFromImage();
     }
     load.setBusy(false);
     enableMainWindow(true);
     if (s_.link.LinkDown) return;  // reported by the link; the caller ends as in the demo state
     if (uploaded)
-        tell(PresetText(s_.language, PresetMessage::UploadOk));
+        tell(PresetText(s_.language, PresetMessage::UploadOk) + load.diskNote);
     else
-        tell(PresetText(s_.language, PresetMessage::UploadBusy), true);
+        tell(PresetText(s_.language, PresetMessage::UploadBusy) + load.diskNote, true);
 }
 
 // "BackUp" (9) and "ReBuild" (10) of all device presets through "VPXAllData.Bin".
@@ -219,7 +243,7 @@ void CommandMenu::allPresetsTransfer(int index) {
     if (index == 9)
         s_.transfers.ReadAllPresetsToFile(ImageTransfers::AllDataFileName);
     else
-        s_.transfers.RebuildDeviceFromFile(ImageTransfers::AllDataFileName);
+        s_.transfers.RebuildDeviceFromFile(ImageTransfers::AllDataFileName, BackupCheck(s_.table));
     busyPointer(false);
     enableMainWindow(true);
 }
@@ -229,13 +253,13 @@ void CommandMenu::tell(const QString& text, bool warning) const {
 }
 
 void CommandMenu::enableMainWindow(bool on) const {
-    if (hooks.mainWindowEnabled) hooks.mainWindowEnabled(on);
+    hooks.mainWindowEnabled(on);
 }
 
 void CommandMenu::busyPointer(bool on) const {
-    if (hooks.busyPointer) hooks.busyPointer(on);
+    hooks.busyPointer(on);
 }
 
-void CommandMenu::presetDialogReady() const { call(hooks.presetDialogReady); }
+void CommandMenu::presetDialogReady() const { hooks.presetDialogReady(); }
 
 }  // namespace kp

@@ -24,7 +24,7 @@ struct CommandMenuServices {
     const PresetsFolder& folder;
     const UiLanguage& language;
     EventPump& pump;
-    const ParamTable& table;  // the ranges a preset file's bytes must keep
+    const ParamTable& table;  // the values a preset file's bytes may hold
 };
 
 // The command menu of the main window (ImgMenu / LblMenu 0..19): skins, options, the end of a
@@ -33,7 +33,7 @@ struct CommandMenuServices {
 // each index whether the demo state refuses it and what it runs.
 class CommandMenu {
 public:
-    // Where the commands reach the windows and the other subsystems. Unset hooks do nothing.
+    // Where the commands reach the windows and the other subsystems; the program sets every one.
     struct Hooks {
         std::function<void(int)> applySkin;  // 0..3
         std::function<void()> openOptions;   // 4
@@ -52,6 +52,9 @@ public:
         // The four KeyShift rows shown from the image and sent again.
         std::function<void()> ApplyKeyShiftFromImage;
         std::function<void()> SyncKeyShiftFromDevice;
+
+        // Throws when one of them is not set.
+        void requireWired() const;
     };
 
     // Output links off from construction until destruction.

@@ -1,35 +1,40 @@
 #include "presets/image_order.h"
 
 #include <stdexcept>
-#include <string>
 
+#include "link/command_codes.h"
+#include "link/register_cache.h"
 #include "params/param_table.h"
 
 namespace kp {
 
 namespace {
 
-constexpr bool kRaw = true;  // the rule's byte also goes into the cache group, taken or not
+namespace CS = CacheSlot;
+namespace E = EffectParams;
 
-// Builds one order from image addresses.
+constexpr bool kRaw = true;  // the rule's byte also goes into the cache group, taken or not
+constexpr int kChannels = 5;
+
+// Builds one order from parameter rows.
 class OrderBuilder {
 public:
     OrderBuilder(const ParamTable& table, ImageOrder& order) : table_(table), order_(order) {}
 
-    OrderBuilder& value(int address) { return add(Rule::Value, address, false); }
-    OrderBuilder& values(std::initializer_list<int> addresses) {
-        for (int a : addresses) value(a);
+    OrderBuilder& value(ParamId row) { return add(Rule::Value, row, false); }
+    OrderBuilder& values(std::initializer_list<ParamId> rows) {
+        for (ParamId row : rows) value(row);
         return *this;
     }
-    OrderBuilder& switchRule(int address, bool raw = false) {
-        return add(Rule::Switch, address, raw);
+    OrderBuilder& switchRule(ParamId row, bool raw = false) {
+        return add(Rule::Switch, row, raw);
     }
-    OrderBuilder& option(int address, bool raw = false) { return add(Rule::Option, address, raw); }
-    OrderBuilder& resend(int address) { return add(Rule::Resend, address, false); }
+    OrderBuilder& option(ParamId row, bool raw = false) { return add(Rule::Option, row, raw); }
+    OrderBuilder& resend(ParamId row) { return add(Rule::Resend, row, false); }
     // The type byte that follows a band's switch byte; no control shows it.
-    OrderBuilder& bandType(int switchAddress) { return add(Rule::BandType, switchAddress, false); }
-    OrderBuilder& muteAll(int address) { return add(Rule::MuteAll, address, false); }
-    OrderBuilder& held(int address) { return add(Rule::Held, address, false); }
+    OrderBuilder& bandType(ParamId bandSwitch) { return add(Rule::BandType, bandSwitch, false); }
+    OrderBuilder& muteAll(ParamId row) { return add(Rule::MuteAll, row, false); }
+    OrderBuilder& held(ParamId row) { return add(Rule::Held, row, false); }
     OrderBuilder& clearMicPassTexts() {
         order_.push_back({Rule::ClearMicPassTexts, kNoParam, false});
         return *this;
@@ -39,11 +44,23 @@ public:
         return *this;
     }
 
+    // The rows, by the keys the table files them under.
+    const ParamTable& table() const { return table_; }
+    ParamId sent(Send send, int arg = 0, int arg2 = 0) const {
+        return table_.SentBy(send, arg, arg2);
+    }
+    ParamId group(Group group, int slot, int index = 0) const {
+        return table_.InGroup(group, index, slot);
+    }
+    ParamId out(int channel, OutKind kind, int unit = -1) const {
+        return table_.Out(channel, kind, unit);
+    }
+    ParamId mute(int section) const { return sent(Send::Mute, section); }
+
 private:
-    OrderBuilder& add(Rule rule, int address, bool raw) {
-        const auto id = table_.byImage(address);
-        if (!id) throw std::logic_error("no parameter at image byte " + std::to_string(address));
-        order_.push_back({rule, *id, raw});
+    OrderBuilder& add(Rule rule, ParamId row, bool raw) {
+        if (row == kNoParam) throw std::logic_error("an image order names a row the table lacks");
+        order_.push_back({rule, row, raw});
         return *this;
     }
 
@@ -51,60 +68,143 @@ private:
     ImageOrder& order_;
 };
 
-int outBlock(int c) { return 304 + 64 * c; }
+using BandRows = ParamId (ParamTable::*)(int band, OutKind field) const;
 
-// Microphone page: PEQ block, band switches, band values (the type byte into the group after
-// the band's three values), high-pass, low-pass, gate, exciter, compressor, gains. The refresh
-// and the apply share it.
+// The rows the microphone and the music input keep in the same shape.
+struct Input {
+    int section;
+    Group gate, exciter, compressor;
+    Send loBoost;
+    BandRows band;
+};
+constexpr Input kMic{SectionMic, Group::MicGate, Group::MicExciter, Group::MicCompressor,
+                     Send::MicLoBoost, &ParamTable::MicPeq};
+constexpr Input kMusic{SectionMusic, Group::MusicGate, Group::MusicExciter,
+                       Group::MusicCompressor, Send::MusicLoBoost, &ParamTable::MusicPeq};
+// A PEQ block's switch, its band switches, then each band's frequency, Q and gain. An input's
+// band switch bytes go into the cache group whatever they are, and each band's type byte follows
+// its values; the effects' pre-EQ band switches keep their cache byte when they take no byte.
+void peqBlock(OrderBuilder& o, ParamId block, int bands, BandRows band, bool input) {
+    auto row = [&](int b, OutKind field) { return (o.table().*band)(b, field); };
+    o.switchRule(block);
+    for (int b = 0; b < bands; ++b) o.switchRule(row(b, OutKind::FilterSwitch), input);
+    for (int b = 0; b < bands; ++b) {
+        o.values({row(b, OutKind::FilterFreq), row(b, OutKind::FilterQ),
+                  row(b, OutKind::FilterGain)});
+        if (input) o.bandType(row(b, OutKind::FilterSwitch));
+    }
+}
+
+void inputPeq(OrderBuilder& o, const Input& in) {
+    peqBlock(o, o.sent(Send::PeqActive, in.section, 0), 10, in.band, true);
+}
+
+void gate(OrderBuilder& o, const Input& in) {
+    auto g = [&](int slot) { return o.group(in.gate, slot); };
+    o.switchRule(g(CS::kDynBypass), kRaw);
+    o.values({g(CS::kDynThreshold), g(CS::kDynAttack), g(CS::kDynRelease)});
+}
+
+void exciter(OrderBuilder& o, const Input& in) {
+    auto x = [&](int slot) { return o.group(in.exciter, slot); };
+    o.switchRule(x(CS::kExBypass), kRaw);
+    o.values({x(CS::kExThreshold2), x(CS::kExThreshold1), x(CS::kExSplit), o.sent(in.loBoost),
+              x(CS::kExEnhance1), x(CS::kExEnhance2)});
+}
+
+void compressor(OrderBuilder& o, const Input& in) {
+    auto c = [&](int slot) { return o.group(in.compressor, slot); };
+    o.switchRule(c(CS::kCompBypass), kRaw);
+    o.values({c(CS::kCompThreshold), c(CS::kCompRatio), c(CS::kCompAttack), c(CS::kCompRelease),
+              c(CS::kCompKnee)});
+}
+
+// Gain, start gain and max gain of the microphone, music or effects section.
+void gains(OrderBuilder& o, int section) {
+    o.values({o.sent(Send::Level, section, kLevelGain), o.sent(Send::StartGain, section),
+              o.sent(Send::Level, section, kLevelMaxGain)});
+}
+
+void micVolumesAndFeedback(OrderBuilder& o) {
+    auto fb = [&](int slot) { return o.group(Group::Feedback, slot); };
+    o.values({o.table().MicVolume(0), o.table().MicVolume(1), o.table().MicVolume(2)});
+    o.option(fb(CS::kFbBypass), kRaw).option(fb(CS::kFbType), kRaw).value(fb(CS::kFbIntensity));
+}
+
+// Microphone page: PEQ block, band switches, band values, high-pass, low-pass, gate, exciter,
+// compressor, gains. The refresh and the apply share it.
 void microphonePage(OrderBuilder o) {
-    o.switchRule(74);
-    for (int b = 0; b < 10; ++b) o.switchRule(24 + 5 * b, kRaw);
-    for (int b = 0; b < 10; ++b)
-        o.values({26 + 5 * b, 27 + 5 * b, 28 + 5 * b}).bandType(24 + 5 * b);
+    inputPeq(o, kMic);
     o.clearMicPassTexts();
     // The high-pass and the low-pass each go out once more after their switch.
-    o.value(77).option(78, kRaw).switchRule(79, kRaw).resend(79);
-    o.value(81).option(82, kRaw).switchRule(83, kRaw).resend(83);
-    o.switchRule(4, kRaw).values({7, 5, 6});
-    o.switchRule(11, kRaw).values({16, 15, 12, 17, 13, 14});
-    o.switchRule(84, kRaw).values({88, 87, 85, 86, 89});
-    o.values({3, 721, 94});
+    for (Group pass : {Group::MicHighpass, Group::MicLowpass}) {
+        const ParamId bypass = o.group(pass, CS::kPassBypass);
+        o.value(o.group(pass, CS::kPassFreq)).option(o.group(pass, CS::kPassSlope), kRaw);
+        o.switchRule(bypass, kRaw).resend(bypass);
+    }
+    gate(o, kMic);
+    exciter(o, kMic);
+    compressor(o, kMic);
+    gains(o, SectionMic);
 }
 
 // Effects page rows 1..27: gains, echo and reverb mutes, echo, echo pre-EQ, reverb, reverb
-// pre-EQ. The pre-EQ band switches keep their cache byte when they take no byte.
+// pre-EQ.
 void effectsPage(OrderBuilder o) {
-    o.values({117, 118}).switchRule(119).values({165, 166}).switchRule(167);
-    o.values({188, 723, 190, 96, 97, 108, 109});
-    o.switchRule(135);
-    for (int b = 0; b < 3; ++b) o.switchRule(120 + 5 * b);
-    for (int b = 0; b < 3; ++b) o.values({122 + 5 * b, 123 + 5 * b, 124 + 5 * b});
-    o.values({144, 145, 146, 151, 149, 150, 147, 148});
-    o.switchRule(183);
-    for (int b = 0; b < 3; ++b) o.switchRule(168 + 5 * b);
-    for (int b = 0; b < 3; ++b) o.values({170 + 5 * b, 171 + 5 * b, 172 + 5 * b});
+    auto echo = [&](int p) { return o.sent(Send::EchoParam, p); };
+    auto reverb = [&](int p) { return o.sent(Send::ReverbParam, p); };
+    o.values({echo(E::kIn), echo(E::kOut)}).switchRule(echo(E::kOutMute));
+    o.values({reverb(E::kIn), reverb(E::kOut)}).switchRule(reverb(E::kOutMute));
+    gains(o, SectionEffect);
+    o.values({echo(E::kEchoDelay), echo(E::kEchoRepeat), echo(E::kEchoHighpass),
+              echo(E::kEchoLowpass)});
+    peqBlock(o, o.sent(Send::PeqActive, SectionEffect, kPeqBlockEcho), 3, &ParamTable::EchoPreEq,
+             false);
+    o.values({reverb(E::kReverbDecay), reverb(E::kReverbPreDelay), reverb(E::kReverbDensity),
+              reverb(E::kReverbEarlyRef), reverb(E::kReverbHiDump), reverb(E::kReverbLoDump),
+              reverb(E::kReverbInLowpass), reverb(E::kReverbLoLoop)});
+    peqBlock(o, o.sent(Send::PeqActive, SectionEffect, kPeqBlockReverb), 3,
+             &ParamTable::ReverbPreEq, false);
 }
 
 // Music page rows 3..25: PEQ block, bands, exciter, gate, compressor, gains.
 void musicPage(OrderBuilder o) {
-    o.switchRule(303);
-    for (int b = 0; b < 10; ++b) o.switchRule(216 + 5 * b, kRaw);
-    for (int b = 0; b < 10; ++b)
-        o.values({218 + 5 * b, 219 + 5 * b, 220 + 5 * b}).bandType(216 + 5 * b);
-    o.switchRule(291, kRaw).values({296, 295, 292, 297, 293, 294});
-    o.switchRule(196, kRaw).values({199, 197, 198});
-    o.switchRule(208, kRaw).values({212, 211, 209, 210, 213});
-    o.values({195, 725, 206});
+    inputPeq(o, kMusic);
+    exciter(o, kMusic);
+    gate(o, kMusic);
+    compressor(o, kMusic);
+    gains(o, SectionMusic);
+}
+
+// A channel's high-pass and low-pass: switch, frequency, slope.
+void crossovers(OrderBuilder& o, int c) {
+    o.switchRule(o.out(c, OutKind::HpSwitch), kRaw).value(o.out(c, OutKind::HpFreq));
+    o.option(o.out(c, OutKind::HpSlope), kRaw);
+    o.switchRule(o.out(c, OutKind::LpSwitch), kRaw).value(o.out(c, OutKind::LpFreq));
+    o.option(o.out(c, OutKind::LpSlope), kRaw);
+}
+
+// Only Filter-1 and Filter-3 have a type; Filter-2's type byte is read and not used.
+void filterTypes(OrderBuilder& o, int c) {
+    o.option(o.out(c, OutKind::FilterType, 0), kRaw).option(o.out(c, OutKind::FilterType, 2), kRaw);
+}
+
+// Frequency, Q and gain of a channel's five filters.
+void filterValues(OrderBuilder& o, int c) {
+    for (int f = 0; f < 5; ++f)
+        o.values({o.out(c, OutKind::FilterFreq, f), o.out(c, OutKind::FilterQ, f),
+                  o.out(c, OutKind::FilterGain, f)});
 }
 
 // The band switches of the output filters: Filter-1..3 of CH1..CH5, then Filter-4 and Filter-5
 // from CH5 down to CH1. The refresh takes them last too, so every curve ends drawn with the new
 // values.
 void outputBandSwitches(OrderBuilder o) {
-    for (int c = 0; c < 5; ++c)
-        for (int f = 0; f < 3; ++f) o.switchRule(outBlock(c) + 16 + 5 * f, kRaw);
-    for (int c = 4; c >= 0; --c)
-        o.switchRule(outBlock(c) + 31, kRaw).switchRule(outBlock(c) + 36, kRaw);
+    auto sw = [&](int c, int f) { return o.out(c, OutKind::FilterSwitch, f); };
+    for (int c = 0; c < kChannels; ++c)
+        for (int f = 0; f < 3; ++f) o.switchRule(sw(c, f), kRaw);
+    for (int c = kChannels - 1; c >= 0; --c)
+        o.switchRule(sw(c, 3), kRaw).switchRule(sw(c, 4), kRaw);
 }
 
 // One output channel as the speaker apply takes it: limiter values, polarity, limiter switch,
@@ -112,15 +212,13 @@ void outputBandSwitches(OrderBuilder o) {
 // other byte of the block (mixer, Filter-2/4/5 types, band switches, gain, delay) is left to the
 // later routines or to nothing.
 void outputChannelApply(OrderBuilder o, int c) {
-    const int b = outBlock(c);
-    o.values({b + 15, b + 13, b + 14}).option(b + 9).switchRule(b + 12, kRaw);
-    o.switchRule(b + 3, kRaw).value(b + 1).option(b + 2, kRaw);
-    o.switchRule(b + 7, kRaw).value(b + 5).option(b + 6, kRaw);
-    o.switchRule(b + 47).option(b + 17, kRaw).option(b + 27, kRaw);
-    for (int f = 0; f < 5; ++f) {
-        const int a = b + 18 + 5 * f;
-        o.values({a, a + 1, a + 2});
-    }
+    o.values({o.out(c, OutKind::LimiterThreshold), o.out(c, OutKind::LimiterAttack),
+              o.out(c, OutKind::LimiterRelease)});
+    o.option(o.out(c, OutKind::Polarity)).switchRule(o.out(c, OutKind::LimiterSwitch), kRaw);
+    crossovers(o, c);
+    o.switchRule(o.out(c, OutKind::PeqBlock));
+    filterTypes(o, c);
+    filterValues(o, c);
 }
 
 }  // namespace
@@ -130,9 +228,11 @@ ImageOrders::ImageOrders(const ParamTable& table) {
 
     {
         OrderBuilder o = build(strip);
-        o.option(192).values({0, 1, 19}).option(8, kRaw).option(9, kRaw).value(10).value(731);
-        o.muteAll(735);
-        o.switchRule(95).switchRule(191).switchRule(207);
+        o.option(o.sent(Send::MusicSource));
+        micVolumesAndFeedback(o);
+        o.value(table.MasterVolume()).muteAll(table.MuteAll());
+        o.switchRule(o.mute(SectionMic)).switchRule(o.mute(SectionEffect));
+        o.switchRule(o.mute(SectionMusic));
     }
     microphonePage(build(microphone));
     effectsPage(build(effects));
@@ -142,67 +242,67 @@ ImageOrders::ImageOrders(const ParamTable& table) {
         // Mixers are shown only by the refresh: levels of CH1..CH5 and the AUX buses, the
         // microphone polarity, the source polarities, the AUX mutes, the AUX polarities.
         OrderBuilder o = build(mixers);
-        for (int c = 0; c < 5; ++c)
-            for (int s = 0; s < 5; ++s) o.value(357 + 2 * s + 64 * c);
-        o.values({693, 695, 697, 699, 709, 711, 713, 717});
-        o.option(22);
-        for (int c = 0; c < 5; ++c)
-            for (int s = 0; s < 5; ++s) o.option(358 + 2 * s + 64 * c);
-        o.switchRule(703).switchRule(719);
-        for (int a : {694, 696, 698, 700, 710, 712, 714, 718}) o.option(a);
+        for (int c = 0; c < kChannels; ++c)
+            for (int s = 0; s < 5; ++s) o.value(o.out(c, OutKind::MixerLevel, s));
+        for (int bus = 0; bus < 2; ++bus)
+            for (int j = 0; j < 4; ++j) o.value(table.AuxLevel(bus, j));
+        o.option(o.sent(Send::Phase, SectionMic));
+        for (int c = 0; c < kChannels; ++c)
+            for (int s = 0; s < 5; ++s) o.option(o.out(c, OutKind::MixerPolarity, s));
+        o.switchRule(o.mute(SectionAux1)).switchRule(o.mute(SectionAux2));
+        for (int bus = 0; bus < 2; ++bus)
+            for (int j = 0; j < 4; ++j) o.option(table.AuxPolarity(bus, j));
     }
     {
         // Each step for every channel before the next step.
         OrderBuilder o = build(outputs);
         // The gains of CH1..CH5 and of the hidden CH6.
-        for (int c = 0; c < 6; ++c) o.value(outBlock(c) + 11);
-        for (int c = 0; c < 5; ++c) o.option(outBlock(c) + 9);
-        for (int c = 0; c < 5; ++c) o.values({outBlock(c) + 51, outBlock(c) + 52});
-        for (int c = 0; c < 5; ++c) o.switchRule(outBlock(c) + 12, kRaw);
-        for (int c = 0; c < 5; ++c) o.value(outBlock(c) + 15);
-        for (int c = 0; c < 5; ++c) o.value(outBlock(c) + 13);
-        for (int c = 0; c < 5; ++c) o.value(outBlock(c) + 14);
+        for (int c = 0; c < kChannels; ++c) o.value(o.out(c, OutKind::Gain));
+        o.value(table.Ch6Gain());
+        for (int c = 0; c < kChannels; ++c) o.option(o.out(c, OutKind::Polarity));
+        for (int c = 0; c < kChannels; ++c)
+            o.values({o.out(c, OutKind::DelayCoarse), o.out(c, OutKind::DelayFine)});
+        for (int c = 0; c < kChannels; ++c) o.switchRule(o.out(c, OutKind::LimiterSwitch), kRaw);
+        for (OutKind kind :
+             {OutKind::LimiterThreshold, OutKind::LimiterAttack, OutKind::LimiterRelease})
+            for (int c = 0; c < kChannels; ++c) o.value(o.out(c, kind));
     }
     {
         OrderBuilder o = build(outputPages);
-        for (int c = 0; c < 5; ++c) {
-            const int b = outBlock(c);
-            o.switchRule(b + 3, kRaw).value(b + 1).option(b + 2, kRaw);
-            o.switchRule(b + 7, kRaw).value(b + 5).option(b + 6, kRaw);
-        }
-        for (int c = 0; c < 5; ++c) o.switchRule(outBlock(c) + 47);
-        // Filter-2's type byte is read and not used; Filter-4 and Filter-5 have none.
-        for (int c = 0; c < 5; ++c) o.option(outBlock(c) + 17, kRaw).option(outBlock(c) + 27, kRaw);
-        for (int c = 0; c < 5; ++c)
-            for (int f = 0; f < 5; ++f) {
-                const int a = outBlock(c) + 18 + 5 * f;
-                o.values({a, a + 1, a + 2});
-            }
+        for (int c = 0; c < kChannels; ++c) crossovers(o, c);
+        for (int c = 0; c < kChannels; ++c) o.switchRule(o.out(c, OutKind::PeqBlock));
+        for (int c = 0; c < kChannels; ++c) filterTypes(o, c);
+        for (int c = 0; c < kChannels; ++c) filterValues(o, c);
         outputBandSwitches(o);
     }
 
     {
         OrderBuilder o = build(applyMic);
-        o.option(22).values({0, 1, 19}).option(8, kRaw).option(9, kRaw).value(10);
-        o.switchRule(95).append(microphone);
+        o.option(o.sent(Send::Phase, SectionMic));
+        micVolumesAndFeedback(o);
+        o.switchRule(o.mute(SectionMic)).append(microphone);
     }
-    build(applyEffects).append(effects).switchRule(191);
+    {
+        OrderBuilder o = build(applyEffects);
+        o.append(effects).switchRule(o.mute(SectionEffect));
+    }
     {
         OrderBuilder o = build(applyMusic);
-        o.option(192).switchRule(207).append(music);
+        o.option(o.sent(Send::MusicSource)).switchRule(o.mute(SectionMusic)).append(music);
     }
-    for (int c = 0; c < 5; ++c) outputChannelApply(build(applyOutputChannels), c);
+    for (int c = 0; c < kChannels; ++c) outputChannelApply(build(applyOutputChannels), c);
     {
         OrderBuilder o = build(applyOutputGainsAndPeqBypass);
-        for (int c = 0; c < 5; ++c) o.value(outBlock(c) + 11);
+        for (int c = 0; c < kChannels; ++c) o.value(o.out(c, OutKind::Gain));
         outputBandSwitches(o);
     }
     {
         // The fine step rides in the coarse step's frame: one delay frame a channel.
         OrderBuilder o = build(applyOutputDelays);
-        for (int c = 0; c < 5; ++c) o.held(outBlock(c) + 52).value(outBlock(c) + 51);
+        for (int c = 0; c < kChannels; ++c)
+            o.held(o.out(c, OutKind::DelayFine)).value(o.out(c, OutKind::DelayCoarse));
     }
-    build(applyMasterVolumeAndMute).value(731).muteAll(735);
+    build(applyMasterVolumeAndMute).value(table.MasterVolume()).muteAll(table.MuteAll());
 }
 
 }  // namespace kp

@@ -31,7 +31,7 @@ using ImageOrder = std::vector<ImageStep>;
 
 // The orders in which the whole-screen refresh and the section applies take the image, one list
 // per step of the screen. Built once from the parameter table; every list names its
-// parameters by image byte, in the order the device's editor reads them.
+// parameters by their rows, in the order the image is taken.
 struct ImageOrders {
     explicit ImageOrders(const ParamTable& table);
 

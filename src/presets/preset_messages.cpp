@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "base/chinese_captions.h"
 #include "base/ui_language.h"
+#include "presets/vpx_file.h"
 
 namespace kp {
 
@@ -14,7 +16,7 @@ struct Row {
     const char* chinese;
 };
 
-constexpr std::array<Row, 26> kRows{{
+constexpr std::array<Row, 27> kRows{{
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -58,8 +60,11 @@ constexpr std::array<Row, 26> kRows{{
     {PresetMessage::SectionSlotNotAPreset,
      "Slot %1 of \"%2\" is not a preset of this editor; nothing was recalled.",
      "“%2”的第%1个位置不是本编辑器的预设，未调用任何内容。"},
-    {PresetMessage::CurrentNotWritten, "\"%1\" could not be written; nothing was recalled.",
-     "无法写入“%1”，未调用任何内容。"},
+    {PresetMessage::SectionSlotCut,
+     "Slot %1 of \"%2\" is cut short by the end of the file; nothing was recalled.",
+     "“%2”的第%1个位置被文件结尾截断，未调用任何内容。"},
+    {PresetMessage::CurrentNotWritten, "The disk copy \"%1\" was not written: %2",
+     "磁盘副本“%1”没有写入：%2"},
 }};
 
 }  // namespace
@@ -75,6 +80,12 @@ QString RecallOkText(const UiLanguage& language, int presetNumber) {
     const QString number = QStringLiteral("%1").arg(presetNumber, 2, 10, QLatin1Char('0'));
     return (language.ChineseUi ? QStringLiteral("读取设备预设") : QStringLiteral("Read from Device, Preset")) +
            number + QStringLiteral(". Ok");
+}
+
+QString DiskCopyNote(const UiLanguage& language, bool written, const QString& why) {
+    if (written) return {};
+    const QString note = PresetText(language, PresetMessage::CurrentNotWritten);
+    return QLatin1Char('\n') + note.arg(PresetFile::CurrentImageFileName, Localized(language, why));
 }
 
 QString PresetNumberText(int presetNumber) {

@@ -29,20 +29,25 @@ enum class PresetMessage {
     // The editor's own messages; %1, %2, %3 are filled in by the caller.
     FileUnreadable,       // %1 file
     FileTooShort,         // %1 file, %2 its size, %3 the image size
-    NotAPreset,           // %1 file: a byte lies above its parameter's range
+    NotAPreset,           // %1 file: a byte holds a value its address cannot
     StoreFailed,          // %1 file, %2 why
     FolderNotMade,        // why a store failed
     ReplaceFile,          // %1 file
     UploadBusy,           // a preset file was shown, but the port was held
     SectionFileUnreadable,  // %1 file
     SectionSlotNotAPreset,  // %1 slot number 1..10, %2 file
-    CurrentNotWritten,    // %1 "Current.Bin"
+    SectionSlotCut,         // %1 slot number 1..10, %2 file: the file ends inside the slot
+    CurrentNotWritten,    // %1 "Current.Bin", %2 why
 };
 
 QString PresetText(const UiLanguage& language, PresetMessage message);
 
 // "Read from Device, Preset05. Ok" for preset 5.
 QString RecallOkText(const UiLanguage& language, int presetNumber);
+
+// What a load or recall adds to its last message when "Current.Bin" was not written (why, in
+// English, as the writer gave it): a line of its own; nothing when it was written.
+QString DiskCopyNote(const UiLanguage& language, bool written, const QString& why);
 
 // "No.05" for preset 5.
 QString PresetNumberText(int presetNumber);

@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 
+#include "base/chinese_captions.h"
 #include "base/settings_file.h"
 #include "link/code_page.h"
+#include "platform/file_write.h"
 #include "presets/preset_messages.h"
 
 namespace kp {
@@ -58,15 +59,11 @@ QString ShownName(const QByteArray& nameBytes) {
 
 std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout) {
     const QString path = pathOf(folder, layout);
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-        // A file of ten slots is 4000 bytes at most; anything longer is kept, not read.
-        bytes = file.read(layout.fileSize());
-    }
-    if (bytes.size() < layout.fileSize()) bytes.resize(layout.fileSize(), '\0');
-    return bytes;
+    if (!QFileInfo::exists(path)) return QByteArray();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // A file of ten slots is 4000 bytes at most; anything longer is kept, not read.
+    return file.read(layout.fileSize());
 }
 
 QString ReadName(const PresetsFolder& folder, const SectionLayout& layout, int offset) {
@@ -96,27 +93,23 @@ bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int o
     };
     if (offset < 0) return fail(QString::number(offset));  // no slot lies there
     if (!folder.ensureExists()) return fail(PresetText(language, PresetMessage::FolderNotMade));
-    const QString path = pathOf(folder, layout);
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        QFile old(path);
-        if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly))
-            return fail(old.errorString());
-        bytes = old.readAll();
+    std::vector<FilePatch> patches{{offset, record}};
+    // A record the file's end cuts short is damaged. Growing the file past it would complete it
+    // with zeros into a preset nobody stored, so its name goes and the slot reads empty.
+    if (const auto file = ReadAll(folder, layout)) {
+        for (int at = 0; at < offset; at += layout.slotSize)
+            if (StateOf(*file, layout, at) == SlotState::Cut)
+                patches.push_back({at, QByteArray(SectionLayout::kNameSize, '\0')});
     }
-    if (bytes.size() < offset + record.size()) bytes.resize(offset + record.size(), '\0');
-    bytes.replace(offset, record.size(), record);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    return fail(file.errorString());
+    QString why;
+    return WriteIntoFile(pathOf(folder, layout), patches, &why) || fail(Localized(language, why));
 }
 
-bool SlotStored(const QByteArray& file, int offset) {
-    if (offset < 0 || offset + SectionLayout::kNameSize > file.size()) return false;
-    for (int i = 0; i < SectionLayout::kNameSize; ++i)
-        if (file.at(offset + i) != '\0') return true;
-    return false;
+SlotState StateOf(const QByteArray& file, const SectionLayout& layout, int offset) {
+    if (offset < 0) return SlotState::Empty;
+    const QByteArray name = file.mid(offset, SectionLayout::kNameSize);
+    if (name.count('\0') == name.size()) return SlotState::Empty;
+    return file.size() < offset + layout.recordSize() ? SlotState::Cut : SlotState::Whole;
 }
 
 }  // namespace SectionPresetFile

@@ -47,8 +47,8 @@ std::optional<QByteArray> CentredName(const QString& name);
 // The name a slot shows: its sixteen bytes up to the first zero, spaces trimmed at both ends.
 QString ShownName(const QByteArray& nameBytes);
 
-// The whole file, zero-filled to at least ten slots; a missing file reads as zeros and is not
-// created. Nothing when the file exists and cannot be read.
+// The file's bytes, ten slots at most; a missing file reads as no bytes and is not created.
+// Nothing when the file exists and cannot be read.
 std::optional<QByteArray> ReadAll(const PresetsFolder& folder, const SectionLayout& layout);
 
 // The name of the slot at offset; "" for a never-stored slot, a missing or unreadable file.
@@ -63,8 +63,15 @@ QByteArray BuildRecord(const SectionLayout& layout, const QByteArray& centredNam
 bool WriteRecord(const PresetsFolder& folder, const SectionLayout& layout, int offset,
                  const QByteArray& record, const UiLanguage& language, QString* error);
 
-// Whether a slot of the file holds a stored record: its name bytes are not all zero.
-bool SlotStored(const QByteArray& file, int offset);
+// What the file holds at a slot. A store writes its record whole and the name never holds a
+// zero byte, so a slot with a name byte that is not zero and a record the file's end cuts
+// short is a damaged file, not an empty slot.
+enum class SlotState {
+    Empty,  // past the end of the file, or the name bytes the file holds are all zero
+    Cut,    // a name, but the file ends inside the record
+    Whole,
+};
+SlotState StateOf(const QByteArray& file, const SectionLayout& layout, int offset);
 
 }  // namespace SectionPresetFile
 

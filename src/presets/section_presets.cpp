@@ -20,7 +20,7 @@ namespace kp {
 
 namespace {
 
-// Runs of consecutive addresses, for in-place writes of "Current.Bin".
+// Runs of consecutive addresses, the patches of "Current.Bin".
 std::vector<std::pair<int, int>> runsOf(const std::vector<int>& sorted) {
     std::vector<std::pair<int, int>> runs;  // first, count
     for (int a : sorted) {
@@ -125,12 +125,15 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
         tell(PresetText(s_.language, PresetMessage::SectionFileUnreadable).arg(fileName), true);
         return;
     }
-    if (!SectionPresetFile::SlotStored(*file, offset)) {
+    const auto state = SectionPresetFile::StateOf(*file, layout, offset);
+    if (state == SectionPresetFile::SlotState::Empty) {
         tell(PresetText(s_.language, PresetMessage::SectionSlotEmpty));
         return;
     }
-    if (!slotFitsRanges(layout, *file, offset)) {
-        tell(PresetText(s_.language, PresetMessage::SectionSlotNotAPreset)
+    const bool cut = state == SectionPresetFile::SlotState::Cut;
+    if (cut || !slotFitsRanges(layout, *file, offset)) {
+        tell(PresetText(s_.language,
+                        cut ? PresetMessage::SectionSlotCut : PresetMessage::SectionSlotNotAPreset)
                  .arg(QString::number(chosenSlot(*kind) + 1), fileName),
              true);
         return;
@@ -144,19 +147,19 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
         return static_cast<std::uint8_t>(file->at(offset + SectionLayout::kNameSize + at));
     };
     const std::vector<int> bytes = recalledBytes(*kind);
+    std::vector<FilePatch> runs;
     for (const auto& [first, count] : runsOf(bytes)) {
         QByteArray run;
         for (int a = first; a < first + count; ++a) run.append(static_cast<char>(slotByte(a)));
-        if (!PresetFile::WriteCurrentImage(s_.folder, first, run)) {
-            tell(PresetText(s_.language, PresetMessage::CurrentNotWritten)
-                     .arg(PresetFile::CurrentImageFileName),
-                 true);
-            return;
-        }
+        runs.push_back({first, run});
     }
+    // Nothing reads the disk copy back, so a failure to write it is told at the end, not a stop.
+    QString why;
+    const bool copied = PresetFile::WriteCurrentImage(s_.folder, runs, &why);
+    const QString diskNote = DiskCopyNote(s_.language, copied, why);
     for (int a : bytes) s_.image.SetImageByte(a, slotByte(a));
 
-    if (s_.window.showWait) s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
+    s_.window.showWait(PresetText(s_.language, PresetMessage::PleaseWait));
     s_.pump.pump();
     windowEnabled(false);
     busyPointer(true);
@@ -165,18 +168,18 @@ void SectionPresets::RecallSectionPreset(int menuIndex) {
 
     if (s_.link.LinkDown) {
         windowEnabled(true);
-        tell(PresetText(s_.language, PresetMessage::DemoRefused));
+        tell(PresetText(s_.language, PresetMessage::DemoRefused) + diskNote);
         closeWait();
         busyPointer(false);
         return;
     }
     closeWait();
     busyPointer(false);
-    tell(PresetText(s_.language, PresetMessage::UploadOk));
+    tell(PresetText(s_.language, PresetMessage::UploadOk) + diskNote);
     windowEnabled(true);
 }
 
-// The slot's section bytes and start-gain pair, each against its parameter's range.
+// The slot's section bytes and start-gain pair, each against the values its address holds.
 bool SectionPresets::slotFitsRanges(const SectionLayout& layout, const QByteArray& file,
                                     int offset) const {
     const auto bytesAt = [&](int at, int count) {
@@ -185,12 +188,11 @@ bool SectionPresets::slotFitsRanges(const SectionLayout& layout, const QByteArra
             static_cast<std::size_t>(count));
     };
     const int sectionAt = SectionLayout::kNameSize;
-    const ParamTable& table = s_.refresh.table();
-    if (FirstByteAboveRange(table, layout.imageFirst, bytesAt(sectionAt, layout.imageCount)))
+    const ImageValues values(s_.refresh.table());
+    if (values.firstForeign(layout.imageFirst, bytesAt(sectionAt, layout.imageCount)))
         return false;
     return layout.startGain < 0 ||
-           !FirstByteAboveRange(table, layout.startGain,
-                                bytesAt(sectionAt + layout.imageCount, 2));
+           !values.firstForeign(layout.startGain, bytesAt(sectionAt + layout.imageCount, 2));
 }
 
 void SectionPresets::applySection(SectionKind kind) {
@@ -225,15 +227,15 @@ void SectionPresets::tell(const QString& text, bool warning) const {
 }
 
 void SectionPresets::windowEnabled(bool on) const {
-    if (s_.window.mainWindowEnabled) s_.window.mainWindowEnabled(on);
+    s_.window.mainWindowEnabled(on);
 }
 
 void SectionPresets::busyPointer(bool on) const {
-    if (s_.window.busyPointer) s_.window.busyPointer(on);
+    s_.window.busyPointer(on);
 }
 
 void SectionPresets::closeWait() const {
-    if (s_.window.closeWait) s_.window.closeWait();
+    s_.window.closeWait();
 }
 
 QString SectionPresets::nameText(int box) const {

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "base/chinese_captions.h"
 #include "base/settings_file.h"
 #include "presets/preset_messages.h"
 
@@ -46,22 +46,20 @@ std::optional<QByteArray> Read(const QString& path, const UiLanguage& language, 
 
 bool Write(const QString& path, const ParamImage::Bytes& image, const UiLanguage& language,
            QString* error) {
-    QSaveFile file(path);
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
                            static_cast<qsizetype>(image.size()));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
+    QString why;
+    if (WriteWholeFile(path, bytes, &why)) return true;
     if (error)
         *error = PresetText(language, PresetMessage::StoreFailed)
-                     .arg(QFileInfo(path).fileName(), file.errorString());
+                     .arg(QFileInfo(path).fileName(), Localized(language, why));
     return false;
 }
 
-bool WriteCurrentImage(const PresetsFolder& folder, int offset, const QByteArray& bytes) {
-    if (offset < 0 || !folder.ensureExists()) return false;
-    QFile file(folder.file(CurrentImageFileName));
-    return file.open(QIODevice::ReadWrite) && file.seek(offset) &&
-           file.write(bytes) == bytes.size();
+bool WriteCurrentImage(const PresetsFolder& folder, const std::vector<FilePatch>& patches,
+                       QString* why) {
+    folder.ensureExists();  // where it cannot be made, the write says why
+    return WriteIntoFile(folder.file(CurrentImageFileName), patches, why);
 }
 
 }  // namespace kp::PresetFile

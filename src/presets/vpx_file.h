@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "link/param_image.h"
+#include "platform/file_write.h"
 
 namespace kp {
 
@@ -37,9 +38,10 @@ std::optional<QByteArray> Read(const QString& path, const UiLanguage& language, 
 bool Write(const QString& path, const ParamImage::Bytes& image, const UiLanguage& language,
            QString* error);
 
-// Writes bytes at offset of "Current.Bin" in the folder, creating it when missing; the other
-// bytes of the file stay.
-bool WriteCurrentImage(const PresetsFolder& folder, int offset, const QByteArray& bytes);
+// Writes the patches into "Current.Bin" in the folder, creating it when missing; the other
+// bytes of the file stay. On a failure the file stays as it was and why says why, in English.
+bool WriteCurrentImage(const PresetsFolder& folder, const std::vector<FilePatch>& patches,
+                       QString* why = nullptr);
 
 }  // namespace PresetFile
 

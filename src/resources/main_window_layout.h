@@ -82,7 +82,6 @@ inline constexpr TwipsRect postTabLabel(int i) {
 }
 
 // ---- EQ graphs ----
-inline constexpr double kGraphWidth = 8640, kGraphHeight = 4110;
 inline constexpr TwipsPoint kGraphInSubPage{3240, 100};  // PicEQ 0, 3..7 in PicPost
 // The "PEQ" frames of the Microphone (Frame1 65) and Music (Frame1 63) pages, page-relative,
 // and the graph inside each.
@@ -122,8 +121,6 @@ inline constexpr std::array<CommandButton, 5> kCommandButtons{{
 inline constexpr TwipsRect kLockButton{10080, kButtonTop, kButtonWidth, kButtonHeight};  // ImgLock
 // "OPTIONS" on the System page, in the page's own coordinates.
 inline constexpr TwipsRect kOptionsButton{13080, 240, kButtonWidth, kButtonHeight};
-// Room for the current device preset box TxtGEQ(24) with its caption.
-inline constexpr TwipsRect kDeviceCurrentPresetArea{11430, 10905, 2100, 555};
 inline constexpr TwipsRect kDeviceCurrentPresetBox{11430, 11025, 2100, 330};
 
 inline constexpr TwipsRect commandButton(double left) {

@@ -33,6 +33,9 @@ EditorWindow::EditorWindow(EditorWindowServices s, MainWindowHooks hooks)
     h.SyncKeyShiftFromDevice = [this] { screen_->keyShiftSettings().SyncKeyShiftFromDevice(); };
     h.selectPresetSlots = [this] { screen_->sectionFrames().selectFirstSlots(); };
     h.SendPinkNoiseSwitch = [&senders = s.senders](int on) { senders.SendPinkNoiseSwitch(on); };
+    // Put together: every hook the window and the section presets' file loads call is set.
+    h.requireWired();
+    s.menu.requireWired();
 }
 
 void EditorWindow::holdWhilePortBusy(bool busy) {

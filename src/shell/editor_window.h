@@ -34,8 +34,8 @@ struct EditorWindowServices {
 
 // The main window with the screen built on it: the value boxes' texts, the refresh from the
 // image, the section presets, the "Output Linked" boxes and the EditorScreen, and the main
-// window's load and exit hooks that run them. The program adds its own hooks (windows, lock,
-// menu); a test builds this alone.
+// window's load and exit hooks that run them. The program hands in its own hooks (windows, lock,
+// menu), all of them: a hook left unset throws here. A test builds this alone.
 class EditorWindow {
 public:
     EditorWindow(EditorWindowServices services, MainWindowHooks hooks);

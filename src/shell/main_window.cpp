@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,12 +22,23 @@
 #include "shell/message_box.h"
 #include "shell/options_window.h"
 #include "base/settings_file.h"
+#include "base/wired_hooks.h"
 #include "shell/window_alpha.h"
 #include "shell/window_drag.h"
 
 namespace kp {
 
 namespace ML = MainWindowLayout;
+
+void MainWindowHooks::requireWired() const {
+    RequireWired("main window", sizeof(*this),
+                 {KP_HOOK(optionsWindow), KP_HOOK(hideWelcomeWindow), KP_HOOK(selectPresetSlots),
+                  KP_HOOK(skinApplied), KP_HOOK(LoadGuiFromImage),
+                  KP_HOOK(LoadOutputPagesFromImage), KP_HOOK(ReadLockStatus),
+                  KP_HOOK(ApplySystemLock), KP_HOOK(SyncKeyShiftFromDevice), KP_HOOK(saveTexts),
+                  KP_HOOK(closePresetDialog), KP_HOOK(menuCommand), KP_HOOK(openLockDialog),
+                  KP_HOOK(SendPinkNoiseSwitch), KP_HOOK(endProgram)});
+}
 
 namespace {
 const QColor kTabCaption{0, 0, 0};
@@ -38,10 +48,6 @@ const QColor kPostCaptionSelected{255, 255, 0};
 const QString kPleaseWait = QStringLiteral("Please Wait......");
 constexpr int kLoadTicks = 20;  // the refresh runs on the tick after these
 constexpr int kExitPauseMs = 10;
-
-void call(const std::function<void()>& f) {
-    if (f) f();
-}
 
 // The index of the control standing in front of its siblings, or -1.
 template <class T>
@@ -133,7 +139,7 @@ void MainWindow::Form_Load() {
     // The lookup tables were built once, before any window (see the application context).
     applySkinFromSettings();
     applyTransparencyFromSettings();
-    call(hooks_.hideWelcomeWindow);
+    hooks_.hideWelcomeWindow();
     fillEffectTypeLists();
     if (services_.language.ChineseUi) ApplyChineseMain();
     LoadGUITimer.start();
@@ -149,7 +155,7 @@ void MainWindow::Form_Load() {
     MicPresetFile = QStringLiteral("QB6Mic.Bin");
     SpeakerPresetFile = QStringLiteral("QB6Spk.Bin");
     EffectPresetFile = QStringLiteral("QB6Eff.Bin");
-    call(hooks_.selectPresetSlots);
+    hooks_.selectPresetSlots();
 }
 
 void MainWindow::applySkinFromSettings() {
@@ -161,7 +167,7 @@ void MainWindow::applyTransparencyFromSettings() {
     const int alpha =
         WindowAlphaFromTransparency(services_.settings.read(SettingsFile::WindowTransparency));
     SetWindowAlpha(this, alpha);
-    if (hooks_.optionsWindow) SetWindowAlpha(hooks_.optionsWindow(), alpha);
+    SetWindowAlpha(hooks_.optionsWindow(), alpha);
 }
 
 void MainWindow::fillEffectTypeLists() {
@@ -211,17 +217,14 @@ void MainWindow::LblPost_Click(int index) {
 }
 
 void MainWindow::ImgMenu_Click(int index) {
-    if (hooks_.menuCommand)
-        hooks_.menuCommand(index);
-    else
-        ApplySkin(index);
+    hooks_.menuCommand(index);
 }
 
 void MainWindow::ApplySkin(int index) {
     if (index < 0 || index >= PictureSet::kSkinCount) return;
     SkinIndex = index;
     update();
-    if (hooks_.skinApplied) hooks_.skinApplied(index);
+    hooks_.skinApplied(index);
     const TabLook unselected = unselectedTabLook();
     for (const auto& [k, tab] : ImgTap)
         if (tab->state() != TabLook::Bright && tab->state() != unselected)
@@ -252,18 +255,18 @@ void MainWindow::LoadGUITimer_Timer() {
         services_.link.SendsSuppressed = true;
         setEnabled(false);
         services_.pump.pump();
-        call(hooks_.LoadGuiFromImage);
-        call(hooks_.LoadOutputPagesFromImage);
+        hooks_.LoadGuiFromImage();
+        hooks_.LoadOutputPagesFromImage();
         services_.link.SendsSuppressed = false;
-        call(hooks_.ReadLockStatus);
-        call(hooks_.ApplySystemLock);
-        call(hooks_.SyncKeyShiftFromDevice);
+        hooks_.ReadLockStatus();
+        hooks_.ApplySystemLock();
+        hooks_.SyncKeyShiftFromDevice();
         setEnabled(true);
         services_.pump.pump();
-        call(hooks_.saveTexts);
+        hooks_.saveTexts();
         LoadGUITimer.stop();
         services_.messageBoxes.closeWait();
-        call(hooks_.closePresetDialog);
+        hooks_.closePresetDialog();
     }
     KeyShiftEdited = false;
     if (!services_.link.LinkDown) TimerKey.start();
@@ -312,10 +315,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (exiting_) return;
     exiting_ = true;
     runExitSequence();
-    if (hooks_.endProgram)
-        hooks_.endProgram();
-    else
-        QCoreApplication::exit(0);
+    hooks_.endProgram();
 }
 
 void MainWindow::runExitSequence() {
@@ -324,7 +324,7 @@ void MainWindow::runExitSequence() {
     // only what has come (about 1 ms) rather than a whole read time-out (12 ms), so the pink
     // noise's echo fails in half a second rather than six and a half.
     if (SerialPort* port = link.port()) port->setTimeouts(kReadWhatHasCome);
-    if (hooks_.SendPinkNoiseSwitch) hooks_.SendPinkNoiseSwitch(0);
+    hooks_.SendPinkNoiseSwitch(0);
     link.SendReleaseFrame();
     link.DelayMs(kExitPauseMs);
     // Only a port the link still holds is flushed and closed.

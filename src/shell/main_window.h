@@ -44,7 +44,8 @@ struct MainWindowServices {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
-// Entry points of the subsystems that build on the frame. Each one that is not set does nothing.
+// Entry points of the subsystems that build on the frame. The program sets every one; the main
+// window calls them without asking.
 struct MainWindowHooks {
     // --- load ---
     std::function<QWidget*()> optionsWindow;  // the options window, created hidden when missing
@@ -57,7 +58,7 @@ struct MainWindowHooks {
     std::function<void()> ReadLockStatus;
     std::function<void()> ApplySystemLock;
     std::function<void()> SyncKeyShiftFromDevice;
-    std::function<void()> saveTexts;  // the last-committed texts of every value box
+    std::function<void()> saveTexts;  // the saved texts of every value box
     std::function<void()> closePresetDialog;
     // --- commands ---
     std::function<void(int)> menuCommand;  // ImgMenu_Click, every index
@@ -65,6 +66,9 @@ struct MainWindowHooks {
     // --- exit ---
     std::function<void(int)> SendPinkNoiseSwitch;
     std::function<void()> endProgram;  // ends the program at once
+
+    // Throws when one of them is not set.
+    void requireWired() const;
 };
 
 // The main window (frmMain): a borderless 1029 x 770 frame with the six pages, their tabs, the
@@ -89,7 +93,7 @@ public:
     void ImgTap_Click(int index);
     // Output channel tabs "CH 1".."CH 6" (index 0..5).
     void LblPost_Click(int index);
-    // The command menu, run by the menuCommand hook; without one only the skins 0..3 act.
+    // The command menu, run by the menuCommand hook.
     void ImgMenu_Click(int index);
     // Skin 0..3: the background of this window and the options window, and the tab looks.
     void ApplySkin(int index);

@@ -118,9 +118,7 @@ void buildBottomStrip(MainWindow& w, const PictureSet& pictures) {
 
     const PictureButton lock =
         MakePictureButton(w, pictures.commandButton(), ML::kLockButton, QStringLiteral("Lock"),
-                          look::kText, [&w] {
-                              if (w.hooks().openLockDialog) w.hooks().openLockDialog();
-                          });
+                          look::kText, [&w] { w.hooks().openLockDialog(); });
     w.ImgLock = lock.image;
     w.LblLock = lock.caption;
 }

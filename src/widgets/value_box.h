@@ -23,7 +23,7 @@ struct ValueBoxServices {
     ValueBox* focused = nullptr;  // the box whose GotFocus ran last without its LostFocus
     // The box that gets the focus becomes the wheel's target: its family and its index.
     std::function<void(int family, long index)> wheelTarget{};
-    // The last committed text of a typed-entry box; nullptr where none is kept.
+    // The saved text of a typed-entry box; nullptr where none is kept.
     std::function<const QString*(Ctl array, int index)> savedText{};
     // Enter in a typed-entry box that has no onCommit of its own.
     std::function<TypedResult(Ctl array, int index, const QString& text)> enter{};
@@ -32,7 +32,7 @@ struct ValueBoxServices {
 };
 
 // A value box of one of the ten families. GotFocus makes it the wheel's target, LostFocus puts
-// back the last committed text of a typed-entry box and lets the wheel go. Only a move of the
+// back the saved text of a typed-entry box and lets the wheel go. Only a move of the
 // focus to another control of the same window is a LostFocus: a message box or another window
 // taking activation leaves the typed text in place, and a window that becomes active gives no
 // box the focus the user did not give it. Keys are filtered before the line edit sees them;
@@ -54,7 +54,7 @@ public:
     std::function<bool()> onCommit;
     // The look of the box's own thumb while it is typed into (typed-entry boxes with a thumb).
     std::function<void(ThumbLook)> thumbLook;
-    // Puts back the last committed text on LostFocus, where the saved texts of the family do
+    // Puts back the saved text on LostFocus, where the saved texts of the family do
     // not cover the box (the output boxes keep their own).
     std::function<void()> restoreText;
 
@@ -63,7 +63,7 @@ public:
     void LostFocus();
 
     // The look of the box's thumb: pressed while a value is typed in, normal once it is
-    // committed or a committed text is put back.
+    // committed or a saved text is put back.
     void showThumb(ThumbLook look);
 
 protected:

@@ -96,15 +96,15 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
     EXPECT_EQ(nodes.size(), 10u + 10u + 25u + 12u);
     EXPECT_EQ(handles.size(), 10u + 10u + 25u);
 
-    struct Case { int node; int graph; int handle; Ctl box; int freqBox; int qFader;
-                  int gainFader; int valueLabel; };
-    for (const Case& c : {Case{3, EqGraphMic, 3, Ctl::TxtPEQMIC, 9, 87, 88, 0},
-                          Case{20, EqGraphMusic, 37, Ctl::TxtPEQMus, 27, 28, 29, 1},
-                          Case{22, EqGraphCh1, 11, Ctl::TxtOutput, 4, 220, 221, 2},
-                          Case{42, EqGraphCh3, 17, Ctl::TxtOutput, 26, 238, 239, 4},
-                          Case{63, EqGraphCh5, 24, Ctl::TxtOutput, 51, 259, 260, 6},
-                          Case{38, EqGraphCh4, 44, Ctl::TxtOutput, 78, 13, 14, 5},
-                          Case{54, EqGraphCh2, 51, Ctl::TxtOutput, 93, 28, 29, 3}}) {
+    struct Case { int node; int graph; int handle; Ctl box; int freqBox; int gainFader;
+                  int valueLabel; };
+    for (const Case& c : {Case{3, EqGraphMic, 3, Ctl::TxtPEQMIC, 9, 88, 0},
+                          Case{20, EqGraphMusic, 37, Ctl::TxtPEQMus, 27, 29, 1},
+                          Case{22, EqGraphCh1, 11, Ctl::TxtOutput, 4, 221, 2},
+                          Case{42, EqGraphCh3, 17, Ctl::TxtOutput, 26, 239, 4},
+                          Case{63, EqGraphCh5, 24, Ctl::TxtOutput, 51, 260, 6},
+                          Case{38, EqGraphCh4, 44, Ctl::TxtOutput, 78, 14, 5},
+                          Case{54, EqGraphCh2, 51, Ctl::TxtOutput, 93, 29, 3}}) {
         const NodeRow* r = NodeByIndex(c.node);
         ASSERT_TRUE(r) << "node " << c.node;
         EXPECT_EQ(r->graph, c.graph) << "node " << c.node;
@@ -112,7 +112,6 @@ TEST(NodeTableTest, EveryNodeAndHandleOnceWithItsControls) {
         EXPECT_EQ(r->freqBox.array, c.box);
         EXPECT_EQ(r->freqBox.index, c.freqBox) << "node " << c.node;
         EXPECT_EQ(r->gainBox.index, c.freqBox + 2) << "node " << c.node;
-        EXPECT_EQ(r->qFader.index, c.qFader) << "node " << c.node;
         EXPECT_EQ(r->gainFader.index, c.gainFader) << "node " << c.node;
         EXPECT_EQ(r->valueLabel, c.valueLabel) << "node " << c.node;
     }

@@ -2,13 +2,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "link/transfers.h"
 #include "base/settings_file.h"
 #include "support/link_fixture.h"
+#include "support/unwritable.h"
 #include "tools/devicesim/sim_device.h"
 
 namespace kp {
@@ -225,22 +224,17 @@ TEST_F(TransfersTest, ChineseProgressAndResultTexts) {
 
 TEST_F(TransfersTest, FailedBackupWriteIsReportedAndKeepsTheOldFile) {
     writeBackup("previous backup");
-    // Files may not grow past 10000 bytes while the backup runs.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 10000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = transfers.ReadAllPresetsToFile("VPXAllData.Bin");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool ok = true;
+    {
+        // Files may not grow past 10000 bytes while the backup runs.
+        const test::FileSizeLimit limit(10000);
+        ok = transfers.ReadAllPresetsToFile("VPXAllData.Bin");
+    }
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(readBackup(), "previous backup");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith("Could not write \"VPXAllData.Bin\": "))
-        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(dialogs.shown[0].text, "Could not write \"VPXAllData.Bin\": File too large");
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Warning);
     EXPECT_FALSE(link.LinkDown);
     EXPECT_EQ(enables, 1);

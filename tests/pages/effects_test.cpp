@@ -149,7 +149,7 @@ TEST_F(EffectsTest, TypedSignsPressTheGainThumbOnlyWhenAccepted) {
     QTest::keyClick(&box, '-');
     EXPECT_EQ(box.text(), "-3.0");
     EXPECT_EQ(thumb.look(), ThumbLook::Pressed);
-    // The echo pre-EQ's block switch drops the typing: committed text back, thumb released.
+    // The echo pre-EQ's block switch drops the typing: saved text back, thumb released.
     app->editorState().savedTexts.SavedEffectGainTexts[0] = "3.0";
     emit w.ImgActive.at(34).clicked();
     EXPECT_EQ(box.text(), "3.0");

@@ -279,7 +279,7 @@ TEST_F(OutputsTest, TypedFilter4ValuesReachTheirOwnFilter) {
     }
 }
 
-TEST_F(OutputsTest, ACrossoverSwitchPutsTheCommittedTextBack) {
+TEST_F(OutputsTest, ACrossoverSwitchPutsTheSavedTextBack) {
     MainWindow& w = linkedEditor();
     edit(table().Out(1, OutKind::HpFreq), 28);
     ValueBox& hp = w.TxtOutput.at(11);  // CH2 high-pass, switch 24

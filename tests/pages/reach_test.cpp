@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "curves/curve_set.h"
+#include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
 #include "sliders/slider_thumb.h"
-#include "shell/editor_fixture.h"
 #include "widgets/value_box.h"
 
 namespace kp::test {
@@ -75,38 +75,7 @@ bool centreShown(QWidget* w, QWidget& window) {
     return true;
 }
 
-class ReachTest : public EditorFixture {
-protected:
-    // The editor as a person finds it after the start in demo mode, a device linked behind it,
-    // its window shown and active.
-    MainWindow& shownEditor() {
-        build();
-        app->enterDemoState();
-        MainWindow& w = app->mainWindow();
-        finishLoad(w);
-        linkDevice();
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        log->writes.clear();
-        return w;
-    }
-
-    // A click (press and release at one point) through the window.
-    static void clickAt(MainWindow& w, QPoint at) {
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
-    }
-    static QPoint centreIn(MainWindow& w, QWidget& c) { return c.mapTo(&w, c.rect().center()); }
-
-    // The page tab, then the channel tab, clicked as a person does.
-    void bringToFront(MainWindow& w, int page, int channel) {
-        clickAt(w, centreIn(w, w.ImgTap.at(page)));
-        ASSERT_EQ(w.frontPage(), page);
-        if (channel < 0) return;
-        clickAt(w, centreIn(w, w.LblPost.at(channel)));
-        ASSERT_EQ(w.frontSubPage(), channel);
-    }
-};
+class ReachTest : public ShownEditor {};
 
 TEST_F(ReachTest, EveryControlInFrontIsTheWidgetAtItsCentreAndTakesAPressThere) {
     MainWindow& w = shownEditor();

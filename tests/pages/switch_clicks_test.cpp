@@ -104,8 +104,8 @@ TEST(SwitchClicks, NeitherBecomesOnAndSixthChannelOnlyTurns) {
     EXPECT_EQ(rig.writes().size(), 1u);
 }
 
-// A band switch puts the band's last committed texts back before it sends.
-TEST(SwitchClicks, BandSwitchPutsTheCommittedTextsBack) {
+// A band switch puts the band's saved texts back before it sends.
+TEST(SwitchClicks, BandSwitchPutsTheSavedTextsBack) {
     SwitchRig rig;
     rig.onOff(27);  // echo pre-EQ band 1: boxes TxtEffect 4, 5, 6
     rig.outputLink.savedTexts.SavedEffectFreqTexts[0] = "1000";

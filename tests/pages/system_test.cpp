@@ -286,15 +286,15 @@ TEST_F(SystemPageTest, EqFlatAsksAndYesSendsTenBandFramesOfItsSection) {
     EXPECT_EQ(app->editorState().savedTexts.SavedMusicGainTexts[0], "0.0");
 }
 
-// A frequency typed and not committed gives way to the committed text.
-TEST_F(SystemPageTest, EqFlatPutsTheCommittedFrequencyBack) {
+// A frequency typed and not committed gives way to the saved text.
+TEST_F(SystemPageTest, EqFlatPutsTheSavedFrequencyBack) {
     MainWindow& w = linkedEditor();
     w.hooks().saveTexts();
-    const QString committed = w.TxtPEQMIC.at(0).text();
+    const QString saved = w.TxtPEQMIC.at(0).text();
     w.TxtPEQMIC.at(0).setText("999");
     dialogs.answers = {DialogAnswer::Yes};
     QTest::mouseClick(qobject_cast<QWidget*>(w.control(Ctl::EQ_FlatImage, 0)), Qt::LeftButton);
-    EXPECT_EQ(w.TxtPEQMIC.at(0).text(), committed);
+    EXPECT_EQ(w.TxtPEQMIC.at(0).text(), saved);
     EXPECT_EQ(w.TxtPEQMIC.at(2).text(), "0.0");
 }
 

@@ -1,5 +1,5 @@
 // A value typed into a box without Enter is dropped when a thumb, switch, option or EQ flat puts
-// the box's committed text back; the box's thumb then shows what is going on: pressed while it
+// the box's saved text back; the box's thumb then shows what is going on: pressed while it
 // is held, normal once the typed entry is over. A refused sign still shows the thumb pressed.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class TypedThumbsTest : public ScreenRig {
 protected:
     MainWindow& editor() {
         MainWindow& w = linkedEditor();
-        app->screenRefresh().RefreshScreenFromImage();  // every committed text saved
+        app->screenRefresh().RefreshScreenFromImage();  // every shown text saved
         log->writes.clear();
         return w;
     }
@@ -44,9 +44,9 @@ struct Typed {
     const char* keys;
 };
 
-// Grabbing a thumb puts back the committed texts of its boxes and keeps it pressed until it is
+// Grabbing a thumb puts back the saved texts of its boxes and keeps it pressed until it is
 // let go; nothing reaches the image or the device.
-TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
+TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesSavedTextsBack) {
     editor();
     struct Case {
         Ctl thumbArray;
@@ -74,17 +74,17 @@ TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(CtlText(c.thumbArray)) + std::to_string(c.thumbIndex));
         const ParamImage::Bytes before = app->image().bytes();
-        std::vector<QString> committed;
+        std::vector<QString> saved;
         for (const Typed& t : c.typed) {
             ValueBox& b = box(t.array, t.index);
-            committed.push_back(b.text());
+            saved.push_back(b.text());
             typeWithoutEnter(b, t.keys);
             ASSERT_EQ(b.text(), t.keys);
         }
         SliderThumb& th = thumb(c.thumbArray, c.thumbIndex);
         QTest::mousePress(&th, Qt::LeftButton, {}, th.rect().center());
         for (std::size_t i = 0; i < c.typed.size(); ++i)
-            EXPECT_EQ(box(c.typed[i].array, c.typed[i].index).text(), committed[i])
+            EXPECT_EQ(box(c.typed[i].array, c.typed[i].index).text(), saved[i])
                 << CtlText(c.typed[i].array) << c.typed[i].index;
         EXPECT_EQ(th.look(), ThumbLook::Pressed);
         QTest::mouseRelease(&th, Qt::LeftButton, {}, th.rect().center());
@@ -96,17 +96,17 @@ TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesCommittedTextsBack) {
 
 // "500" typed into CH1 Filter-1's frequency box does not survive a drag of its gain fader: the
 // box, the image and the frame keep 1000 Hz.
-TEST_F(TypedThumbsTest, AGainDragKeepsTheCommittedFrequency) {
+TEST_F(TypedThumbsTest, AGainDragKeepsTheSavedFrequency) {
     MainWindow& w = editor();
     ValueBox& freq = box(Ctl::TxtOutput, 1);
-    const QString committed = freq.text();
+    const QString saved = freq.text();
     const int freqByte = byte(322);
     typeWithoutEnter(freq, "500");
     SliderThumb& gain = w.Image6.at(218);
     QTest::mousePress(&gain, Qt::LeftButton, {}, gain.rect().center());
     gain.MouseMove(Qt::LeftButton, 0, -200);  // up: a boost
     QTest::mouseRelease(&gain, Qt::LeftButton, {}, gain.rect().center());
-    EXPECT_EQ(freq.text(), committed);
+    EXPECT_EQ(freq.text(), saved);
     EXPECT_EQ(byte(322), freqByte);
     const auto sent = SentFrames(*log);
     ASSERT_FALSE(sent.empty());
@@ -114,8 +114,8 @@ TEST_F(TypedThumbsTest, AGainDragKeepsTheCommittedFrequency) {
     EXPECT_EQ(sent.back()[7], freqByte);
 }
 
-// A click that puts committed texts back ends the typed entry: the boxes show their committed
-// texts and their thumbs look normal.
+// A click that puts saved texts back ends the typed entry: the boxes show their saved texts
+// and their thumbs look normal.
 TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
     editor();
     struct Case {
@@ -152,14 +152,14 @@ TEST_F(TypedThumbsTest, ClicksThatPutTextsBackReleaseTheTypedThumbs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(CtlText(c.clickedArray)) + std::to_string(c.clickedIndex));
         ValueBox& b = box(c.typed.array, c.typed.index);
-        const QString committed = b.text();
+        const QString saved = b.text();
         typeWithoutEnter(b, c.typed.keys);
         SliderThumb& th = thumb(c.thumbArray, c.thumbIndex);
         ASSERT_EQ(th.look(), ThumbLook::Pressed);
         auto* clicked = app->mainWindow().control(c.clickedArray, c.clickedIndex);
         ASSERT_NE(clicked, nullptr);
         QTest::mouseClick(clicked, Qt::LeftButton);
-        EXPECT_EQ(b.text(), c.flat ? QString("0.0") : committed);
+        EXPECT_EQ(b.text(), c.flat ? QString("0.0") : saved);
         EXPECT_EQ(th.look(), ThumbLook::Normal);
     }
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "params/range_check.h"
 #include "presets/command_menu.h"
 #include "presets_fixture.h"
 
@@ -148,9 +149,10 @@ QByteArray pngPicture() {
     return bytes;
 }
 
-// Every kind of file a user may pick with RECALL: only one whose every parameter byte lies in
-// its parameter's range is shown and uploaded. A refused file changes nothing: image, screen,
-// device and "Current.Bin" stay, no frame goes out, and the message names the file.
+// Every kind of file a user may pick with RECALL: only one whose every byte the device's map
+// gives a meaning holds a value that byte can hold is shown and uploaded. A refused file
+// changes nothing: image, screen, device and "Current.Bin" stay, no frame goes out, and the
+// message names the file.
 TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
     startLinked();
 
@@ -177,6 +179,18 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
         if (p.codec == Codec::Slope) slopesNeverWritten[static_cast<std::size_t>(p.image)] = 0;
     ParamImage::Bytes loudMaster = ParamImage::defaults();
     loudMaster[ImageMap::kMasterVolume] = 101;
+    // The defaults with some bytes changed, as (address, value).
+    auto defaultsWith = [](std::initializer_list<std::pair<int, int>> changes) {
+        ParamImage::Bytes b = ParamImage::defaults();
+        for (const auto& [address, value] : changes)
+            b[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value);
+        return test::asBytes(b);
+    };
+    // Every byte the device's map leaves without a meaning at 0xFF (a preset the device made).
+    ParamImage::Bytes unusedFF = ParamImage::defaults();
+    const ImageValues values(app->core().table);
+    for (int a = 0; a < ImageMap::kSize; ++a)
+        if (!values.checked(a)) unusedFF[static_cast<std::size_t>(a)] = 0xFF;
     QByteArray letters(5 * 1024 * 1024, 'x');
     for (qsizetype i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i % 26);
 
@@ -196,6 +210,17 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
         {"Stored.VPX", readFile(presetPath("Stored.VPX")), true, {}},
         {"Master.VPX", readFile(presetPath("Master.VPX")), true, {}},
         {"Slopes.VPX", test::asBytes(slopesNeverWritten), true, {}},
+        {"Unused.VPX", test::asBytes(unusedFF), true, {}},
+        // Microphone slope 5, CH2 slopes 8, CH1 Filter-1 low shelf and Filter-3 high shelf.
+        {"Choices.VPX", defaultsWith({{78, 5}, {82, 5}, {370, 8}, {374, 8}, {321, 1}, {331, 2}}),
+         true, {}},
+        {"MicBandType.VPX", defaultsWith({{25, 0xFF}}), false, notAPreset},
+        {"MusicBandType.VPX", defaultsWith({{262, 1}}), false, notAPreset},
+        {"ReverbBandType.VPX", defaultsWith({{174, 2}}), false, notAPreset},
+        {"MicSlope.VPX", defaultsWith({{78, 3}}), false, notAPreset},
+        {"Filter2Type.VPX", defaultsWith({{432 + 22, 1}}), false, notAPreset},
+        {"Filter3LowShelf.VPX", defaultsWith({{331, 1}}), false, notAPreset},
+        {"StartPair.VPX", defaultsWith({{722, 101}}), false, notAPreset},
         {"AllFF.VPX", QByteArray(768, '\xFF'), false, notAPreset},
         {"Loud.VPX", test::asBytes(loudMaster), false, notAPreset},
         {"Picture.VPX", pngPicture(), false, notAPreset},
@@ -279,7 +304,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
     struct Texts {
         bool chinese;
         QStringList exact;
-        QString storeFailed;  // followed by the system's reason
+        QString storeFailed;
     };
     const Texts english{false,
                         {"The file \"Empty.VPX\" holds 0 bytes, not a whole preset of 768; "
@@ -290,7 +315,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
                          "The device is busy; the preset was shown but not uploaded.",
                          "The device is busy with another transfer; please try again when it has "
                          "ended."},
-                        "The preset could not be stored in \"Taken.VPX\": "};
+                        "The preset could not be stored in \"Taken.VPX\": it is a folder"};
     const Texts chinese{true,
                         {"文件“Empty.VPX”只有0字节，不是768字节的完整预设，未调入任何内容。",
                          "无法读取文件“Gone.VPX”，未调入任何内容。",
@@ -298,7 +323,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
                          "Mine.VPX 已经存在。\n要替换它吗?",
                          "设备正忙，预设已显示但没有下载到设备。",
                          "设备正忙于另一项传输，请在其结束后再试。"},
-                        "无法把预设保存到“Taken.VPX”："};
+                        "无法把预设保存到“Taken.VPX”：它是一个文件夹"};
     for (const Texts& t : {english, chinese}) {
         SCOPED_TRACE(t.chinese ? "Chinese" : "English");
         app->language().ChineseUi = t.chinese;
@@ -315,10 +340,7 @@ TEST_F(CommandMenuTest, OwnFileMessagesInBothLanguages) {
         dialogs.files = {presetPath("Taken.VPX")};
         window().ImgMenu_Click(7);
 
-        QStringList said = dialogs.texts();
-        ASSERT_EQ(said.size(), t.exact.size() + 1);
-        EXPECT_TRUE(said.takeLast().startsWith(t.storeFailed));
-        EXPECT_EQ(said, t.exact);
+        EXPECT_EQ(dialogs.texts(), t.exact + QStringList{t.storeFailed});
     }
     EXPECT_EQ(readFile(presetPath("Mine.VPX")), QByteArray(768, '\0'));
 }
@@ -395,6 +417,53 @@ TEST_F(CommandMenuTest, TheDemoStateRefusesTheDeviceCommandsOnly) {
     app->commandMenu().hooks.sectionPreset = [&](int i) { sections.push_back(i); };
     for (int index = 12; index <= 19; ++index) window().ImgMenu_Click(index);
     EXPECT_EQ(sections, (std::vector<int>{12, 13, 14, 15, 16, 17, 18, 19}));
+}
+
+// A ReBuild sends a backup only when every preset in it is one the device can take: bytes the
+// device never wrote (0xFF) pass as every device read takes them; a foreign byte in any preset
+// stops the ReBuild before its first frame and names the preset and the byte.
+TEST_F(CommandMenuTest, ReBuildSendsOnlyABackupWhosePresetsTheDeviceCanTake) {
+    startLinked();
+    window().ImgMenu_Click(9);
+    const QString path = presetPath(QStringLiteral("VPXAllData.Bin"));
+    const QByteArray backup = readFile(path);
+    ASSERT_EQ(backup.size(), 20001);
+    const QString done = QStringLiteral("Device ReBuild is Done !");
+    const auto refused = [](int preset, int byte) {
+        return QStringLiteral("Preset %1 of \"VPXAllData.Bin\" holds a value the device cannot "
+                              "take at byte %2; nothing was sent to the device.")
+            .arg(preset)
+            .arg(byte);
+    };
+    struct Case {
+        const char* what;
+        int preset;  // 1..20; 0 leaves the backup as it was read
+        int byte;
+        char value;
+        QString said;
+    };
+    for (const Case& c : {
+             Case{"as backed up", 0, 0, 0, done},
+             Case{"a preset the device never wrote", 20, -1, '\xFF', done},
+             Case{"microphone slope 3", 5, 78, 3, refused(5, 78)},
+             Case{"microphone band 1 type", 1, 25, 1, refused(1, 25)},
+             Case{"a start gain above its range", 20, 725, 101, refused(20, 725)},
+         }) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = backup;
+        if (c.byte < 0)
+            bytes.replace((c.preset - 1) * 768, 768, QByteArray(768, c.value));
+        else if (c.preset > 0)
+            bytes[(c.preset - 1) * 768 + c.byte] = c.value;
+        writeFile(path, bytes);
+        const int before = framesSent();
+        dialogs.shown.clear();
+        window().ImgMenu_Click(10);
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        EXPECT_EQ(dialogs.texts().back(), c.said);
+        EXPECT_EQ(framesSent() > before, c.said == done);
+        expectEndedCleanly();
+    }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "params/param_table.h"
 #include "shell/editor_fixture.h"
 #include "shell/message_box.h"
+#include "tests/presets/preset_images.h"
 #include "tools/devicesim/sim_device.h"
 
 namespace kp::test {
@@ -56,30 +56,5 @@ protected:
 
     std::shared_ptr<sim::SimDevice> sim = std::make_shared<sim::SimDevice>();
 };
-
-// An image unlike the defaults, every byte 1..254 (no 0xFF, which the device reads as 0).
-inline ParamImage::Bytes patternImage(int seed) {
-    ParamImage::Bytes b;
-    for (int i = 0; i < ImageMap::kSize; ++i)
-        b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + (i * 7 + seed * 13) % 254);
-    return b;
-}
-
-// An image unlike the defaults that this editor could have stored: patternImage with every
-// byte a parameter uses folded into that parameter's range.
-inline ParamImage::Bytes presetImage(int seed) {
-    const ParamTable table;
-    ParamImage::Bytes b = patternImage(seed);
-    for (const Param& p : table.rows()) {
-        if (p.image < 0) continue;
-        auto& v = b[static_cast<std::size_t>(p.image)];
-        v = static_cast<std::uint8_t>(p.min + v % (p.max - p.min + 1));
-    }
-    return b;
-}
-
-inline QByteArray asBytes(const ParamImage::Bytes& b) {
-    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
 
 }  // namespace kp::test

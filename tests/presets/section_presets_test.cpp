@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "presets/section_presets.h"
 #include "presets/vpx_file.h"
+#include "tests/presets/preset_images.h"
 #include "tests/presets/refresh_rig.h"
 
 namespace kp {
@@ -43,16 +44,43 @@ struct PresetsRig : RefreshRig {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool exists(const char* name) const { return QFile::exists(folder.file(QString::fromLatin1(name))); }
-    // Bytes unlike the defaults in a range of the image, each within its parameter's range.
+    // Bytes unlike the defaults in a range of the image, each a value its address can hold.
     void pattern(int first, int count, int seed) {
+        const ImageValues values(core.table);
         for (int a = first; a < first + count; ++a) {
-            int v = 1 + (a * 5 + seed) % 200;
-            if (const auto id = core.table.byImage(a)) {
-                const Param& p = core.table[*id];
-                v = p.min + v % (p.max - p.min + 1);
-            }
-            set(a, v);
+            const int v = 1 + (a * 5 + seed) % 200;
+            set(a, values.checked(a) ? test::heldValue(values, a, v) : v);
         }
+    }
+    // Stores a slot of the section from a pattern of the image.
+    void storeSlot(SectionKind kind, int slot, int seed) {
+        const SectionLayout& l = LayoutOf(kind);
+        pattern(l.imageFirst, l.imageCount, seed);
+        presets.chooseSlot(kind, slot);
+        names[l.nameBox] = QStringLiteral("Keep");
+        presets.StoreSectionPreset(l.menuStore, presets.slotOffset(kind));
+    }
+    // What a refused recall leaves as it was: the image (a new pattern of the section), the
+    // screen and "Current.Bin"; taken just before the recall, with no message shown yet.
+    struct Before {
+        QByteArray image, current;
+        std::size_t shown;
+    };
+    Before beforeRecall(SectionKind kind, int seed) {
+        const SectionLayout& l = LayoutOf(kind);
+        pattern(l.imageFirst, l.imageCount, seed);
+        const QByteArray current(1025, '\x11');
+        EXPECT_TRUE(PresetFile::WriteCurrentImage(folder, {{0, current}}));
+        dialogs.shown.clear();
+        return {imageBytes(0, 768), current, view.shown.size()};
+    }
+    // Nothing changed, nothing sent, the window left alone.
+    void expectUntouched(const Before& b) {
+        EXPECT_EQ(imageBytes(0, 768), b.image);
+        EXPECT_EQ(view.shown.size(), b.shown) << "the screen was touched";
+        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(file("Current.Bin"), b.current);
+        EXPECT_TRUE(events.isEmpty()) << events.join('|').toStdString();
     }
     // The file's byte that holds image byte a in the slot at offset.
     static int slotByteOf(const SectionLayout& l, int offset, int a) {
@@ -279,32 +307,39 @@ TEST(RecallSectionPreset, EmptySlotIsRefused) {
     EXPECT_TRUE(rig.events.isEmpty());
 }
 
-// Files that cannot be written (here: folders in their place): a message, nothing changed,
-// the window left usable.
-TEST(SectionPresetFiles, UnwritableFilesAreReportedAndChangeNothing) {
+// Folders in the place of files. A STORE says what is wrong and leaves the folder; a RECALL
+// goes on without its disk copy (nothing reads it back) and its last message says so.
+TEST(SectionPresetFiles, AFolderInPlaceOfAFileIsToldAsAFolder) {
     PresetsRig rig;
-    ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Music.Bin"))));
+    const QString music = rig.folder.file(QStringLiteral("QB6Music.Bin"));
+    ASSERT_TRUE(QDir().mkpath(music + QStringLiteral("/inside")));
     rig.names[0] = QStringLiteral("Jazz");
     rig.presets.StoreSectionPreset(kMusicStore, 0);
-    ASSERT_EQ(rig.dialogs.texts().size(), 1);
-    EXPECT_TRUE(rig.dialogs.texts()[0].contains(QStringLiteral("QB6Music.Bin")));
+    EXPECT_EQ(rig.dialogs.texts(),
+              QStringList{"The preset could not be stored in \"QB6Music.Bin\": it is a folder"});
     EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+    EXPECT_TRUE(QFileInfo(music + QStringLiteral("/inside")).isDir());
 
     rig.names[1] = QStringLiteral("Vox");
+    rig.pattern(0, 96, 7);
+    const QByteArray stored = rig.imageBytes(0, 96);
     rig.presets.StoreSectionPreset(kMicStore, 0);
     ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
-    rig.pattern(0, 96, 7);
-    const QByteArray before = rig.imageBytes(0, 768);
+    rig.pattern(0, 96, 8);
+    rig.dialogs.shown.clear();
     rig.presets.RecallSectionPreset(kMicStore + 1);
-    EXPECT_TRUE(rig.dialogs.texts().back().contains(QStringLiteral("Current.Bin")));
-    EXPECT_EQ(rig.imageBytes(0, 768), before);
-    EXPECT_TRUE(rig.writes().empty());
-    EXPECT_TRUE(rig.events.isEmpty()) << "the window was touched";
+    EXPECT_EQ(rig.dialogs.texts(), QStringList{"Upload to Device Ok !\nThe disk copy "
+                                               "\"Current.Bin\" was not written: it is a folder"});
+    EXPECT_EQ(rig.imageBytes(0, 96), stored);
+    EXPECT_FALSE(rig.writes().empty());
+    EXPECT_EQ(rig.events,
+              (QStringList{"wait Please Wait......", "off", "busy", "wait closed", "idle", "on"}));
 }
 
-// A slot is recalled only when every byte it holds for a parameter lies in that parameter's
-// range (bytes no parameter uses, and a slope code 0, are taken). A refused slot changes
-// nothing, sends nothing, leaves "Current.Bin" and the window alone, and names its file.
+// A slot is recalled only when every byte it holds that the device's map gives a meaning holds
+// a value that byte can hold (bytes the map leaves unused, and a slope code 0, are taken). A
+// refused slot changes nothing, sends nothing, leaves "Current.Bin" and the window alone, and
+// names its file.
 TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
     struct Case {
         const char* what;
@@ -324,34 +359,38 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
              Case{"CH1 mixer level 101", SectionKind::Speaker, 304 + 53, 101, false},
              Case{"KeyShift key 25 in the sixth block", SectionKind::Speaker,
                   ImageMap::kKeyShiftKey, 25, false},
+             Case{"microphone slope 5", SectionKind::Mic, ImageMap::kMicLowpass + 1, 5, true},
+             Case{"CH1 Filter-3 high shelf", SectionKind::Speaker, 331, 2, true},
+             Case{"microphone PEQ band 1 type 0xFF", SectionKind::Mic, 25, 0xFF, false},
+             Case{"microphone high-pass slope 3", SectionKind::Mic, 78, 3, false},
+             Case{"music PEQ band 4 type 1", SectionKind::Music, 232, 1, false},
+             Case{"echo pre-EQ band 1 type 2", SectionKind::Effects, 121, 2, false},
+             Case{"CH4 Filter-5 type 1", SectionKind::Speaker, 496 + 37, 1, false},
+             Case{"CH1 Filter-1 high shelf", SectionKind::Speaker, 321, 2, false},
+             Case{"microphone start-gain pair 101", SectionKind::Mic, 720, 101, false},
+             Case{"music start-gain pair 0xFF", SectionKind::Music, 724, 0xFF, false},
          }) {
         SCOPED_TRACE(c.what);
         PresetsRig rig;
         const SectionLayout& l = LayoutOf(c.kind);
-        rig.pattern(l.imageFirst, l.imageCount, 4);
-        rig.presets.chooseSlot(c.kind, 2);
-        rig.names[l.nameBox] = QStringLiteral("Keep");
-        rig.presets.StoreSectionPreset(l.menuStore, rig.presets.slotOffset(c.kind));
+        rig.storeSlot(c.kind, 2, 4);
         QByteArray file = rig.file(l.fileName);
-        if (c.address >= 0) file[PresetsRig::slotByteOf(l, l.slotOffset(2), c.address)] = static_cast<char>(c.value);
+        if (c.address >= 0)
+            file[PresetsRig::slotByteOf(l, l.slotOffset(2), c.address)] =
+                static_cast<char>(c.value);
         {
             QFile f(rig.folder.file(QString::fromLatin1(l.fileName)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(file);
         }
-        rig.pattern(l.imageFirst, l.imageCount, 77);
-        const QByteArray oldCurrent(1025, '\x11');
-        ASSERT_TRUE(PresetFile::WriteCurrentImage(rig.folder, 0, oldCurrent));
-        const QByteArray before = rig.imageBytes(0, 768);
-        const std::size_t shownBefore = rig.view.shown.size();
-        rig.dialogs.shown.clear();
+        const PresetsRig::Before before = rig.beforeRecall(c.kind, 77);
 
         rig.presets.RecallSectionPreset(l.menuStore + 1);
 
         const QStringList said = rig.dialogs.texts();
         if (c.recalled) {
             EXPECT_EQ(said.back(), QStringLiteral("Upload to Device Ok !"));
-            EXPECT_NE(rig.imageBytes(0, 768), before);
+            EXPECT_NE(rig.imageBytes(0, 768), before.image);
             EXPECT_FALSE(rig.writes().empty());
             continue;
         }
@@ -360,17 +399,79 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
                                           "nothing was recalled.")
                                .arg(QString::fromLatin1(l.fileName)));
         EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
-        EXPECT_EQ(rig.imageBytes(0, 768), before);
-        EXPECT_EQ(rig.view.shown.size(), shownBefore) << "the screen was touched";
-        EXPECT_TRUE(rig.writes().empty());
-        EXPECT_EQ(rig.file("Current.Bin"), oldCurrent);
-        EXPECT_TRUE(rig.events.isEmpty()) << rig.events.join('|').toStdString();
+        rig.expectUntouched(before);
+    }
+}
+
+// A store writes its record whole, so a slot the file's end cuts short is a damaged file: a
+// message names the slot and the file, and nothing is sent, written or changed. A slot past
+// the end, or whose name bytes the file holds are zero, is an empty slot.
+TEST(RecallSectionPreset, ASlotCutShortByTheFilesEndIsADamagedFile) {
+    enum class Ends { Recalled, Empty, Cut };
+    struct Case {
+        const char* what;
+        SectionKind kind;
+        int stored;    // the slot stored before the file is cut
+        int size;      // the file's size after the cut
+        int recalled;  // the slot recalled
+        Ends ends;
+        int thenStored = -1;  // a slot stored after the cut, growing the file past it
+    };
+    for (const Case& c : {
+             Case{"music file of 100 bytes", SectionKind::Music, 0, 100, 0, Ends::Cut},
+             Case{"the slot after it", SectionKind::Music, 0, 100, 1, Ends::Empty},
+             Case{"music record whole", SectionKind::Music, 0, 130, 0, Ends::Recalled},
+             Case{"music start-gain pair missing", SectionKind::Music, 0, 128, 0, Ends::Cut},
+             Case{"microphone name cut", SectionKind::Mic, 2, 256 + 5, 2, Ends::Cut},
+             Case{"microphone name only", SectionKind::Mic, 2, 256 + 16, 2, Ends::Cut},
+             Case{"microphone slot at the end", SectionKind::Mic, 2, 256, 2, Ends::Empty},
+             Case{"zeros cut before the stored slot", SectionKind::Effects, 3, 128 + 40, 1,
+                  Ends::Empty},
+             Case{"speaker slot 10 one byte short", SectionKind::Speaker, 9, 3999, 9, Ends::Cut},
+             Case{"a later store empties the cut slot", SectionKind::Music, 0, 100, 0, Ends::Empty,
+                  3},
+             Case{"an earlier store keeps it cut", SectionKind::Mic, 2, 256 + 40, 2, Ends::Cut, 0},
+         }) {
+        SCOPED_TRACE(c.what);
+        PresetsRig rig;
+        const SectionLayout& l = LayoutOf(c.kind);
+        const QString fileName = QString::fromLatin1(l.fileName);
+        rig.storeSlot(c.kind, c.stored, 6);
+        ASSERT_TRUE(QFile::resize(rig.folder.file(fileName), c.size));
+        if (c.thenStored >= 0) rig.storeSlot(c.kind, c.thenStored, 9);
+        rig.presets.chooseSlot(c.kind, c.recalled);
+        const PresetsRig::Before before = rig.beforeRecall(c.kind, 60);
+
+        rig.presets.RecallSectionPreset(l.menuStore + 1);
+
+        const QStringList said = rig.dialogs.texts();
+        ASSERT_FALSE(said.isEmpty());
+        if (c.ends == Ends::Recalled) {
+            EXPECT_EQ(said.back(), QStringLiteral("Upload to Device Ok !"));
+            EXPECT_FALSE(rig.writes().empty());
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1);
+        if (c.ends == Ends::Empty) {
+            EXPECT_EQ(said[0], QStringLiteral("Empty preset slot!"));
+        } else {
+            EXPECT_EQ(said[0], QStringLiteral("Slot %1 of \"%2\" is cut short by the end of the "
+                                              "file; nothing was recalled.")
+                                   .arg(c.recalled + 1)
+                                   .arg(fileName));
+            EXPECT_EQ(rig.dialogs.shown[0].icon, DialogIcon::Warning);
+        }
+        rig.expectUntouched(before);
+        if (c.thenStored < 0) {
+            EXPECT_EQ(rig.file(l.fileName).size(), c.size) << "the file was changed";
+        }
     }
 }
 
 // The section presets' messages in English and in Chinese, the editor's own among them: a
-// never-stored slot, names that cannot be stored, "Current.Bin" that cannot be written, a slot
-// this editor did not write, a file that cannot be read and one that cannot be written.
+// never-stored slot, names that cannot be stored, a recall whose "Current.Bin" cannot be
+// written, a slot this editor did not write, a slot cut short, a file that cannot be read and
+// one that cannot be written.
 TEST(SectionPresetMessages, InBothLanguages) {
     const QStringList english{
         "Empty preset slot!",
@@ -378,20 +479,22 @@ TEST(SectionPresetMessages, InBothLanguages) {
         "Name empty! Please input chars!",
         "DO NOT input more than 7 Chars!",
         "Store file to PC Ok!",
-        "\"Current.Bin\" could not be written; nothing was recalled.",
+        "Upload to Device Ok !\nThe disk copy \"Current.Bin\" was not written: it is a folder",
         "Slot 1 of \"QB6Mic.Bin\" is not a preset of this editor; nothing was recalled.",
+        "Slot 1 of \"QB6Mic.Bin\" is cut short by the end of the file; nothing was recalled.",
         "The file \"QB6Eff.Bin\" cannot be read; nothing was recalled.",
-        "The preset could not be stored in \"QB6Eff.Bin\": "};
+        "The preset could not be stored in \"QB6Eff.Bin\": it is a folder"};
     const QStringList chinese{
         "这个预设位置是空的！",
         "预设名字只能保存单字节字符！",
         "名字为空！请输入字符！",
         "请不要输入超过7个字符!",
         "保存文件到PC成功！",
-        "无法写入“Current.Bin”，未调用任何内容。",
+        "下载到设备成功 !\n磁盘副本“Current.Bin”没有写入：它是一个文件夹",
         "“QB6Mic.Bin”的第1个位置不是本编辑器的预设，未调用任何内容。",
+        "“QB6Mic.Bin”的第1个位置被文件结尾截断，未调用任何内容。",
         "无法读取文件“QB6Eff.Bin”，未调用任何内容。",
-        "无法把预设保存到“QB6Eff.Bin”："};
+        "无法把预设保存到“QB6Eff.Bin”：它是一个文件夹"};
     for (const QStringList* expected : {&english, &chinese}) {
         PresetsRig rig;
         rig.language.ChineseUi = expected == &chinese;
@@ -405,6 +508,7 @@ TEST(SectionPresetMessages, InBothLanguages) {
         }
         ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("Current.Bin"))));
         rig.presets.RecallSectionPreset(kMicStore + 1);
+        rig.log->writes.clear();  // that recall went on; nothing after it sends
         QByteArray mic = rig.file("QB6Mic.Bin");
         mic[PresetsRig::slotByteOf(LayoutOf(SectionKind::Mic), 0, ImageMap::kMicGain)] = '\xFF';
         {
@@ -413,15 +517,14 @@ TEST(SectionPresetMessages, InBothLanguages) {
             f.write(mic);
         }
         rig.presets.RecallSectionPreset(kMicStore + 1);
+        ASSERT_TRUE(QFile::resize(rig.folder.file(QStringLiteral("QB6Mic.Bin")), 100));
+        rig.presets.RecallSectionPreset(kMicStore + 1);
         ASSERT_TRUE(QDir().mkpath(rig.folder.file(QStringLiteral("QB6Eff.Bin"))));
         rig.presets.RecallSectionPreset(kEffectsStore + 1);
         rig.names[3] = QStringLiteral("Eff");
         rig.presets.StoreSectionPreset(kEffectsStore, 0);
 
-        QStringList said = rig.dialogs.texts();
-        ASSERT_EQ(said.size(), expected->size());
-        EXPECT_TRUE(said.takeLast().startsWith(expected->last()));
-        EXPECT_EQ(said, expected->mid(0, expected->size() - 1));
+        EXPECT_EQ(rig.dialogs.texts(), *expected);
         EXPECT_TRUE(rig.writes().empty());
     }
 }

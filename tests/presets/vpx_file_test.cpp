@@ -95,9 +95,9 @@ TEST_F(VpxFileIoTest, AFailedWriteKeepsWhatWasThereAndSaysWhy) {
     EXPECT_TRUE(QDir(path("Taken.VPX/inside")).exists());
 }
 
-TEST_F(VpxFileIoTest, CurrentBinIsWrittenInPlace) {
-    ASSERT_TRUE(PF::WriteCurrentImage(folder, 0, QByteArray(1025, '\x01')));
-    ASSERT_TRUE(PF::WriteCurrentImage(folder, 100, QByteArray(3, '\x09')));
+TEST_F(VpxFileIoTest, CurrentBinKeepsTheBytesAWriteDoesNotCover) {
+    ASSERT_TRUE(PF::WriteCurrentImage(folder, {{0, QByteArray(1025, '\x01')}}));
+    ASSERT_TRUE(PF::WriteCurrentImage(folder, {{100, QByteArray(3, '\x09')}}));
     QFile f(folder.file("Current.Bin"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray expected(1025, '\x01');

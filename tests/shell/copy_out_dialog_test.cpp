@@ -6,13 +6,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "shell/copy_out_dialog.h"
 #include "pages/editing_input.h"
 #include "shell/editor_fixture.h"
 #include "support/pages/thumb_drags.h"
-#include "tools/devicesim/sim_device.h"
+#include "support/sim_behind_port.h"
 
 namespace kp::test {
 namespace {
@@ -85,17 +87,15 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
 }
 
 // CH1 copied onto CH2 under Mute All, with a box behind the port that holds what it is sent: CH2
-// takes CH1's own mute byte and looks muted like every channel under Mute All; no frame lets a
-// channel be heard while Mute All holds; letting Mute All go gives each channel its own mute.
-TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndStaysSilent) {
+// takes CH1's own mute byte, in the editor and on the box alike, and looks muted like every
+// channel under Mute All; no channel is heard while Mute All holds; letting Mute All go gives
+// each channel its own mute, and the box still holds what the editor holds.
+TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteOnTheBoxToo) {
     build();
-    sim::SimDevice device;
-    device.image = app->image().bytes();
-    linkDevice({[&device](const FakeDevice::Bytes& written) {
-        std::vector<FakeDevice::Bytes> answers;
-        for (const sim::Chunk& c : device.feed(written)) answers.push_back(c.bytes);
-        return answers;
-    }});
+    const auto box = std::make_shared<sim::SimDevice>();
+    box->image = app->image().bytes();
+    linkDevice(SimBehindPort(box));
+    sim::SimDevice& device = *box;
     MainWindow& w = app->mainWindow();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -106,7 +106,8 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
     const auto heard = [&device] {
         std::vector<int> channels;
         for (int k = 0; k < 5; ++k)
-            if (device.image[kMuteAll] == 0 && device.image[static_cast<std::size_t>(367 + 64 * k)] == 0)
+            if (device.image[kMuteAll] == 0 &&
+                device.image[static_cast<std::size_t>(kCh1Mute + 64 * k)] == 0)
                 channels.push_back(k);
         return channels;
     };
@@ -135,8 +136,12 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
         ASSERT_TRUE(dialog);
         dialog->Command1_Click(0);
         EXPECT_EQ(app->image().GetImageByte(kCh2Mute), c.sourceMute);
+        // A STORE on the box now would keep what the editor holds.
+        EXPECT_EQ(Disagreeing(device, app->image()), std::vector<int>{});
+        int ch2Mutes = 0;
         for (const auto& f : SentFrames(*log))
-            EXPECT_FALSE(f[2] == CmdMute && f[9] == 0) << "an un-mute of section " << int(f[3]);
+            ch2Mutes += f[2] == CmdMute && f[3] == 17 && f[9] == c.sourceMute;
+        EXPECT_EQ(ch2Mutes, 1);
         EXPECT_EQ(device.image[kMuteAll], 1);
         EXPECT_TRUE(heard().empty());
         // CH2 shows Mute All like the others.
@@ -149,6 +154,7 @@ TEST_F(CopyOutDialogTest, UnderMuteAllTheDestinationTakesTheSourcesOwnMuteAndSta
         }
 
         QTest::mouseClick(muteAll, Qt::LeftButton);
+        EXPECT_EQ(Disagreeing(device, app->image()), std::vector<int>{});
         EXPECT_EQ(device.image[kCh1Mute], c.sourceMute);
         EXPECT_EQ(device.image[kCh2Mute], c.sourceMute);
         const std::vector<int> audible = c.sourceMute ? std::vector<int>{2, 3, 4}

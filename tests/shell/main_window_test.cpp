@@ -13,6 +13,7 @@
 #include "base/clock_text.h"
 #include "shell/message_box.h"
 #include "shell/window_alpha.h"
+#include "support/idle_hooks.h"
 
 namespace kp {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, TransparencyRecordSetsAlphaOnBothWindows) {
         writeSetting(SettingsFile::WindowTransparency, c.record);
         build();
         QWidget options;
-        MainWindowHooks hooks;
+        MainWindowHooks hooks = test::IdleWindowHooks();
         hooks.optionsWindow = [&] { return &options; };
         auto w = directWindow(std::move(hooks));
         w->Form_Load();
@@ -193,7 +194,7 @@ TEST_F(MainWindowTest, ChannelTabsBringTheirSubPageAndGraphToTheFront) {
 TEST_F(MainWindowTest, ClockAndLinkLed) {
     build();
     const QDateTime now(QDate(2020, 12, 12), QTime(14, 5, 9));
-    auto w = directWindow({}, now);
+    auto w = directWindow(test::IdleWindowHooks(), now);
     w->TimeTimer_Timer();
     EXPECT_EQ(w->Label2->text(),
               SystemTimeText(QTime(14, 5, 9)) + "  Saturday  12th  December  2020");
@@ -210,7 +211,7 @@ TEST_F(MainWindowTest, ClockAndLinkLed) {
 TEST_F(MainWindowTest, LoadTimerRefreshesOnTheTwentyFirstTick) {
     build();
     std::vector<std::string> calls;
-    MainWindowHooks hooks;
+    MainWindowHooks hooks = test::IdleWindowHooks();
     MainWindow* window = nullptr;
     const auto record = [&](const char* name) {
         return [&calls, &window, this, name] {

@@ -3,12 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <QProcess>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include "link/serial_port_id_file.h"
 #include "base/settings_file.h"
+#include "link/serial_port_id_file.h"
+#include "support/unwritable.h"
 
 namespace kp {
 namespace {
@@ -49,30 +48,19 @@ TEST_F(SettingsFileTest, OtherFilesAndBadRecords) {
     EXPECT_EQ(settings.read(-1), 0);
 }
 
-// Makes a file impossible to open for writing, also for root (which ignores the mode bits).
-bool makeReadOnly(const QString& path) {
-    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
-        return false;
-    return ::geteuid() != 0 || QProcess::execute("chattr", {"+i", path}) == 0;
-}
-void undoReadOnly(const QString& path) {
-    if (::geteuid() == 0) QProcess::execute("chattr", {"-i", path});
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-}
-
 // Skin, transparency, logo and demo password stay readable from a file the user may not write;
 // a write then fails and changes nothing.
 TEST_F(SettingsFileTest, ReadOnlyFileStillReadsAndRefusesWrites) {
     ASSERT_TRUE(settings.write(SettingsFile::SkinStyle, 3));
     ASSERT_TRUE(settings.write(SettingsFile::WindowTransparency, 40));
     ASSERT_TRUE(settings.write(SettingsFile::DemoPassword, '9'));
-    if (!makeReadOnly(path())) GTEST_SKIP() << "cannot make a file read-only here";
+    const test::ReadOnlyPath readOnly(path());
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make a file read-only here";
     EXPECT_EQ(settings.read(SettingsFile::SkinStyle), 3);
     EXPECT_EQ(settings.read(SettingsFile::WindowTransparency), 40);
     EXPECT_EQ(settings.read(SettingsFile::DemoPassword), '9');
     EXPECT_FALSE(settings.write(SettingsFile::SkinStyle, 1));
     EXPECT_EQ(settings.read(SettingsFile::SkinStyle), 3);
-    undoReadOnly(path());
 }
 
 // A FIFO (or a device) in place of a file must not hold up the start: it reads as nothing.

@@ -89,7 +89,7 @@ TEST_F(BoxFixture, TypedTextStaysUntilFocusMovesToAnotherControlOfTheWindow) {
     QApplication::sendEvent(gain, &out);
     EXPECT_EQ(gain->text(), "1.05");
     focus(gain2);
-    EXPECT_EQ(gain->text(), "1.0");  // the last committed text is back
+    EXPECT_EQ(gain->text(), "1.0");  // the saved text is back
     EXPECT_EQ(events, "normal unhook hook ");
 }
 

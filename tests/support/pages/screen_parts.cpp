@@ -1,6 +1,7 @@
 #include "support/pages/screen_parts.h"
 
 #include "shell/app_context.h"
+#include "support/idle_hooks.h"
 
 namespace kp::test {
 
@@ -12,15 +13,18 @@ ScreenParts::ScreenParts(const AppEnvironment& env)
       senders_(link_),
       core_(image_, senders_, state_),
       settings_(folder_),
-      messageBoxes_(pictures_, language_) {}
+      messageBoxes_(pictures_, language_),
+      menu_(IdleMenuHooks()) {}
 
 EditorWindow& ScreenParts::editorWindow() {
     if (!editor_) {
+        MainWindowHooks hooks = IdleProgramHooks();
+        hooks.menuCommand = [this](int index) { editor_->window().ApplySkin(index); };
         editor_ = std::make_unique<EditorWindow>(
             EditorWindowServices{{pictures_, tables_, settings_, link_, pump_, messageBoxes_,
                                   language_},
                                  core_, image_, senders_, dialogs_, folder_, menu_, {}},
-            MainWindowHooks{});
+            std::move(hooks));
         editor_->window().Form_Load();
     }
     return *editor_;

@@ -22,8 +22,8 @@ namespace kp::test {
 
 // The main window and its screen on the core, the link, the image and the senders, built as the
 // program builds them but without the program around them: no splash, welcome or options
-// window, no menu commands, lock or demo state. Its accessors are named as the program's, so a
-// page test reads the same on either.
+// window, no menu commands (the skins 0..3 apply themselves), lock or demo state. Its accessors
+// are named as the program's, so a page test reads the same on either.
 class ScreenParts {
 public:
     explicit ScreenParts(const AppEnvironment& environment);
@@ -55,7 +55,7 @@ private:
     const LookupTables tables_;
     const PictureSet pictures_;
     MessageBoxes messageBoxes_;
-    CommandMenu::Hooks menu_;  // no menu: nothing for a section preset's load to call
+    const CommandMenu::Hooks menu_;  // no menu: a section preset's load calls idle hooks
     std::unique_ptr<EditorWindow> editor_;
 };
 

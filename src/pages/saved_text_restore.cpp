@@ -1,4 +1,4 @@
-#include "pages/committed_texts.h"
+#include "pages/saved_text_restore.h"
 
 #include <array>
 
@@ -21,7 +21,7 @@ constexpr std::array<int, 3> kBandSlots{CacheSlot::kBandFreq, CacheSlot::kBandQ,
 
 }  // namespace
 
-std::vector<ParamId> CommittedTextRows(const ParamTable& t, const Param& p) {
+std::vector<ParamId> SavedTextRows(const ParamTable& t, const Param& p) {
     std::vector<ParamId> rows;
     auto bandOf = [&](Group group, int index) {
         for (int slot : kBandSlots) rows.push_back(t.InGroup(group, index, slot));
@@ -56,8 +56,8 @@ std::vector<ParamId> CommittedTextRows(const ParamTable& t, const Param& p) {
     return rows;
 }
 
-void CommittedTexts::putBack(ParamId param, TypedThumbs thumbs) const {
-    for (ParamId row : CommittedTextRows(table_, table_[param])) {
+void SavedTextRestore::putBack(ParamId param, TypedThumbs thumbs) const {
+    for (ParamId row : SavedTextRows(table_, table_[param])) {
         if (row == kNoParam) continue;
         for (const auto& [key, binding] : map_.controlsOf(row)) {
             const QString* text = saved_.savedFor(key.array, key.index);
