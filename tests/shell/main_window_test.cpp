@@ -321,7 +321,8 @@ TEST_F(MainWindowTest, DevicePresetBoxTakesNoTypingAndNoFocusBeforeAClick) {
     ASSERT_NE(box, nullptr);
     const QPoint centre = box->mapTo(&w, box->rect().center());
     QWidget* under = w.childAt(centre);
-    ASSERT_EQ(under, box) << "a click there reaches " << qPrintable(under->objectName());
+    ASSERT_EQ(under, box) << "a click there reaches "
+                          << (under ? qPrintable(under->objectName()) : "nothing");
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&w, centre));
     ASSERT_EQ(QApplication::focusWidget(), box);
 
