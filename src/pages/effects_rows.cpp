@@ -7,6 +7,7 @@
 
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
+#include "params/input_controls.h"
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_math.h"
@@ -14,6 +15,7 @@
 
 namespace kp {
 
+namespace IC = InputControls;
 namespace ML = MainWindowLayout;
 
 namespace {
@@ -33,9 +35,16 @@ constexpr double kSliderTop = 620, kBoxGap = 40;
 // A mute block (HeaderMute): "MUTE" caption then the switch, 1340 wide.
 constexpr double kMuteWidth = 1340;
 
+// Whether a thumb jumps to the exact place of its value on every move (the echo delay, in 10 ms
+// steps, and the reverb parameters) or stays where the pointer put it.
+enum class Motion { FollowsPointer, Snaps };
+
+// A parameter's fader with its unit beside its box and its motion; none of them may be left out.
 struct ParamColumn {
+    ParamColumn(FaderColumn f, const char* u, Motion m) : fader(f), unit(u), motion(m) {}
     FaderColumn fader;
     const char* unit;
+    Motion motion;
 };
 
 struct ParamGroup {
@@ -49,44 +58,48 @@ struct Effect {
     int outMute, muteLabel;
     const char* preEq;     // the pre-EQ frame's title
     int block;             // its ImgActive
-    int firstBandThumb;    // band b's gain thumb: + 3b
-    int firstBandBox;      // band b's frequency box: + 3b (Q + 1, gain + 2)
-    int firstBandSwitch;   // band b's ImgCHPEQbypass: + b
+    const IC::BandControls& bands;
+    const SliderTrack& bandTrack;  // the band gains' track
     std::vector<ParamGroup> groups;
 };
 
-const std::array<Effect, 2> kEffects{{
-    {75, 46, 0, 22, 225, "Echo EQ", 34, 35, 4, 27,
-     {{"Delay",
-       {{{"Delay Time", kThumb, 16, kBox, 13}, "ms"},
-        {{"Repeat", kThumb, 17, kBox, 14}, "%"},
-        {{"Highpass", kThumb, 28, kBox, 43}, "Hz"},
-        {{"Lowpass", kThumb, 29, kBox, 44}, "Hz"}}}}},
-    {83, 48, 2, 23, 226, "Reverb EQ", 35, 44, 25, 30,
-     {{"Reverb",
-       {{{"Decay Time", kThumb, 55, kBox, 38}, "%"},
-        {{"Pre-DelayTime", kThumb, 56, kBox, 39}, "ms"},
-        {{"Density", kThumb, 57, kBox, 40}, "%"},
-        {{"EarlyRef", kThumb, 32, kBox, 47}, "%"}}},
-      {"Damping",
-       {{{"Hi-Dump Freq.", kThumb, 51, kBox, 34}, "Hz"},
-        {{"Lo-Dump Freq.", kThumb, 52, kBox, 35}, "Hz"},
-        {{"IN Lowpass.", kThumb, 53, kBox, 36}, "Hz"},
-        {{"Lo-Loop Freq.", kThumb, 54, kBox, 37}, "Hz"}}}}},
-}};
+constexpr Motion kFollows = Motion::FollowsPointer, kSnaps = Motion::Snaps;
+using namespace Tracks;
 
-// Thumbs that jump to the exact place of their value on every move: the echo delay (10 ms
-// steps), the reverb parameters and the pre-EQ gains. Repeat and the echo filters follow the
-// pointer.
-constexpr int kSnappingThumbs[] = {16, 51, 52, 53, 54, 55, 56, 57, 32, 35, 38, 41, 44, 47, 50};
+const std::array<Effect, 2> kEffects{{
+    {75, 46, 0, 22, 225, "Echo EQ", 34, IC::kEchoBands, EchoPreEq,
+     {{"Delay",
+       {{{"Delay Time", kThumb, 16, kBox, 13, EchoDelay}, "ms", kSnaps},
+        {{"Repeat", kThumb, 17, kBox, 14, EchoRepeat}, "%", kFollows},
+        {{"Highpass", kThumb, 28, kBox, 43, EchoHighpass}, "Hz", kFollows},
+        {{"Lowpass", kThumb, 29, kBox, 44, EchoLowpass}, "Hz", kFollows}}}}},
+    {83, 48, 2, 23, 226, "Reverb EQ", 35, IC::kReverbBands, ReverbPreEq,
+     {{"Reverb",
+       {{{"Decay Time", kThumb, 55, kBox, 38, Reverb}, "%", kSnaps},
+        {{"Pre-DelayTime", kThumb, 56, kBox, 39, Reverb}, "ms", kSnaps},
+        {{"Density", kThumb, 57, kBox, 40, Reverb}, "%", kSnaps},
+        {{"EarlyRef", kThumb, 32, kBox, 47, Reverb}, "%", kSnaps}}},
+      {"Damping",
+       {{{"Hi-Dump Freq.", kThumb, 51, kBox, 34, ReverbDamping}, "Hz", kSnaps},
+        {{"Lo-Dump Freq.", kThumb, 52, kBox, 35, ReverbDamping}, "Hz", kSnaps},
+        {{"IN Lowpass.", kThumb, 53, kBox, 36, ReverbDamping}, "Hz", kSnaps},
+        {{"Lo-Loop Freq.", kThumb, 54, kBox, 37, ReverbDamping}, "Hz", kSnaps}}}}},
+}};
 
 double longestTrack(const std::vector<FaderColumn>& columns) {
     double longest = 0;
-    for (const FaderColumn& c : columns) {
-        const SliderTrack& track = ThumbTrack(c.thumbArray, c.thumb);
-        longest = std::max(longest, static_cast<double>(track.end));
-    }
+    for (const FaderColumn& c : columns) longest = std::max(longest, static_cast<double>(c.track.end));
     return longest;
+}
+
+// The thumb is put back on the place of the code it just took.
+void snapToSteps(SliderThumb& thumb) {
+    SliderThumb* held = &thumb;
+    thumb.onStep = [held, edit = thumb.onStep](int step) {
+        if (edit) edit(step);
+        const int n = held->steps;
+        held->place(CodeForStep(held->axis(), step, n), n);
+    };
 }
 
 // A mute switch with its "MUTE" caption, centred under the boxes of a fader group.
@@ -110,6 +123,8 @@ void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place
     const double n = static_cast<double>(faders.columns.size());
     faders.pitch = std::floor((place.width - 2 * kInset) / n);
     FramePanel* panel = BuildFaderGroup(frame, faders, s);
+    for (const ParamColumn& c : g.columns)
+        if (c.motion == Motion::Snaps) snapToSteps(s.controls.Image7.at(c.fader.thumb));
 
     const double left = (place.width - n * faders.pitch) / 2;
     const double boxWidth = std::min(faders.pitch - 60, 900.0);
@@ -125,7 +140,7 @@ void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place
 }
 
 // The three pre-EQ bands side by side: the gain fader, and beside it the band's switch over its
-// frequency, Q and gain boxes with their units.
+// frequency, Q and gain boxes with their units. The gain thumbs snap.
 void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServices& s) {
     auto* panel = new FramePanel(QString::fromLatin1(e.preEq), &frame);
     Place(*panel, place);
@@ -138,8 +153,8 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
     static const char* const kUnits[3] = {"Hz", "Oct.", "dB"};
     const double pitch = std::floor((place.width - 2 * kInset) / 3);
     const double left = (place.width - 3 * pitch) / 2;
-    const Ctl thumbs = kThumb;
-    const double track = ThumbTrack(thumbs, e.firstBandThumb).end;
+    const IC::BandControls& c = e.bands;
+    const double track = e.bandTrack.end;
 
     PageBlock captions{{0, 360, place.width, 240}, {}, false};
     PageBlock bands{{0, kSliderTop, place.width, std::max(track, kBoxesTop + 3 * kBoxRow)}, {}};
@@ -148,16 +163,13 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
         const double x = left + b * pitch;
         const double beside = x + kBesideThumb;
         captions.rows.push_back(TextRow(QStringLiteral("Band %1").arg(b + 1), {x, 0, pitch, 240}));
-        const int thumb = e.firstBandThumb + 3 * b;
-        bands.rows.push_back({RowKind::Thumb, thumbs, thumb, {x + kThumbLeft, 0, 0, 0},
-                              &ThumbTrack(thumbs, thumb)});
-        bands.rows.push_back({RowKind::Switch, Ctl::ImgCHPEQbypass,
-                              e.firstBandSwitch + b,
+        bands.rows.push_back({RowKind::Thumb, c.thumbs, c.gainThumb(b), {x + kThumbLeft, 0, 0, 0},
+                              &e.bandTrack});
+        bands.rows.push_back({RowKind::Switch, c.switches, c.bandSwitch(b),
                               {beside, 0, kSwitchWidth, kSwitchHeight}});
         for (int k = 0; k < 3; ++k) {
             const double y = kBoxesTop + k * kBoxRow;
-            bands.rows.push_back({RowKind::Box, kBox,
-                                  e.firstBandBox + 3 * b + k,
+            bands.rows.push_back({RowKind::Box, c.boxes, c.box(b, k),
                                   {beside, y, kBoxWidth, kColumnBoxHeight}});
             units.rows.push_back(TextRow(QString::fromLatin1(kUnits[k]),
                                          {beside + kBoxWidth + 15, y,
@@ -166,6 +178,7 @@ void buildPreEq(QWidget& frame, const Effect& e, const TwipsRect& place, RowServ
     }
     smallCaptions(*BuildBlock(*panel, captions, s));
     BuildBlock(*panel, bands, s);
+    for (int b = 0; b < c.bands; ++b) snapToSteps(s.controls.Image7.at(c.gainThumb(b)));
     smallCaptions(*BuildBlock(*panel, units, s));
     panel->show();
 }
@@ -176,8 +189,8 @@ void buildEffect(MainControls& c, const Effect& e, RowServices& s) {
 
     FaderGroup gains{QStringLiteral("Gain"),
                      {kInset, kRowTop, kGainWidth, kTopRowHeight},
-                     {{"IN Gain", kGainThumb, e.inThumb, kBox, e.inBox},
-                      {"OUT Gain", kGainThumb, e.inThumb + 1, kBox, e.inBox + 1}},
+                     {{"IN Gain", kGainThumb, e.inThumb, kBox, e.inBox, EchoReverbIn},
+                      {"OUT Gain", kGainThumb, e.inThumb + 1, kBox, e.inBox + 1, EchoReverbOut}},
                      kGainPitch,
                      {}};
     gains.blocks.push_back(
@@ -201,26 +214,13 @@ void buildGainFrame(MainControls& c, RowServices& s) {
     const TwipsRect place = ML::kEffectGainFrame;
     FaderGroup g{QStringLiteral("Eff. Gain"),
                  place,
-                 {{"Eff. Gain", kGainThumb, 45, kBox, 42},
-                  {"Start Gain", kGainThumb, 37, kBox, 45},
-                  {"Max Gain", kGainThumb, 75, kBox, 46}},
+                 {{"Eff. Gain", kGainThumb, 45, kBox, 42, EffectGain},
+                  {"Start Gain", kGainThumb, 37, kBox, 45, EffectStartGain},
+                  {"Max Gain", kGainThumb, 75, kBox, 46, EffectMaxGain}},
                  std::floor((place.width - 2 * kInset) / 3),
                  {}};
     g.blocks.push_back(muteUnderBoxes(229, 25, place.width, longestTrack(g.columns)));
     BuildFaderGroup(c.PicTap.at(1), g, s);
-}
-
-// The snapping thumbs are put back on the place of the code they just took.
-void snapToSteps(ControlArray<SliderThumb>& thumbs) {
-    for (int index : kSnappingThumbs) {
-        if (!thumbs.contains(index)) continue;
-        SliderThumb* thumb = &thumbs.at(index);
-        thumb->onStep = [thumb, edit = thumb->onStep](int step) {
-            if (edit) edit(step);
-            const int n = thumb->steps;
-            thumb->place(CodeForStep(thumb->axis(), step, n), n);
-        };
-    }
 }
 
 // A click on a pre-EQ block switch puts its bands' saved texts back (the click handler), so
@@ -228,9 +228,9 @@ void snapToSteps(ControlArray<SliderThumb>& thumbs) {
 void releaseGainThumbsOnBlockClick(MainControls& c) {
     for (const Effect& e : kEffects) {
         BlockSwitch& sw = c.ImgActive.at(e.block);
-        const std::array<SliderThumb*, 3> thumbs{&c.Image7.at(e.firstBandThumb),
-                                                 &c.Image7.at(e.firstBandThumb + 3),
-                                                 &c.Image7.at(e.firstBandThumb + 6)};
+        const std::array<SliderThumb*, 3> thumbs{&c.Image7.at(e.bands.gainThumb(0)),
+                                                 &c.Image7.at(e.bands.gainThumb(1)),
+                                                 &c.Image7.at(e.bands.gainThumb(2))};
         QObject::connect(&sw, &ImageControl::clicked, &sw, [thumbs] {
             for (SliderThumb* t : thumbs) t->setLook(ThumbLook::Normal);
         });
@@ -244,7 +244,6 @@ void BuildEffectsPage(MainControls& c, RowServices& s) {
     buildGainFrame(c, s);
     // Eff. Gain never above Max Gain, Max Gain never below Eff. Gain.
     CoupleGains(c.Image6.at(45), c.Image6.at(75), s, kGainThumb, 45, 75);
-    snapToSteps(c.Image7);
     releaseGainThumbsOnBlockClick(c);
 }
 

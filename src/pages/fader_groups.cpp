@@ -47,7 +47,7 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
 
     double longest = 0;
     for (const FaderColumn& c : g.columns)
-        longest = std::max(longest, static_cast<double>(ThumbTrack(c.thumbArray, c.thumb).end));
+        longest = std::max(longest, static_cast<double>(c.track.end));
     const double boxWidth = std::min(g.pitch - 60, 900.0);
     const double captionHeight = g.twoLineCaptions ? 2 * kCaptionHeight : kCaptionHeight;
     const double sliderTop = kSliderTop + captionHeight - kCaptionHeight;
@@ -67,7 +67,7 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
             TextRow(QString::fromUtf8(c.caption), captionPlace));
         faders.rows.push_back({RowKind::Thumb, thumb, c.thumb,
                                {x + (g.pitch - kThumbWidth) / 2, 0, 0, 0},
-                               &ThumbTrack(thumb, c.thumb)});
+                               &c.track});
         faders.rows.push_back({RowKind::Box, c.boxArray, c.box,
                                {x + (g.pitch - boxWidth) / 2, longest + kBoxGap, boxWidth,
                                 kColumnBoxHeight}});
@@ -138,33 +138,31 @@ constexpr double kUnitGap = 10;
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& s) {
     const double width = frame.width() * 15.0;
     const double left = (width - 10 * kBandPitch) / 2;
-    const Ctl thumbArray = bands.thumbArray;
-    const SliderTrack& track = ThumbTrack(thumbArray, bands.firstGainThumb);
+    const InputControls::BandControls& c = bands.controls;
+    const SliderTrack& track = bands.track;
     const double switchTop = track.end + 40;
     const double boxTop = switchTop + kSwitchHeight + 50;
     const double height = kBandHeader + boxTop + 3 * kBandRow + 40;
     const double inner = kBandPitch - kBandGap;
     static const char* const kUnits[3] = {"Hz", "Q", "dB"};
 
-    for (int b = 0; b < 10; ++b) {
+    for (int b = 0; b < c.bands; ++b) {
         // The band's own frame, whose caption the node editor lights while the band's node is
         // under the pointer.
         auto* band = new FramePanel(QStringLiteral("PEQ-%1").arg(b + 1), &frame);
         band->setObjectName(ObjectName(bands.bandFrames, b));
         band->setHighlighted(false);
         Place(*band, {left + b * kBandPitch + kBandGap / 2, bands.top, inner, height});
-        const int thumb = bands.firstGainThumb + 3 * b;
         PageBlock column{{0, kBandHeader, inner, boxTop + 3 * kBandRow}, {}};
         PageBlock units{column.place, {}, false};
-        column.rows.push_back({RowKind::Thumb, thumbArray, thumb,
-                               {(inner - kThumbWidth) / 2, 0, 0, 0},
-                               &ThumbTrack(thumbArray, thumb)});
-        column.rows.push_back({RowKind::Switch, bands.switchArray, b,
+        column.rows.push_back({RowKind::Thumb, c.thumbs, c.gainThumb(b),
+                               {(inner - kThumbWidth) / 2, 0, 0, 0}, &track});
+        column.rows.push_back({RowKind::Switch, c.switches, c.bandSwitch(b),
                                {(inner - kSwitchWidth) / 2, switchTop, kSwitchWidth,
                                 kSwitchHeight}});
         for (int k = 0; k < 3; ++k) {
             const double y = boxTop + k * kBandRow;
-            column.rows.push_back({RowKind::Box, bands.boxArray, 3 * b + k,
+            column.rows.push_back({RowKind::Box, c.boxes, c.box(b, k),
                                    {kBandBoxLeft, y, kBandBoxWidth, kColumnBoxHeight}});
             units.rows.push_back(
                 TextRow(QString::fromLatin1(kUnits[k]),

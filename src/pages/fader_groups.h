@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pages/page_rows.h"
+#include "params/input_controls.h"
 #include "widgets/control_array.h"
 
 namespace kp {
@@ -12,13 +13,14 @@ namespace kp {
 class FramePanel;
 class SliderThumb;
 
-// One column of a group: a caption over a vertical fader with its value box beneath.
+// One column of a group: a caption over a vertical fader on `track` with its value box beneath.
 struct FaderColumn {
     const char* caption;
     Ctl thumbArray;
     int thumb;
     Ctl boxArray;
     int box;
+    const SliderTrack& track;
 };
 
 // A group box of faders on a page, e.g. "Noise Gate": the columns stand side by side at
@@ -66,14 +68,12 @@ void KeepCrossoverOrder(SliderThumb& highpass, SliderThumb& lowpass);
 namespace kp {
 
 // The ten band frames under an EQ graph: bandFrames(b) captioned "PEQ-1".."PEQ-10", each
-// holding its gain fader thumbArray(firstGainThumb + 3b), its ON/OFF switch switchArray(b) and
-// the frequency, Q and gain boxes boxArray(3b .. 3b + 2). `top` is in the frame.
+// holding the band's gain fader on `track`, its ON/OFF switch and its frequency, Q and gain
+// boxes. `top` is in the frame.
 struct PeqBands {
     Ctl bandFrames;
-    Ctl thumbArray;
-    int firstGainThumb;
-    Ctl switchArray;
-    Ctl boxArray;
+    const InputControls::BandControls& controls;
+    const SliderTrack& track;
     double top;
 };
 void BuildPeqBands(QWidget& frame, const PeqBands& bands, RowServices& services);

@@ -21,7 +21,7 @@ PageBlock MasterVolumeBlock() {
     const Ctl thumb = Ctl::Image7;
     return {kMasterBlock,
             {
-                {RowKind::Thumb, thumb, 58, {0, 0, 0, 0}, &ThumbTrack(thumb, 58)},
+                {RowKind::Thumb, thumb, 58, {0, 0, 0, 0}, &Tracks::Master},
                 {RowKind::Box, Ctl::TxtMasterVoume, -1, {690, 375, 810, 270}},
             },
             false};
@@ -43,12 +43,12 @@ PageBlock OutputDelayBlock(int c) {
                  thumb,
                  OC::DelayCoarseThumb(c),
                  {220, 0, 0, 0},
-                 &ThumbTrack(thumb, OC::DelayCoarseThumb(c))},
+                 &Tracks::OutDelay},
                 {RowKind::Thumb,
                  thumb,
                  OC::DelayFineThumb(c),
                  {900, 0, 0, 0},
-                 &ThumbTrack(thumb, OC::DelayFineThumb(c))},
+                 &Tracks::OutDelay},
                 // As wide as "110.000" needs, at the block's right edge.
                 {RowKind::Box, box, OC::DelayMsBox(c), {1285, 1800, 915, 285}},
                 TextRow(QStringLiteral("ms"), {1285, 2100, 915, 240}),

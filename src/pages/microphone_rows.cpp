@@ -2,12 +2,14 @@
 
 #include "pages/fader_groups.h"
 #include "pages/main_controls.h"
+#include "params/input_controls.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
 #include "widgets/value_box.h"
 
 namespace kp {
 
+namespace IC = InputControls;
 namespace ML = MainWindowLayout;
 
 namespace {
@@ -24,9 +26,9 @@ constexpr double kSideWidth = kColumn - kGainWidth - kGap;
 FaderGroup gateGroup() {
     const double w = kSideWidth;
     return {QStringLiteral("Noise Gate"), {kLeft, 75, w, kRowHeight},
-            {{"Thre.", kThumb, 108, kBox, 32},
-             {"Attack", kThumb, 109, kBox, 33},
-             {"Release", kThumb, 110, kBox, 34}},
+            {{"Thre.", kThumb, 108, kBox, 32, Tracks::MicGate},
+             {"Attack", kThumb, 109, kBox, 33, Tracks::MicGate},
+             {"Release", kThumb, 110, kBox, 34, Tracks::MicGate}},
             w / 3, {HeaderSwitch(11, w)}};
 }
 
@@ -46,9 +48,9 @@ PageBlock phaseBlock(double frameWidth, double frameHeight) {
 FaderGroup gainGroup() {
     const double w = kGainWidth, h = 2 * kRowHeight + kGap;
     FaderGroup g{QStringLiteral("Gain"), {kLeft + kSideWidth + kGap, 75, w, h},
-                 {{"Gain", kThumb, 107, kBox, 31},
-                  {"Start Gain", kThumb, 1, kBox, 42},
-                  {"Max Gain", kThumb, 2, kBox, 43}},
+                 {{"Gain", kThumb, 107, kBox, 31, Tracks::MicGain},
+                  {"Start Gain", kThumb, 1, kBox, 42, Tracks::MicStartGain},
+                  {"Max Gain", kThumb, 2, kBox, 43, Tracks::MicMaxGain}},
                  kGainPitch, {HeaderMute(227, 24, w), phaseBlock(w, h)}};
     g.middle = true;
     g.twoLineCaptions = true;
@@ -57,36 +59,38 @@ FaderGroup gainGroup() {
 
 FaderGroup exciterGroup(double top) {
     return {QStringLiteral("Exciter"), {kLeft, top, kColumn, kRowHeight},
-            {{"Lo Thre.", kThumb, 115, kBox, 39},
-             {"Lo Enh.", kThumb, 113, kBox, 37},
-             {"Split Freq.", kThumb, 112, kBox, 36},
-             {"Hi Thre.", kThumb, 111, kBox, 35},
-             {"Hi Enh.", kThumb, 114, kBox, 38},
-             {"LoBoost", kThumb, 0, kBox, 40}},
+            {{"Lo Thre.", kThumb, 115, kBox, 39, Tracks::MicExciter},
+             {"Lo Enh.", kThumb, 113, kBox, 37, Tracks::MicExciter},
+             {"Split Freq.", kThumb, 112, kBox, 36, Tracks::MicExciter},
+             {"Hi Thre.", kThumb, 111, kBox, 35, Tracks::MicExciter},
+             {"Hi Enh.", kThumb, 114, kBox, 38, Tracks::MicExciter},
+             {"LoBoost", kThumb, 0, kBox, 40, Tracks::MicExciter}},
             780, {HeaderSwitch(12, kColumn)}};
 }
 
 FaderGroup compressorGroup(double top) {
     const double w = kSideWidth;
     return {QStringLiteral("Compressor"), {kLeft, top, w, kRowHeight},
-            {{"Thre.", kThumb, 150, kBox, 50},
-             {"Ratio", kThumb, 151, kBox, 51},
-             {"Attack", kThumb, 152, kBox, 52},
-             {"Release", kThumb, 153, kBox, 53},
-             {"knee", kThumb, 154, kBox, 54}},
+            {{"Thre.", kThumb, 150, kBox, 50, Tracks::MicCompressor},
+             {"Ratio", kThumb, 151, kBox, 51, Tracks::MicCompressor},
+             {"Attack", kThumb, 152, kBox, 52, Tracks::MicCompressor},
+             {"Release", kThumb, 153, kBox, 53, Tracks::MicCompressor},
+             {"knee", kThumb, 154, kBox, 54, Tracks::MicCompressor}},
             (w - 120) / 5, {HeaderSwitch(36, w)}};
 }
 
 // A high-pass or low-pass frame: block switch, the corner thumb on its track, the frequency
 // box and the two slope options.
-void buildPass(QWidget& page, RowServices& s, const char* title, double left, double top,
-               double width, int thumb, int box, int blockSwitch, int firstOption) {
-    auto* frame = new FramePanel(QString::fromLatin1(title), &page);
+void buildPass(QWidget& page, RowServices& s, bool low, double left, double top, double width) {
+    auto* frame = new FramePanel(low ? QStringLiteral("Lowpass") : QStringLiteral("Highpass"),
+                                 &page);
     Place(*frame, {left, top, width, kPassHeight});
     const Ctl image7 = Ctl::Image7;
-    const SliderTrack& track = ThumbTrack(image7, thumb);
+    const int thumb = IC::MicPassThumb(low), box = IC::MicPassBox(low);
+    const int firstOption = IC::MicSlopeOption(low, 0);
+    const SliderTrack& track = low ? Tracks::MicLowpass : Tracks::MicHighpass;
     const double x = (width - track.end) / 2;
-    BuildBlock(*frame, HeaderSwitch(blockSwitch, width), s);
+    BuildBlock(*frame, HeaderSwitch(IC::MicPassSwitch(low), width), s);
     BuildBlock(*frame, {{x, 400, track.end, 300},
                         {{RowKind::Thumb, image7, thumb, {0, 20, 0, 0}, &track}}}, s);
     BuildBlock(*frame,
@@ -97,10 +101,10 @@ void buildPass(QWidget& page, RowServices& s, const char* title, double left, do
                  {RowKind::Lamp, Ctl::ImgOutputHp, firstOption, {0, 340, 220, 220}},
                  {RowKind::Option, Ctl::LblOutputHp, firstOption, {260, 320, track.end - 200, 260},
                   nullptr, QStringLiteral("-12dB/oct Butterworth")},
-                 {RowKind::Lamp, Ctl::ImgOutputHp, firstOption + 1, {0, 620, 220, 220}},
+                 {RowKind::Lamp, Ctl::ImgOutputHp, IC::MicSlopeOption(low, 1), {0, 620, 220, 220}},
                  {RowKind::Option,
                   Ctl::LblOutputHp,
-                  firstOption + 1,
+                  IC::MicSlopeOption(low, 1),
                   {260, 600, track.end - 200, 260},
                   nullptr,
                   QStringLiteral("-24dB/oct Butterworth")}},
@@ -124,19 +128,19 @@ void BuildMicrophonePage(MainControls& c, RowServices& s) {
     peqPlace.height = row4 + kPassHeight - peqPlace.top;
     Place(peq, peqPlace);
     BuildBlock(peq, HeaderSwitch(4, peqPlace.width), s);
-    BuildPeqBands(peq, {Ctl::FrameMicEQ, kThumb, 79, Ctl::ImgPEQbypass, kBox, 4720}, s);
+    BuildPeqBands(peq, {Ctl::FrameMicEQ, IC::kMicBands, Tracks::MicBand, 4720}, s);
 
     BuildFaderGroup(page, gateGroup(), s);
     BuildFaderGroup(page, gainGroup(), s);
     BuildFaderGroup(page, compressorGroup(row2), s);
     BuildFaderGroup(page, exciterGroup(row3), s);
     const double half = (kColumn - kGap) / 2;
-    buildPass(page, s, "Highpass", kLeft, row4, half, 0, 30, 10, 96);
-    buildPass(page, s, "Lowpass", kLeft + half + kGap, row4, half, 31, 41, 38, 102);
+    buildPass(page, s, false, kLeft, row4, half);
+    buildPass(page, s, true, kLeft + half + kGap, row4, half);
 
     CoupleGains(c.ImgMicrophone.at(107), c.ImgMicrophone.at(2), s, kThumb,
                 107, 2);
-    KeepCrossoverOrder(c.Image7.at(0), c.Image7.at(31));
+    KeepCrossoverOrder(c.Image7.at(IC::MicPassThumb(false)), c.Image7.at(IC::MicPassThumb(true)));
 }
 
 }  // namespace kp

@@ -53,12 +53,13 @@ PageBlock headerBlock(double left, const QString& bus, int muteSwitch, int muteL
 
 }  // namespace
 
-PageBlock MixerCellBlock(int box, int phase, const TwipsRect& place) {
+PageBlock MixerCellBlock(int box, int phase, const SliderTrack& track,
+                         const TwipsRect& place) {
     const Ctl thumb = Ctl::ImgMixer;
     const Ctl pair = Ctl::ImgPhase;
     return {place,
             {
-                {RowKind::Thumb, thumb, box, {120, 0, 0, 0}, &ThumbTrack(thumb, box)},
+                {RowKind::Thumb, thumb, box, {120, 0, 0, 0}, &track},
                 {RowKind::Box, Ctl::TxtMixer, box, {420, 0, 500, 285}},
                 TextRow(QStringLiteral("%"), {420, 300, 500, 240}),
                 TextRow(QStringLiteral("Phase"), {1000, 0, 660, 255}),
@@ -83,7 +84,7 @@ void BuildMixerPage(RowServices& s) {
         for (int src = 0; src < 5; ++src)
             BuildBlock(frame,
                        MixerCellBlock(OC::MixerLevel(c, src), OC::MixerPhasePair(c, src),
-                                      cellPlace(kCellLeft, src)),
+                                      Tracks::Mixer, cellPlace(kCellLeft, src)),
                        s);
     }
 
@@ -97,6 +98,7 @@ void BuildMixerPage(RowServices& s) {
                    s);
         for (int j = 0; j < 4; ++j)
             BuildBlock(aux, MixerCellBlock(OC::AuxLevel(bus, j), OC::AuxPhasePair(bus, j),
+                                           bus ? Tracks::MixerAux : Tracks::Mixer,
                                            cellPlace(left, busSources[bus][j])),
                        s);
     }

@@ -4,9 +4,9 @@
 
 namespace kp {
 
-// One routing cell: the level thumb ImgMixer(box), its box TxtMixer(box) and the polarity
-// pair ImgPhase(phase), ImgPhase(phase + 1), 0 degrees above 180 degrees.
-PageBlock MixerCellBlock(int box, int phase, const TwipsRect& place);
+// One routing cell: the level thumb ImgMixer(box) on `track`, its box TxtMixer(box) and the
+// polarity pair ImgPhase(phase), ImgPhase(phase + 1), 0 degrees above 180 degrees.
+PageBlock MixerCellBlock(int box, int phase, const SliderTrack& track, const TwipsRect& place);
 
 // The Mixer page as a routing matrix: one column per destination (CH1..CH5, then the AUX
 // buses "L" and "R"), one row per source ("MIC", "Eff. L", "Eff. R", "L", "R"), each

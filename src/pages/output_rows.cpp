@@ -64,7 +64,7 @@ PageBlock crossoverBlock(int c, bool low) {
          kBlockSwitch,
          OC::CrossoverSwitch(c, low),
          {2760 - kBlockSwitchWidth, 0, kBlockSwitchWidth, kBlockSwitchHeight}},
-        {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &ThumbTrack(kImage7, thumb)},
+        {RowKind::Thumb, kImage7, thumb, {0, 420, 0, 0}, &Tracks::OutCrossover},
         {RowKind::Box, kOutputBox, box, {0, 830, 1000, 285}},
         TextRow(QStringLiteral("Hz"), {1020, 850, 400, kRowHeight}),
     };
@@ -83,7 +83,7 @@ PageBlock filterBlock(int c, int f) {
     const int thumb = OC::FilterGainThumb(c, f);
     const int box = OC::FilterBox(c, f, 0);
     std::vector<PageRow> rows{
-        {RowKind::Thumb, kImage6, thumb, {60, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
+        {RowKind::Thumb, kImage6, thumb, {60, 0, 0, 0}, &Tracks::OutFilterGain},
         TextRow(QStringLiteral("Filter-%1").arg(f + 1), {360, 20, 920, kRowHeight}),
         {RowKind::Switch, kBandSwitch, OC::FilterBandSwitch(c, f), {550, 360, 540, 255}},
         {RowKind::Box, kOutputBox, box, {40, 1340, 860, 285}},
@@ -133,7 +133,7 @@ PageBlock limiterBlock(int c) {
         const double x = 40 + 700.0 * i;
         const int thumb = OC::LimiterThumb(c, i);
         rows.push_back({RowKind::Thumb, kLimiterThumb, thumb, {x + 180, 0, 0, 0},
-                        &ThumbTrack(kLimiterThumb, thumb)});
+                        &Tracks::Limiter});
         rows.push_back({RowKind::Box, kLimiterBox, OC::LimiterBox(c, i), {x + 20, 1860, 580, 285}});
         rows.push_back(TextRow(QString::fromLatin1(names[i]), {x - 40, 2150, 700, kRowHeight}));
         rows.push_back(TextRow(QString::fromLatin1(units[i]), {x - 40, 2380, 700, kRowHeight}));
@@ -154,7 +154,7 @@ PageBlock gainBlock(int c) {
                 {RowKind::Lamp, phase, OC::PolarityPair(c), {380, 380, 660, 225}},
                 {RowKind::Lamp, phase, OC::PolarityPair(c) + 1, {1160, 380, 660, 225}},
                 TextRow(QStringLiteral("Gain"), {0, 900, 1380, kRowHeight}),
-                {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
+                {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &Tracks::OutGain},
                 {RowKind::Box, kLimiterBox, OC::GainBox(c), {1300, 2000, 850, 285}},
                 // Shown while the channel is muted, over its gain box.
                 {RowKind::Caption, Ctl::Label1, OC::MuteLabel(c, OC::OverGain),
@@ -168,7 +168,7 @@ PageBlock ch6GainBlock() {
     const int thumb = OC::GainThumb(kCh6);
     return {kGainBlock,
             {
-                {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &ThumbTrack(kImage6, thumb)},
+                {RowKind::Thumb, kImage6, thumb, {560, 0, 0, 0}, &Tracks::OutGain},
                 {RowKind::Box, kLimiterBox, OC::GainBox(kCh6), {1300, 2000, 850, 285}},
             }};
 }

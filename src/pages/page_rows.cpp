@@ -103,6 +103,8 @@ void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
 }
 
 void makeThumb(QWidget& box, const PageRow& row, RowServices& s) {
+    if (!row.track)
+        throw std::logic_error("no track for " + ObjectName(row.array, row.index).toStdString());
     const PictureSet& pictures = s.pictures;
     const bool master = isMasterThumb(row);
     const Axis axis = row.track->axis;

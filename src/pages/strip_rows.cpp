@@ -43,7 +43,7 @@ PageBlock MicVolumeBlock() {
     for (int i = 0; i < 3; ++i) {
         const double top = 330.0 * i;
         block.rows.push_back({RowKind::Thumb, thumb, kThumbs[i], {0, top, 0, 0},
-                              &ThumbTrack(thumb, kThumbs[i])});
+                              &Tracks::MicVolume});
         block.rows.push_back({RowKind::Box, Ctl::TxtMICVolume, i,
                               {1800, top, 720, 270}});
     }
@@ -62,7 +62,7 @@ static PageBlock micCaptions() {
 PageBlock FeedbackBlock() {
     const Ctl thumb = Ctl::Image7;
     PageBlock block{{6810, kContentTop, 2940, 1000}, {}, true};
-    block.rows.push_back({RowKind::Thumb, thumb, 15, {0, 0, 0, 0}, &ThumbTrack(thumb, 15)});
+    block.rows.push_back({RowKind::Thumb, thumb, 15, {0, 0, 0, 0}, &Tracks::Feedback});
     block.rows.push_back({RowKind::Box, Ctl::TxtFeedback, -1, {1680, 0, 720, 270}});
     addChoice(block, Ctl::ImgFeedback, Ctl::LblFeedback, 0, 0, 380,
               QStringLiteral("Type A"));

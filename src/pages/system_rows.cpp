@@ -15,7 +15,7 @@ PageBlock PinkNoiseBlock() {
     const Ctl thumb = Ctl::Image6;
     return {{150, 420, 2100, 2160},
             {
-                {RowKind::Thumb, thumb, 44, {240, 0, 0, 0}, &ThumbTrack(thumb, 44)},
+                {RowKind::Thumb, thumb, 44, {240, 0, 0, 0}, &Tracks::PinkLevel},
                 TextRow(QStringLiteral("Level"), {840, 0, 1000, 240}),
                 {RowKind::Box, Ctl::TxtGEQ, 47, {840, 300, 1000, 285}},
                 {RowKind::Switch, Ctl::ImgCHPEQbypass, 46, {1070, 900, 540, 255}},

@@ -5,6 +5,7 @@
 
 #include "link/command_codes.h"
 #include "link/register_cache.h"
+#include "params/input_controls.h"
 #include "params/output_controls.h"
 #include "params/param_table.h"
 
@@ -13,6 +14,7 @@ namespace kp {
 namespace {
 
 namespace CS = CacheSlot;
+namespace IC = InputControls;
 namespace OC = OutputControls;
 
 // Frequency, Q and gain of a band, in the order the band's thumbs and boxes stand.
@@ -92,17 +94,10 @@ void ControlMap::bindStrip(const ParamTable& t) {
 }
 
 void ControlMap::bindMicrophone(const ParamTable& t) {
-    for (int b = 0; b < 10; ++b) {
-        for (int k = 0; k < 3; ++k) {
-            bind(Ctl::ImgMicrophone, 77 + 3 * b + k, t.MicPeq(b, kFqg[k]));
-            bind(Ctl::TxtPEQMIC, 3 * b + k, t.MicPeq(b, kFqg[k]));
-        }
-        bind(Ctl::ImgPEQbypass, b, t.MicPeq(b, OutKind::FilterSwitch), Role::Switch);
-        const ParamId gain = t.MicPeq(b, OutKind::FilterGain);
-        bind(Ctl::Image3, b, gain, Role::Node);
-        bind(Ctl::ImgLeft, b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind(Ctl::ImgRight, b, t.MicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind(Ctl::MicEQNum_Label, b, gain, Role::NumberLabel);
+    for (int b = 0; b < IC::kMicBands.bands; ++b) {
+        const auto band = [&](OutKind field) { return t.MicPeq(b, field); };
+        bindBand(IC::kMicBands, b, band);
+        bindGraphBand(IC::kMicGraph, b, band);
     }
 
     auto gate = [&](int slot) { return t.InGroup(Group::MicGate, 0, slot); };
@@ -133,18 +128,17 @@ void ControlMap::bindMicrophone(const ParamTable& t) {
     }
 
     // High-pass and low-pass: thumb, box, corner node, block switch, slope options.
-    const std::array<Group, 2> groups{Group::MicHighpass, Group::MicLowpass};
-    constexpr std::array<int, 2> thumbs{0, 31}, boxes{30, 41}, nodes{10, 64}, switches{10, 38};
-    constexpr std::array<std::array<int, 2>, 2> slopeOptions{{{96, 97}, {102, 103}}};
-    for (int lp = 0; lp < 2; ++lp) {
-        const ParamId freq = t.InGroup(groups[lp], 0, CS::kPassFreq);
-        bind(Ctl::Image7, thumbs[lp], freq);
-        bind(Ctl::TxtPEQMIC, boxes[lp], freq);
-        bind(Ctl::Image3, nodes[lp], freq, Role::CornerNode);
-        bind(Ctl::ImgActive, switches[lp], t.InGroup(groups[lp], 0, CS::kPassBypass), Role::Switch);
-        const ParamId slope = t.InGroup(groups[lp], 0, CS::kPassSlope);
-        bind(Ctl::LblOutputHp, slopeOptions[lp][0], slope, Role::Option, 1);
-        bind(Ctl::LblOutputHp, slopeOptions[lp][1], slope, Role::Option, 5);
+    for (const bool low : {false, true}) {
+        const Group group = low ? Group::MicLowpass : Group::MicHighpass;
+        const ParamId freq = t.InGroup(group, 0, CS::kPassFreq);
+        bind(Ctl::Image7, IC::MicPassThumb(low), freq);
+        bind(Ctl::TxtPEQMIC, IC::MicPassBox(low), freq);
+        bind(Ctl::Image3, IC::MicPassNode(low), freq, Role::CornerNode);
+        bind(Ctl::ImgActive, IC::MicPassSwitch(low), t.InGroup(group, 0, CS::kPassBypass),
+             Role::Switch);
+        const ParamId slope = t.InGroup(group, 0, CS::kPassSlope);
+        bind(Ctl::LblOutputHp, IC::MicSlopeOption(low, 0), slope, Role::Option, 1);
+        bind(Ctl::LblOutputHp, IC::MicSlopeOption(low, 1), slope, Role::Option, 5);
     }
 
     bind(Ctl::ImgActive, 4, t.SentBy(Send::PeqActive, SectionMic, 0), Role::Switch);
@@ -156,17 +150,10 @@ void ControlMap::bindMicrophone(const ParamTable& t) {
 }
 
 void ControlMap::bindMusic(const ParamTable& t) {
-    for (int b = 0; b < 10; ++b) {
-        for (int k = 0; k < 3; ++k) {
-            bind(Ctl::ImgMusic, 3 * b + k, t.MusicPeq(b, kFqg[k]));
-            bind(Ctl::TxtPEQMus, 3 * b + k, t.MusicPeq(b, kFqg[k]));
-        }
-        bind(Ctl::ImgPEQbypassX, b, t.MusicPeq(b, OutKind::FilterSwitch), Role::Switch);
-        const ParamId gain = t.MusicPeq(b, OutKind::FilterGain);
-        bind(Ctl::Image3, 11 + b, gain, Role::Node);
-        bind(Ctl::ImgLeft, 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind(Ctl::ImgRight, 28 + b, t.MusicPeq(b, OutKind::FilterQ), Role::QHandle);
-        bind(Ctl::MusEQNum_Label, 11 + b, gain, Role::NumberLabel);
+    for (int b = 0; b < IC::kMusicBands.bands; ++b) {
+        const auto band = [&](OutKind field) { return t.MusicPeq(b, field); };
+        bindBand(IC::kMusicBands, b, band);
+        bindGraphBand(IC::kMusicGraph, b, band);
     }
 
     auto exciter = [&](int slot) { return t.InGroup(Group::MusicExciter, 0, slot); };
@@ -240,15 +227,9 @@ void ControlMap::bindEffects(const ParamTable& t) {
         bind(Ctl::TxtEffect, r.box, r.param);
     }
 
-    for (int b = 0; b < 3; ++b) {
-        for (int k = 0; k < 3; ++k) {
-            bind(Ctl::Image7, 33 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
-            bind(Ctl::TxtEffect, 4 + 3 * b + k, t.EchoPreEq(b, kFqg[k]));
-            bind(Ctl::Image7, 42 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
-            bind(Ctl::TxtEffect, 25 + 3 * b + k, t.ReverbPreEq(b, kFqg[k]));
-        }
-        bind(Ctl::ImgCHPEQbypass, 27 + b, t.EchoPreEq(b, OutKind::FilterSwitch), Role::Switch);
-        bind(Ctl::ImgCHPEQbypass, 30 + b, t.ReverbPreEq(b, OutKind::FilterSwitch), Role::Switch);
+    for (int b = 0; b < IC::kEchoBands.bands; ++b) {
+        bindBand(IC::kEchoBands, b, [&](OutKind field) { return t.EchoPreEq(b, field); });
+        bindBand(IC::kReverbBands, b, [&](OutKind field) { return t.ReverbPreEq(b, field); });
     }
     bind(Ctl::ImgCHPEQbypass, 22, echo(23), Role::Switch);  // OUT mutes
     bind(Ctl::ImgCHPEQbypass, 23, reverb(23), Role::Switch);
@@ -361,6 +342,24 @@ void ControlMap::bindOutputs(const ParamTable& t) {
     constexpr int kCh6 = 5;
     bind(Ctl::Image6, OC::GainThumb(kCh6), t.Ch6Gain());
     bind(Ctl::TxtLimiter, OC::GainBox(kCh6), t.Ch6Gain());
+}
+
+void ControlMap::bindBand(const InputControls::BandControls& c, int b,
+                          const std::function<ParamId(OutKind)>& row) {
+    for (int k = 0; k < 3; ++k) {
+        bind(c.thumbs, c.thumb(b, k), row(kFqg[k]));
+        bind(c.boxes, c.box(b, k), row(kFqg[k]));
+    }
+    bind(c.switches, c.bandSwitch(b), row(OutKind::FilterSwitch), Role::Switch);
+}
+
+void ControlMap::bindGraphBand(const InputControls::GraphBands& g, int b,
+                               const std::function<ParamId(OutKind)>& row) {
+    const ParamId gain = row(OutKind::FilterGain), q = row(OutKind::FilterQ);
+    bind(Ctl::Image3, g.firstNode + b, gain, Role::Node);
+    bind(Ctl::ImgLeft, g.firstHandles + b, q, Role::QHandle);
+    bind(Ctl::ImgRight, g.firstHandles + b, q, Role::QHandle);
+    bind(g.numberLabels, g.firstLabel + b, gain, Role::NumberLabel);
 }
 
 void ControlMap::bind(Ctl array, int index, ParamId param, Role role, int option) {

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "base/object_name.h"
+#include "params/input_controls.h"
 #include "params/param.h"
 
 namespace kp {
@@ -59,6 +61,12 @@ public:
 private:
     // A control binds once, to a row that exists; anything else is a fault in the tables below.
     void bind(Ctl array, int index, ParamId param, Role role = Role::Value, int option = 0);
+    // Thumbs, boxes and switch of EQ band b, and its node, handles and label on a graph; `row`
+    // gives the band's row of a field.
+    void bindBand(const InputControls::BandControls& c, int b,
+                  const std::function<ParamId(OutKind)>& row);
+    void bindGraphBand(const InputControls::GraphBands& g, int b,
+                       const std::function<ParamId(OutKind)>& row);
     void bindStrip(const ParamTable& t);
     void bindMicrophone(const ParamTable& t);
     void bindMusic(const ParamTable& t);

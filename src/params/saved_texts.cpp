@@ -1,5 +1,6 @@
 #include "params/saved_texts.h"
 
+#include "params/input_controls.h"
 #include "params/output_controls.h"
 
 namespace kp {
@@ -28,17 +29,14 @@ QString* at(std::array<QString, N>& cache, int slot) {
                                                    : nullptr;
 }
 
-// Effect band box -> (slot, kind): echo 4 + 3s + kind -> s, reverb 25 + 3s + kind -> 3 + s.
+namespace IC = InputControls;
+
+// Effect band box -> (slot, kind): echo band s -> s, reverb band s -> 3 + s.
 bool effectSlot(int box, int& slot, int& kind) {
-    if (box >= 4 && box <= 12) {
-        slot = (box - 4) / 3, kind = (box - 4) % 3;
-        return true;
-    }
-    if (box >= 25 && box <= 33) {
-        slot = 3 + (box - 25) / 3, kind = (box - 25) % 3;
-        return true;
-    }
-    return false;
+    if (IC::kEchoBands.bandOfBox(box, slot, kind)) return true;
+    if (!IC::kReverbBands.bandOfBox(box, slot, kind)) return false;
+    slot += IC::kEchoBands.bands;
+    return true;
 }
 
 void restoreRange(const SavedTexts& saved, BoxTexts& boxes, Ctl array, int first) {
@@ -70,22 +68,24 @@ int OutputHpLpTextSlot(int box) {
 void SavedTexts::SaveMicPeqTexts(const BoxTexts& boxes) {
     for (std::size_t b = 0; b < 10; ++b)
         saveBand(SavedMicFreqTexts[b], SavedMicQTexts[b], SavedMicGainTexts[b], boxes, kMicBoxes,
-                 3 * b);
-    SavedMicFreqTexts[10] = boxes.boxText(kMicBoxes, 30);
-    SavedMicFreqTexts[11] = boxes.boxText(kMicBoxes, 41);
+                 IC::kMicBands.box(static_cast<int>(b), 0));
+    SavedMicFreqTexts[10] = boxes.boxText(kMicBoxes, IC::MicPassBox(false));
+    SavedMicFreqTexts[11] = boxes.boxText(kMicBoxes, IC::MicPassBox(true));
 }
 
 void SavedTexts::SaveMusicPeqTexts(const BoxTexts& boxes) {
     for (std::size_t b = 0; b < 10; ++b)
         saveBand(SavedMusicFreqTexts[b], SavedMusicQTexts[b], SavedMusicGainTexts[b], boxes,
-                 kMusicBoxes, 3 * b);
+                 kMusicBoxes, IC::kMusicBands.box(static_cast<int>(b), 0));
 }
 
 void SavedTexts::SaveEffectPeqTexts(const BoxTexts& boxes) {
-    // Echo bands in TxtEffect 4..12, reverb bands in 25..33.
-    for (std::size_t i = 0; i < 6; ++i)
+    // Echo bands first, then reverb bands.
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int b = static_cast<int>(i % 3);
         saveBand(SavedEffectFreqTexts[i], SavedEffectQTexts[i], SavedEffectGainTexts[i], boxes,
-                 kEffectBoxes, i < 3 ? 4 + 3 * i : 25 + 3 * (i - 3));
+                 kEffectBoxes, (i < 3 ? IC::kEchoBands : IC::kReverbBands).box(b, 0));
+    }
 }
 
 namespace {
@@ -133,11 +133,11 @@ void SavedTexts::clearMicPassTexts() {
 QString* SavedTexts::slotOf(Ctl array, int box) {
     if (array == kMicBoxes || array == kMusicBoxes) {
         const bool mic = array == kMicBoxes;
-        if (mic && box == 30) return &SavedMicFreqTexts[10];
-        if (mic && box == 41) return &SavedMicFreqTexts[11];
-        if (box < 0 || box > 29) return nullptr;
-        const int band = box / 3;
-        switch (box % 3) {
+        if (mic && box == IC::MicPassBox(false)) return &SavedMicFreqTexts[10];
+        if (mic && box == IC::MicPassBox(true)) return &SavedMicFreqTexts[11];
+        int band = 0, field = 0;
+        if (!(mic ? IC::kMicBands : IC::kMusicBands).bandOfBox(box, band, field)) return nullptr;
+        switch (field) {
         case 0: return mic ? at(SavedMicFreqTexts, band) : at(SavedMusicFreqTexts, band);
         case 1: return mic ? at(SavedMicQTexts, band) : at(SavedMusicQTexts, band);
         default: return mic ? at(SavedMicGainTexts, band) : at(SavedMusicGainTexts, band);
@@ -170,12 +170,14 @@ const QString* SavedTexts::slotOf(Ctl array, int box) const {
 }
 
 void SavedTexts::RestoreMicPeqBandTexts(BoxTexts& boxes, int firstBox) const {
-    if (firstBox >= 0 && firstBox <= 27 && firstBox % 3 == 0)
+    int band = 0, field = 0;
+    if (IC::kMicBands.bandOfBox(firstBox, band, field) && field == 0)
         restoreRange(*this, boxes, kMicBoxes, firstBox);
 }
 
 void SavedTexts::RestoreMusicPeqBandTexts(BoxTexts& boxes, int firstBox) const {
-    if (firstBox >= 0 && firstBox <= 27 && firstBox % 3 == 0)
+    int band = 0, field = 0;
+    if (IC::kMusicBands.bandOfBox(firstBox, band, field) && field == 0)
         restoreRange(*this, boxes, kMusicBoxes, firstBox);
 }
 

@@ -40,8 +40,9 @@ TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     EXPECT_EQ(w.control(Ctl::Label1, 999), nullptr);
 }
 
-// A row whose array the factory of its kind does not hold is refused when the page is built,
-// rather than made into a control that no table, handler or test would find.
+// A row whose array the factory of its kind does not hold, or a thumb without its track, is
+// refused when the page is built, rather than made into a control that no table, handler or
+// test would find or that drags on no range.
 TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
     build();
     MainWindow& w = app->mainWindow();
@@ -58,7 +59,7 @@ TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
         Ctl array;
     } cases[] = {{RowKind::Box, Ctl::Image6},        {RowKind::Switch, Ctl::ImgPhase},
                  {RowKind::Lamp, Ctl::ImgCHPEQbypass}, {RowKind::Option, Ctl::Label1},
-                 {RowKind::Caption, Ctl::TxtOutput}};
+                 {RowKind::Caption, Ctl::TxtOutput}, {RowKind::Thumb, Ctl::Image6}};
     for (const auto& c : cases) {
         const PageBlock block{place, {row(c.kind, c.array)}};
         EXPECT_THROW(BuildBlock(w.PicTap.at(0), block, services), std::logic_error)

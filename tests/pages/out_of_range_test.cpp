@@ -138,7 +138,7 @@ protected:
         }
         for (const auto& [id, n] : lit) EXPECT_EQ(n, 1) << table()[id].name;
         // The master volume's bar ends where its thumb's travel does.
-        const float barEnd = ThumbTrack(Ctl::Image7, 58).maxPos() - MasterBarStart();
+        const float barEnd = Tracks::Master.maxPos() - MasterBarStart();
         EXPECT_LE(s.barWidth, twipsToPixels(barEnd));
     }
 

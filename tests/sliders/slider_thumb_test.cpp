@@ -20,7 +20,7 @@ protected:
     ThumbFixture() {
         container.resize(400, 400);
         thumb = new SliderThumb(
-            ThumbTrack(Ctl::Image6, 186), drag,
+            Tracks::OutDelay, drag,
             [](ThumbLook l) {
                 QPixmap p(17, 21);
                 p.fill(l == ThumbLook::Pressed ? Qt::red : Qt::gray);
