@@ -1,63 +1,70 @@
 #include "input/box_families.h"
 
-#include <initializer_list>
-#include <utility>
+#include <array>
+
+#include "input/typed_entry.h"
 
 namespace kp {
 
 namespace {
 
-bool inRanges(int index, std::initializer_list<std::pair<int, int>> ranges) {
-    for (const auto& [first, last] : ranges)
-        if (index >= first && index <= last) return true;
-    return false;
-}
-
 struct Family {
     Ctl array;
     WheelFamilyId wheel;
-    bool (*typed)(int index);
     bool pressedOnRefusedSign;
 };
 
 const Family kFamilies[] = {
-    {Ctl::TxtPEQMIC, FamilyPeqMic, [](int i) { return inRanges(i, {{0, 30}, {41, 41}}); }, true},
-    {Ctl::TxtEffect, FamilyEffect, [](int i) { return inRanges(i, {{4, 12}, {25, 33}}); }, false},
-    {Ctl::TxtGEQ, FamilyGeq, [](int) { return false; }, false},
-    {Ctl::TxtMixer, FamilyMixer, [](int) { return false; }, false},
-    {Ctl::TxtLimiter, FamilyLimiter, [](int) { return false; }, false},
-    {Ctl::TxtOutput, FamilyOutput, [](int i) { return inRanges(i, {{0, 101}}); }, true},
-    {Ctl::TxtMICVolume, FamilyVolume, [](int) { return false; }, false},
-    {Ctl::TxtFeedback, FamilyVolume, [](int) { return false; }, false},
-    {Ctl::TxtMasterVoume, FamilyVolume, [](int) { return false; }, false},
-    {Ctl::TxtPEQMus, FamilyPeqMus, [](int i) { return inRanges(i, {{0, 29}}); }, true},
+    {Ctl::TxtPEQMIC, FamilyPeqMic, true},    {Ctl::TxtEffect, FamilyEffect, false},
+    {Ctl::TxtGEQ, FamilyGeq, false},         {Ctl::TxtMixer, FamilyMixer, false},
+    {Ctl::TxtLimiter, FamilyLimiter, false}, {Ctl::TxtOutput, FamilyOutput, true},
+    {Ctl::TxtMICVolume, FamilyVolume, false}, {Ctl::TxtFeedback, FamilyVolume, false},
+    {Ctl::TxtMasterVoume, FamilyVolume, false}, {Ctl::TxtPEQMus, FamilyPeqMus, true},
 };
 
-// FamilyVolume numbers its boxes on its own: MIC-1, MIC-2, feedback, master, MIC-3.
+// FamilyVolume numbers its boxes on its own: MIC-1, MIC-2, feedback intensity, master, MIC-3.
+constexpr std::array<ControlKey, 5> kVolumeBoxes{{
+    {Ctl::TxtMICVolume, 0},
+    {Ctl::TxtMICVolume, 1},
+    {Ctl::TxtFeedback, -1},
+    {Ctl::TxtMasterVoume, -1},
+    {Ctl::TxtMICVolume, 2},
+}};
+
 long volumeIndex(Ctl array, int index) {
-    if (array == Ctl::TxtFeedback) return 2;
-    if (array == Ctl::TxtMasterVoume) return 3;
-    return index == 2 ? 4 : index;
+    for (std::size_t i = 0; i < kVolumeBoxes.size(); ++i)
+        if (kVolumeBoxes[i].array == array && kVolumeBoxes[i].index == index)
+            return static_cast<long>(i);
+    return index;
 }
 
 }  // namespace
 
-BoxRules RulesOfBox(Ctl array, int index) {
+BoxRules RulesOfBox(const ControlMap& map, const ParamTable& table, Ctl array, int index) {
     for (const Family& f : kFamilies) {
         if (array != f.array) continue;
         BoxRules r;
         r.wheelFamily = f.wheel;
         r.wheelIndex = f.wheel == FamilyVolume ? volumeIndex(array, index) : index;
-        // The device preset box TxtGEQ(24) shares the music index space (24 would step a music
-        // PEQ frequency), so it takes no wheel; it shows a name that only a recall writes.
-        const bool presetBox = f.wheel == FamilyGeq && index == 24;
-        r.takesWheel = !presetBox;
-        r.editKeys = presetBox;
-        r.typedEntry = f.typed(index);
+        r.takesWheel = map.find(array, index) != nullptr;
+        // The device preset box TxtGEQ(24) shows a name that only a recall writes; its keys
+        // still edit the text.
+        r.editKeys = f.wheel == FamilyGeq && index == 24;
+        r.typedEntry = TakesTypedValue(map, table, array, index);
         r.pressedOnRefusedSign = f.pressedOnRefusedSign;
         return r;
     }
     return {};
+}
+
+std::optional<ControlKey> BoxOfWheelIndex(int family, int index) {
+    if (family == FamilyVolume) {
+        if (index < 0 || index >= static_cast<int>(kVolumeBoxes.size())) return std::nullopt;
+        return kVolumeBoxes[static_cast<std::size_t>(index)];
+    }
+    for (const Family& f : kFamilies)
+        if (f.wheel == family) return ControlKey{f.array, index};
+    return std::nullopt;
 }
 
 }  // namespace kp

@@ -86,7 +86,18 @@ const std::array<EnterRow, 19> kEnterRows{{
 
 #undef KP_ENTER
 
+const EnterRow* enterRowOf(Ctl array, const Param& row) {
+    for (const EnterRow& e : kEnterRows)
+        if (array == e.array && row.group == e.group && row.codec == e.codec) return &e;
+    return nullptr;
+}
+
 }  // namespace
+
+bool TakesTypedValue(const ControlMap& map, const ParamTable& table, Ctl array, int index) {
+    const auto target = FindBoxParam(map, table, array, index);
+    return target && enterRowOf(array, *target->row);
+}
 
 TypedEntry::TypedEntry(EditRoad& road, const ControlMap& map, const LookupTables& tables)
     : road_(road), map_(map), tables_(tables), pairs_(road.table()) {}
@@ -111,11 +122,8 @@ TypedResult TypedEntry::commit(const CommitRule& rule, int box, const QString& t
 TypedResult TypedEntry::Enter(Ctl array, int index, const QString& text) {
     const auto target = FindBoxParam(map_, road_.table(), array, index);
     if (!target) return TypedResult::NotTyped;
-    for (const EnterRow& row : kEnterRows)
-        if (array == row.array && target->row->group == row.group &&
-            target->row->codec == row.codec)
-            return row.enter(*this, index, text);
-    return TypedResult::NotTyped;
+    const EnterRow* row = enterRowOf(array, *target->row);
+    return row ? row->enter(*this, index, text) : TypedResult::NotTyped;
 }
 
 TypedResult TypedEntry::EnterMicPass(int box, const QString& text) {

@@ -15,7 +15,12 @@ namespace kp {
 
 class ControlMap;
 class LookupTables;
+class ParamTable;
 struct CommitRule;
+
+// Whether a value box takes a typed value: it shows a row of an EQ band, a pre-EQ band, a
+// crossover or an output filter.
+bool TakesTypedValue(const ControlMap& map, const ParamTable& table, Ctl array, int index);
 
 // Values typed into EQ, pre-EQ, crossover and output filter boxes and committed with Enter:
 // read the text, clamp and snap it to a code, and hand the code to the edit road, which shows

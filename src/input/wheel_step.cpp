@@ -1,8 +1,8 @@
 #include "input/wheel_step.h"
 
-#include <array>
 #include <utility>
 
+#include "input/box_families.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
 #include "params/param_table.h"
@@ -11,57 +11,24 @@ namespace kp {
 
 namespace {
 
-struct FamilyBoxes {
-    int family;
-    Ctl array;
-    std::array<std::pair<int, int>, 3> cases;  // index ranges with a value routine
-};
-
-constexpr std::pair<int, int> kNone{0, -1};
-
-constexpr std::array<FamilyBoxes, 7> kFamilies{{
-    {FamilyPeqMic, Ctl::TxtPEQMIC, {{{0, 43}, {50, 54}, kNone}}},
-    {FamilyEffect, Ctl::TxtEffect, {{{0, 14}, {25, 40}, {42, 47}}}},
-    {FamilyGeq, Ctl::TxtGEQ, {{{36, 47}, kNone, kNone}}},
-    {FamilyMixer, Ctl::TxtMixer, {{{0, 24}, {30, 37}, kNone}}},
-    {FamilyLimiter, Ctl::TxtLimiter, {{{0, 14}, {34, 38}, {52, 56}}}},
-    {FamilyOutput, Ctl::TxtOutput, {{{0, 54}, {72, 101}, kNone}}},
-    {FamilyPeqMus, Ctl::TxtPEQMus, {{{0, 35}, kNone, kNone}}},
-}};
-
-// FamilyVolume's WheelIndex 0..4: MIC-1, MIC-2, feedback intensity, master, MIC-3.
-constexpr std::array<ControlKey, 5> kVolumeBoxes{{
-    {Ctl::TxtMICVolume, 0},
-    {Ctl::TxtMICVolume, 1},
-    {Ctl::TxtFeedback, -1},
-    {Ctl::TxtMasterVoume, -1},
-    {Ctl::TxtMICVolume, 2},
-}};
-
 bool isFilterOfChannels(const Param& row, int first, int last) {
     return row.group == Group::OutputFilter && row.channel >= first && row.channel <= last;
 }
 
 }  // namespace
 
-std::optional<ControlKey> WheelBoxControl(int family, int index) {
-    if (family == FamilyVolume) {
-        if (index < 0 || index >= static_cast<int>(kVolumeBoxes.size())) return std::nullopt;
-        return kVolumeBoxes[static_cast<std::size_t>(index)];
-    }
-    for (const FamilyBoxes& f : kFamilies) {
-        if (f.family != family) continue;
-        for (const auto& [first, last] : f.cases)
-            if (index >= first && index <= last) return ControlKey{f.array, index};
-    }
-    return std::nullopt;
+std::optional<ControlKey> WheelBoxControl(const ControlMap& map, const ParamTable& table,
+                                         int family, int index) {
+    const auto key = BoxOfWheelIndex(family, index);
+    if (!key || !FindBoxParam(map, table, key->array, key->index)) return std::nullopt;
+    return key;
 }
 
 WheelStepper::WheelStepper(EditRoad& road, const ControlMap& map, std::function<bool()> portBusy)
     : road_(road), map_(map), portBusy_(std::move(portBusy)), pairs_(road.table()) {}
 
 std::optional<BoxParam> WheelStepper::boxOf(int family, int index) const {
-    const auto key = WheelBoxControl(family, index);
+    const auto key = WheelBoxControl(map_, road_.table(), family, index);
     if (!key) return std::nullopt;
     return FindBoxParam(map_, road_.table(), key->array, key->index);
 }

@@ -10,10 +10,12 @@
 namespace kp {
 
 class EditRoad;
+class ParamTable;
 
-// The control that WheelIndex names in a family, when the family has a value routine for it:
-// TxtGEQ only 36..47, no box of the sixth channel, no metres box, no effects box 15..24 or 41.
-std::optional<ControlKey> WheelBoxControl(int family, int index);
+// The box that WheelIndex names in a family, when it shows a parameter the wheel steps (not a
+// metres box nor a box without a parameter).
+std::optional<ControlKey> WheelBoxControl(const ControlMap& map, const ParamTable& table,
+                                          int family, int index);
 
 // The wheel's half that needs no widget: one step of the focused value box (EditorState's
 // WheelFamily / WheelIndex) within that box's own range, the pair limits, and the value

@@ -39,9 +39,20 @@ void EditingInput::wire(ValueBoxServices& boxes) {
 }
 
 SliderThumb* EditingInput::thumbOf(int family, int index) const {
-    const auto key = family == FamilyOutput ? thumbs_.outputThumbOf(index)
-                                            : thumbs_.thumbOf(family, index);
-    return key ? qobject_cast<SliderThumb*>(controls_.control(key->array, key->index)) : nullptr;
+    const auto box = WheelBoxControl(core_.controlMap, core_.road.table(), family, index);
+    if (!box) return nullptr;
+    // A box whose row says so shows its value on no thumb (the pink-noise level).
+    const auto* valueBox = qobject_cast<ValueBox*>(controls_.control(box->array, box->index));
+    if (valueBox && !valueBox->pressesThumb) return nullptr;
+    // The thumb on screen that shows the box's parameter; the frequency and Q thumbs of the
+    // bands and filters are never made. A fixed-look thumb (the master volume) keeps its look.
+    const ControlBinding* binding = core_.controlMap.find(box->array, box->index);
+    for (const auto& [key, b] : core_.controlMap.controlsOf(binding->param)) {
+        if (b.role != Role::Value) continue;
+        auto* thumb = qobject_cast<SliderThumb*>(controls_.control(key.array, key.index));
+        if (thumb && !thumb->fixedLook()) return thumb;
+    }
+    return nullptr;
 }
 
 void EditingInput::step(int direction) {
@@ -61,7 +72,7 @@ void EditingInput::step(int direction) {
 }
 
 void EditingInput::showThumb(Ctl array, int index, ThumbLook look) {
-    const BoxRules rules = RulesOfBox(array, index);
+    const BoxRules rules = RulesOfBox(core_.controlMap, core_.road.table(), array, index);
     if (rules.wheelFamily < 0) return;
     if (SliderThumb* thumb = thumbOf(rules.wheelFamily, static_cast<int>(rules.wheelIndex)))
         thumb->setLook(look);

@@ -4,7 +4,6 @@
 
 #include "input/typed_entry.h"
 #include "input/wheel_step.h"
-#include "input/wheel_thumbs.h"
 #include "params/saved_text_view.h"
 #include "resources/picture_kinds.h"
 
@@ -40,6 +39,7 @@ public:
     TypedEntry& typedEntry() { return typed_; }
 
 private:
+    // The thumb that a box's wheel step or typing flashes, by the box's family and index.
     SliderThumb* thumbOf(int family, int index) const;
 
     MainControls& controls_;
@@ -47,7 +47,6 @@ private:
     EditorCore& core_;
     WheelStepper stepper_;
     TypedEntry typed_;
-    WheelThumbs thumbs_;
     SavedTextView savedTexts_;
 };
 

@@ -50,7 +50,10 @@ Ctl peqBox(int section) {
 EditorScreen::EditorScreen(ScreenWindow window, EditorCore& core, ScreenServices services)
     : w_(window), core_(core), s_(std::move(services)) {
     boxServices_ = std::make_unique<ValueBoxServices>(ValueBoxServices{
-        RulesOfBox, [this] { w_.wheel.HookWheel(); },
+        [this](Ctl array, int index) {
+            return RulesOfBox(core_.controlMap, core_.road.table(), array, index);
+        },
+        [this] { w_.wheel.HookWheel(); },
         [this] { w_.wheel.UnhookWheel(); },
         [this](const QString& text, const QString& title) {
             s_.dialogs.show({Localized(s_.language, text), LocalizedTitle(s_.language, title),

@@ -26,6 +26,8 @@ void BuildSystemPage(RowServices& s) {
     auto* frame = new FramePanel(QStringLiteral("Pink Noise"), &s.controls.PicTap.at(kSystemPage));
     Place(*frame, kPinkFrame);
     BuildBlock(*frame, PinkNoiseBlock(), s);
+    // The level box leaves its thumb's look alone when it is stepped.
+    s.controls.TxtGEQ.at(47).pressesThumb = false;
     // The noise is off when the window opens; it stores nothing, so no refresh shows it.
     s.controls.ImgCHPEQbypass.at(46).setState(OnOffState::SwitchOff);
 }

@@ -52,6 +52,7 @@ public:
     void setLook(ThumbLook look);
     // A thumb with a fixed look (the master volume) keeps its picture when pressed and released.
     void setFixedLook(bool fixed) { fixedLook_ = fixed; }
+    bool fixedLook() const { return fixedLook_; }
     bool isHeld() const { return drag_.held == this; }
 
     // The mouse handlers, with the pointer in twips within the thumb.

@@ -54,6 +54,9 @@ public:
     std::function<bool()> onCommit;
     // The look of the box's own thumb while it is typed into (typed-entry boxes with a thumb).
     std::function<void(ThumbLook)> thumbLook;
+    // Whether the thumb that shows the box's value takes the pressed picture while the box is
+    // stepped or typed into; a box can show its value on a thumb and still leave its look.
+    bool pressesThumb = true;
     // Puts back the saved text on LostFocus, where the saved texts of the family do
     // not cover the box (the output boxes keep their own).
     std::function<void()> restoreText;

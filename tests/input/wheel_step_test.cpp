@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "input/wheel_notches.h"
-#include "input/wheel_thumbs.h"
 #include "input_rig.h"
 #include "link/command_codes.h"
 
@@ -75,7 +74,7 @@ TEST(WheelStepper, AtAnEndTheSameValueIsSentAgain) {
         rig.focus(c.family, c.index);
         EXPECT_TRUE(rig.wheel.StepFocusedBox(c.direction));
         EXPECT_EQ(rig.image.GetImageByte(c.address), c.stored) << c.family << " " << c.index;
-        const ControlKey key = *WheelBoxControl(c.family, c.index);
+        const ControlKey key = *WheelBoxControl(rig.map, rig.table, c.family, c.index);
         EXPECT_EQ(rig.boxText(key.array, key.index), c.shown) << c.family << " " << c.index;
         ASSERT_FALSE(rig.writes().empty());
         EXPECT_EQ(rig.writes()[0], c.first) << c.family << " " << c.index;
@@ -274,36 +273,6 @@ TEST(WheelStepper, WheelAndTypedEntryAgree) {
         EXPECT_EQ(wheeled.writes(), typed.writes()) << CtlText(c.array) << c.index;
         EXPECT_EQ(wheeled.boxText(c.array, c.index), typed.boxText(c.array, c.index));
     }
-}
-
-// The thumb that flashes pressed for a step, and the boxes that have none.
-TEST(WheelThumbs, NameTheThumbOfTheValue) {
-    const WheelThumbs thumbs;
-    struct Case {
-        int family, index;
-        Ctl array;
-        int thumb;
-    };
-    const Case cases[] = {
-        {FamilyPeqMic, 29, Ctl::ImgMicrophone, 106}, {FamilyPeqMic, 41, Ctl::Image7, 31},
-        {FamilyPeqMic, 52, Ctl::ImgMicrophone, 152}, {FamilyEffect, 27, Ctl::Image7, 44},
-        {FamilyEffect, 6, Ctl::Image7, 35},          {FamilyOutput, 89, Ctl::Image6, 23},
-        {FamilyOutput, 17, Ctl::Image6, 230},        {FamilyOutput, 21, Ctl::Image7, 4},
-        {FamilyLimiter, 34, Ctl::Image6, 186},       {FamilyVolume, 2, Ctl::Image7, 15},
-        {FamilyVolume, 4, Ctl::Image7, 59},          {FamilyPeqMus, 29, Ctl::ImgMusic, 29},
-        {FamilyGeq, 46, Ctl::Image6, 74},            {FamilyMixer, 37, Ctl::ImgMixer, 37},
-        {FamilyEffect, 34, Ctl::Image7, 51},
-    };
-    for (const Case& c : cases) {
-        const auto thumb = thumbs.thumbOf(c.family, c.index);
-        ASSERT_TRUE(thumb) << c.family << " " << c.index;
-        EXPECT_EQ(thumb->objectName(), ObjectName(c.array, c.thumb));
-    }
-    const std::pair<int, int> none[] = {{FamilyPeqMic, 9},  {FamilyOutput, 15}, {FamilyOutput, 2},
-                                        {FamilyVolume, 3},  {FamilyGeq, 47},    {FamilyEffect, 41},
-                                        {FamilyLimiter, 18}, {FamilyPeqMus, 0}};
-    for (const auto& [family, index] : none)
-        EXPECT_FALSE(thumbs.thumbOf(family, index)) << family << " " << index;
 }
 
 }  // namespace

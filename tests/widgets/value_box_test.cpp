@@ -9,6 +9,7 @@
 
 #include "input/box_families.h"
 #include "params/editor_state.h"
+#include "params/param_table.h"
 #include "params/saved_texts.h"
 #include "widgets/value_box.h"
 
@@ -50,7 +51,10 @@ protected:
 
     EditorState state;
     SavedTexts saved;
-    ValueBoxServices services{RulesOfBox, {}, {}, {}};
+    const ParamTable table;
+    const ControlMap map{table};
+    ValueBoxServices services{
+        [this](Ctl array, int index) { return RulesOfBox(map, table, array, index); }, {}, {}, {}};
     QWidget window;
     ValueBox *gain, *gain2, *master, *delay;
     QString events;
