@@ -109,6 +109,19 @@ ParamTable::ParamTable() : byImage_(kSize, kNoParam) {
     addAuxAndGlobal();
 }
 
+std::array<ParamId, 4> ParamTable::addBand(const std::string& name, int base, Section section,
+                                           Group group, int index, int unit, int channel) {
+    std::array<ParamId, 4> ids{};
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        Param p = inGroup(row(name + kBandFieldNames[k], base + kBandOffsets[k], kBandMax[k],
+                              kBandCodecs[k], section),
+                          group, index, kBandSlots[k]);
+        ids[k] = add(channel >= 0 ? onOutput(std::move(p), channel, kBandFields[k], unit)
+                                  : withUnit(std::move(p), unit));
+    }
+    return ids;
+}
+
 ParamId ParamTable::add(Param p) {
     const auto id = static_cast<ParamId>(rows_.size());
     if (p.image >= 0) {
@@ -177,13 +190,8 @@ void ParamTable::addMicrophone() {
                Send::MicLoBoost));
 
     for (int b = 0; b < 10; ++b)
-        for (int f = 0; f < 4; ++f)
-            bandRows_[0][b][f] = add(withUnit(
-                inGroup(row("microphone PEQ-" + num(b + 1) + " " + kBandFieldNames[f],
-                            kMicPeqBand0 + kBandSize * b + kBandOffsets[f], kBandMax[f],
-                            kBandCodecs[f], mic),
-                        Group::MicPeq, b, kBandSlots[f]),
-                b));
+        bandRows_[0][b] = addBand("microphone PEQ-" + num(b + 1) + " ",
+                                  kMicPeqBand0 + kBandSize * b, mic, Group::MicPeq, b, b);
     add(sentBy(row("microphone PEQ block", kMicPeqBlock, 1, Codec::Switch, mic), Send::PeqActive,
                SectionMic, 0));
 
@@ -257,13 +265,8 @@ void ParamTable::addEffects() {
         const std::string name = r ? "reverb pre-EQ " : "echo pre-EQ ";
         const int base = r ? kReverbPreEqBand0 : kEchoPreEqBand0;
         for (int b = 0; b < 3; ++b)
-            for (int f = 0; f < 4; ++f)
-                bandRows_[2 + r][b][f] = add(withUnit(
-                    inGroup(row(name + "band " + num(b + 1) + " " + kBandFieldNames[f],
-                                base + kBandSize * b + kBandOffsets[f], kBandMax[f],
-                                kBandCodecs[f], fx),
-                            r ? Group::ReverbPreEq : Group::EchoPreEq, b, kBandSlots[f]),
-                    b));
+            bandRows_[2 + r][b] = addBand(name + "band " + num(b + 1) + " ", base + kBandSize * b,
+                                          fx, r ? Group::ReverbPreEq : Group::EchoPreEq, b, b);
         add(sentBy(row(name + "block", r ? kReverbPreEqBlock : kEchoPreEqBlock, 1, Codec::Switch,
                        fx),
                    Send::PeqActive, SectionEffect, r ? kPeqBlockReverb : kPeqBlockEcho));
@@ -315,13 +318,8 @@ void ParamTable::addMusic() {
     comp("knee", 5, 100, Codec::Level, CS::kCompKnee);
 
     for (int b = 0; b < 10; ++b)
-        for (int f = 0; f < 4; ++f)
-            bandRows_[1][b][f] = add(withUnit(
-                inGroup(row("music PEQ-" + num(b + 1) + " " + kBandFieldNames[f],
-                            kMusicPeqBand0 + kBandSize * b + kBandOffsets[f], kBandMax[f],
-                            kBandCodecs[f], music),
-                        Group::MusicPeq, b, kBandSlots[f]),
-                b));
+        bandRows_[1][b] = addBand("music PEQ-" + num(b + 1) + " ",
+                                  kMusicPeqBand0 + kBandSize * b, music, Group::MusicPeq, b, b);
     add(sentBy(row("music PEQ block", kMusicPeqBlock, 1, Codec::Switch, music), Send::PeqActive,
                SectionMusic, 0));
 
@@ -377,11 +375,7 @@ void ParamTable::addOutputs() {
             const std::string name = ch + "Filter-" + num(f + 1) + " ";
             const int base = block + kOutFilter0 + kBandSize * f;
             const int index = c * 5 + f;
-            for (int k = 0; k < 4; ++k)
-                put(inGroup(row(name + kBandFieldNames[k], base + kBandOffsets[k], kBandMax[k],
-                                kBandCodecs[k], out),
-                            Group::OutputFilter, index, kBandSlots[k]),
-                    kBandFields[k], f);
+            addBand(name, base, out, Group::OutputFilter, index, f, c);
             // Only Filter-1 (low shelf) and Filter-3 (high shelf) change their shape.
             if (f == 0 || f == 2)
                 put(inGroup(row(name + "type", base + kBandType, f == 0 ? 1 : 2,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ public:
 
 private:
     ParamId add(Param row);
+    // The switch, frequency, Q and gain rows of an EQ band or output filter from image byte
+    // `base`; an output filter (channel >= 0) is linked by its field and filter `unit`.
+    std::array<ParamId, 4> addBand(const std::string& name, int base, Section section,
+                                   Group group, int index, int unit, int channel = -1);
     void addStrip();
     void addMicrophone();
     // The exciter's six rows of an input, from `base`.
@@ -67,7 +72,8 @@ private:
     ParamId master_ = kNoParam, muteAll_ = kNoParam, pinkLevel_ = kNoParam, ch6Gain_ = kNoParam;
     ParamId micVolume_[3]{};
     ParamId keyShift_[4]{};
-    ParamId bandRows_[4][10][4]{};  // [mic, music, echo, reverb][band][switch, freq, Q, gain]
+    // [mic, music, echo, reverb][band][switch, freq, Q, gain]
+    std::array<ParamId, 4> bandRows_[4][10]{};
     ParamId auxLevel_[2][4]{}, auxPolarity_[2][4]{};
     std::map<std::tuple<int, OutKind, int>, ParamId> outRows_;
     std::map<std::tuple<Group, int, int>, ParamId> groupRows_;
