@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "curves/curve_set.h"
+#include "params/input_controls.h"
 #include "params/output_controls.h"
 
 namespace kp {
@@ -12,14 +13,17 @@ namespace {
 constexpr double kInputHandleWidth = 105, kInputHandleDrop = 30;
 constexpr double kOutputHandleWidth = 135, kOutputHandleDrop = 50;
 
+namespace IC = InputControls;
 using OutputControls::kNumberLabels;
 
 void addInputBands(std::vector<NodeRow>& rows) {
     for (int b = 0; b < kInputBands; ++b) {
-        rows.push_back({b, EqGraphMic, NodeRole::MicBand, -1, b, b, kInputHandleWidth,
-                        kInputHandleDrop, {Ctl::MicEQNum_Label, b}, 0, {Ctl::TxtPEQMIC, 3 * b},
-                        {Ctl::TxtPEQMIC, 3 * b + 1}, {Ctl::TxtPEQMIC, 3 * b + 2},
-                        {Ctl::ImgMicrophone, 79 + 3 * b}});
+        const IC::BandControls& c = IC::kMicBands;
+        const IC::GraphBands& g = IC::kMicGraph;
+        rows.push_back({g.firstNode + b, EqGraphMic, NodeRole::MicBand, -1, b, g.firstHandles + b,
+                        kInputHandleWidth, kInputHandleDrop, {g.numberLabels, g.firstLabel + b}, 0,
+                        {c.boxes, c.box(b, 0)}, {c.boxes, c.box(b, 1)}, {c.boxes, c.box(b, 2)},
+                        {c.thumbs, c.gainThumb(b)}});
     }
     // The music graph's nodes 11..20 and handles 28..37 find their band and boxes by index.
     for (int node = 11; node < 11 + kInputBands; ++node) {

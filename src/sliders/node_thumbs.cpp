@@ -1,25 +1,21 @@
 #include "sliders/node_thumbs.h"
 
 #include "curves/node_index.h"
+#include "params/input_controls.h"
 #include "params/output_controls.h"
 
 namespace kp {
 
-namespace {
-
-// The microphone's crossover nodes and their Image7 thumbs.
-constexpr int kMicCrossover[2][2] = {{10, 0}, {64, 31}};
-
-}  // namespace
+namespace IC = InputControls;
 
 std::optional<ThumbRef> MicGainThumbOfNode(int node) {
     if (node < 0 || node > 9) return std::nullopt;
-    return ThumbRef{Ctl::ImgMicrophone, 79 + 3 * node};
+    return ThumbRef{IC::kMicBands.thumbs, IC::kMicBands.gainThumb(node)};
 }
 
 std::optional<ThumbRef> MusicGainThumbOfNode(int node) {
     if (node < 11 || node > 20) return std::nullopt;
-    return ThumbRef{Ctl::ImgMusic, 3 * MusicNodeBand(node) + 2};
+    return ThumbRef{IC::kMusicBands.thumbs, IC::kMusicBands.gainThumb(MusicNodeBand(node))};
 }
 
 std::optional<ThumbRef> OutputPeqThumbOfNode(int node) {
@@ -31,8 +27,8 @@ std::optional<ThumbRef> OutputPeqThumbOfNode(int node) {
 }
 
 std::optional<ThumbRef> CrossoverThumbOfNode(int node) {
-    for (const auto& [n, thumb] : kMicCrossover)
-        if (n == node) return ThumbRef{Ctl::Image7, thumb};
+    for (const bool low : {false, true})
+        if (IC::MicPassNode(low) == node) return ThumbRef{Ctl::Image7, IC::MicPassThumb(low)};
     for (int c = 0; c < 5; ++c)
         for (const bool low : {false, true})
             if (OutputControls::CrossoverNode(c, low) == node)
