@@ -33,6 +33,7 @@
 #include "pages/system_rows.h"
 #include "pages/wheel_hook.h"
 #include "params/editor_core.h"
+#include "params/input_controls.h"
 #include "platform/dialogs.h"
 #include "presets/preset_messages.h"
 #include "widgets/value_box.h"
@@ -42,8 +43,8 @@ namespace kp {
 namespace {
 constexpr int kFlatGainCode = 24;  // 0.0 dB
 
-Ctl peqBox(int section) {
-    return section == 0 ? Ctl::TxtPEQMIC : Ctl::TxtPEQMus;
+const InputControls::BandControls& peqBands(int section) {
+    return section == 0 ? InputControls::kMicBands : InputControls::kMusicBands;
 }
 }  // namespace
 
@@ -146,21 +147,23 @@ void EditorScreen::wireKeyShift() {
 void EditorScreen::wireEqFlat() {
     FlattenPeqHooks hooks;
     hooks.restoreFreqQTexts = [this](int section, int band) {
-        const int first = 3 * band;
+        const InputControls::BandControls& c = peqBands(section);
+        const int first = c.box(band, 0);
         SavedTexts& saved = core_.state.savedTexts;
         if (section == 0)
             saved.RestoreMicPeqBandTexts(s_.boxTexts, first);
         else
             saved.RestoreMusicPeqBandTexts(s_.boxTexts, first);
-        return FlattenPeqHooks::BandTexts{s_.boxTexts.boxText(peqBox(section), first),
-                                          s_.boxTexts.boxText(peqBox(section), first + 1)};
+        return FlattenPeqHooks::BandTexts{s_.boxTexts.boxText(c.boxes, first),
+                                          s_.boxTexts.boxText(c.boxes, c.box(band, 1))};
     };
     hooks.setBandGainFlat = [this](int section, int band) {
         const ParamId gain = section == 0 ? core_.table.MicPeq(band, OutKind::FilterGain)
                                           : core_.table.MusicPeq(band, OutKind::FilterGain);
         core_.road.edit(gain, kFlatGainCode, Origin::Apply);
         // The gain box shows a committed value again: its fader loses a typed entry's look.
-        editingInput_->showThumb(peqBox(section), 3 * band + 2, ThumbLook::Normal);
+        const InputControls::BandControls& c = peqBands(section);
+        editingInput_->showThumb(c.boxes, c.box(band, 2), ThumbLook::Normal);
     };
     eqFlat_ = std::make_unique<EqFlat>(w_.window, s_.dialogs, s_.language, w_.graphs,
                                        std::move(hooks));

@@ -80,11 +80,8 @@ const std::array<Held<CaptionLabel>, 1> kCaptions{{{Ctl::Label1, &M::Label1}}};
 
 bool isMasterThumb(const PageRow& row) { return row.array == Ctl::Image7 && row.index == 58; }
 
-// Drags of a bound thumb run the whole edit of its parameter through the road.
-void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
-    const ControlBinding* binding = s.map.find(row.array, row.index);
-    if (!binding || binding->role != Role::Value) return;
-    const ParamId id = binding->param;
+// Drags of a thumb run the whole edit of its parameter through the road.
+void wireThumb(SliderThumb& thumb, ParamId id, RowServices& s) {
     const Param& p = s.road.table()[id];
     const int n = p.max;
     const Axis axis = thumb.axis();
@@ -103,8 +100,11 @@ void wireThumb(SliderThumb& thumb, const PageRow& row, RowServices& s) {
 }
 
 void makeThumb(QWidget& box, const PageRow& row, RowServices& s) {
-    if (!row.track)
-        throw std::logic_error("no track for " + ObjectName(row.array, row.index).toStdString());
+    const std::string name = ObjectName(row.array, row.index).toStdString();
+    if (!row.track) throw std::logic_error("no track for " + name);
+    const ControlBinding* binding = s.map.find(row.array, row.index);
+    if (!binding || binding->role != Role::Value)
+        throw std::logic_error(name + " shows no parameter");
     const PictureSet& pictures = s.pictures;
     const bool master = isMasterThumb(row);
     const Axis axis = row.track->axis;
@@ -118,7 +118,7 @@ void makeThumb(QWidget& box, const PageRow& row, RowServices& s) {
     thumb->setFixedLook(master);
     thumb->setCross(static_cast<float>(axis == Axis::Vertical ? row.place.left : row.place.top));
     keep(s.controls, heldBy(kThumbs, row), row, thumb);
-    wireThumb(*thumb, row, s);
+    wireThumb(*thumb, binding->param, s);
 }
 
 void makeBox(QWidget& parent, const PageRow& row, RowServices& s) {

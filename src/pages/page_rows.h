@@ -34,8 +34,8 @@ enum class RowKind {
 
 // One control of a page: its array and index (-1 for a single control), its place in twips
 // inside its block, and for a thumb its track. A factory takes only the arrays it can hold: a
-// row naming another, or a thumb without a track, is a fault in the page's rows and stops the
-// build of the window.
+// row naming another, or a thumb without a track or a parameter, is a fault in the page's rows
+// and stops the build of the window.
 struct PageRow {
     RowKind kind;
     Ctl array;

@@ -9,6 +9,7 @@
 #include "pages/page_rows.h"
 #include "params/editor_core.h"
 #include "resources/pictures.h"
+#include "sliders/slider_track.h"
 #include "support/pages/screen_rig.h"
 #include "widgets/controls.h"
 
@@ -40,9 +41,9 @@ TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     EXPECT_EQ(w.control(Ctl::Label1, 999), nullptr);
 }
 
-// A row whose array the factory of its kind does not hold, or a thumb without its track, is
-// refused when the page is built, rather than made into a control that no table, handler or
-// test would find or that drags on no range.
+// A row whose array the factory of its kind does not hold, or a thumb without its track or its
+// parameter, is refused when the page is built, rather than made into a control that no table,
+// handler or test would find or that drags on no range or to no effect.
 TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
     build();
     MainWindow& w = app->mainWindow();
@@ -65,6 +66,10 @@ TEST_F(ControlLookupTest, ARowNamingAnArrayItsFactoryDoesNotHoldIsRefused) {
         EXPECT_THROW(BuildBlock(w.PicTap.at(0), block, services), std::logic_error)
             << CtlText(c.array);
     }
+    PageRow unbound = row(RowKind::Thumb, Ctl::Image7);
+    unbound.track = &Tracks::EchoRepeat;
+    EXPECT_THROW(BuildBlock(w.PicTap.at(0), PageBlock{place, {unbound}}, services),
+                 std::logic_error);
     // The same rows under the arrays their factories hold are made and found.
     const PageBlock held{
         place, {row(RowKind::Box, Ctl::TxtOutput), row(RowKind::Option, Ctl::LblOutputHp)}};
