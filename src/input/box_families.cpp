@@ -15,11 +15,16 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {Ctl::TxtPEQMIC, FamilyPeqMic, true},    {Ctl::TxtEffect, FamilyEffect, false},
-    {Ctl::TxtGEQ, FamilyGeq, false},         {Ctl::TxtMixer, FamilyMixer, false},
-    {Ctl::TxtLimiter, FamilyLimiter, false}, {Ctl::TxtOutput, FamilyOutput, true},
-    {Ctl::TxtMICVolume, FamilyVolume, false}, {Ctl::TxtFeedback, FamilyVolume, false},
-    {Ctl::TxtMasterVoume, FamilyVolume, false}, {Ctl::TxtPEQMus, FamilyPeqMus, true},
+    {Ctl::TxtPEQMIC, FamilyPeqMic, true},
+    {Ctl::TxtEffect, FamilyEffect, false},
+    {Ctl::TxtGEQ, FamilyGeq, false},
+    {Ctl::TxtMixer, FamilyMixer, false},
+    {Ctl::TxtLimiter, FamilyLimiter, false},
+    {Ctl::TxtOutput, FamilyOutput, true},
+    {Ctl::TxtMICVolume, FamilyVolume, false},
+    {Ctl::TxtFeedback, FamilyVolume, false},
+    {Ctl::TxtMasterVoume, FamilyVolume, false},
+    {Ctl::TxtPEQMus, FamilyPeqMus, true},
 };
 
 // FamilyVolume numbers its boxes on its own: MIC-1, MIC-2, feedback intensity, master, MIC-3.

@@ -28,7 +28,7 @@ WheelStepper::WheelStepper(EditRoad& road, const ControlMap& map, std::function<
     : road_(road), map_(map), portBusy_(std::move(portBusy)), pairs_(road.table()) {}
 
 std::optional<BoxParam> WheelStepper::boxOf(int family, int index) const {
-    const auto key = WheelBoxControl(map_, road_.table(), family, index);
+    const auto key = BoxOfWheelIndex(family, index);
     if (!key) return std::nullopt;
     return FindBoxParam(map_, road_.table(), key->array, key->index);
 }

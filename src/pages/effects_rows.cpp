@@ -88,7 +88,8 @@ const std::array<Effect, 2> kEffects{{
 
 double longestTrack(const std::vector<FaderColumn>& columns) {
     double longest = 0;
-    for (const FaderColumn& c : columns) longest = std::max(longest, static_cast<double>(c.track.end));
+    for (const FaderColumn& c : columns)
+        longest = std::max(longest, static_cast<double>(c.track.end));
     return longest;
 }
 
