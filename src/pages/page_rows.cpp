@@ -78,7 +78,8 @@ const std::array<Held<CaptionLabel>, 4> kOptions{{{Ctl::LblOutputHp, &M::LblOutp
                                                   {Ctl::Label3}}};
 const std::array<Held<CaptionLabel>, 1> kCaptions{{{Ctl::Label1, &M::Label1}}};
 
-bool isMasterThumb(const PageRow& row) { return row.array == Ctl::Image7 && row.index == 58; }
+// The master volume's thumb, alone on its track, has a picture of its own that never changes.
+bool isMasterThumb(const PageRow& row) { return row.track == &Tracks::Master; }
 
 // Drags of a thumb run the whole edit of its parameter through the road.
 void wireThumb(SliderThumb& thumb, ParamId id, RowServices& s) {
