@@ -14,6 +14,7 @@ namespace kp {
 namespace {
 
 namespace CS = CacheSlot;
+namespace E = EffectParams;
 namespace IC = InputControls;
 namespace OC = OutputControls;
 
@@ -196,10 +197,10 @@ void ControlMap::bindEffects(const ParamTable& t) {
     auto echo = [&](int p) { return t.SentBy(Send::EchoParam, p); };
     auto reverb = [&](int p) { return t.SentBy(Send::ReverbParam, p); };
     const std::array<ThumbBox, 7> gains{{
-        {46, 0, echo(21)},
-        {47, 1, echo(22)},
-        {48, 2, reverb(21)},
-        {49, 3, reverb(22)},
+        {46, 0, echo(E::kIn)},
+        {47, 1, echo(E::kOut)},
+        {48, 2, reverb(E::kIn)},
+        {49, 3, reverb(E::kOut)},
         {45, 42, t.SentBy(Send::Level, SectionEffect, kLevelGain)},
         {37, 45, t.SentBy(Send::StartGain, SectionEffect)},
         {75, 46, t.SentBy(Send::Level, SectionEffect, kLevelMaxGain)},
@@ -209,18 +210,18 @@ void ControlMap::bindEffects(const ParamTable& t) {
         bind(Ctl::TxtEffect, r.box, r.param);
     }
     const std::array<ThumbBox, 12> params{{
-        {16, 13, echo(0)},    // "Delay Time"
-        {17, 14, echo(1)},    // "Repeat"
-        {28, 43, echo(12)},   // "Highpass"
-        {29, 44, echo(13)},   // "Lowpass"
-        {55, 38, reverb(0)},  // "Decay Time"
-        {56, 39, reverb(1)},  // "Pre-DelayTime"
-        {57, 40, reverb(2)},  // "Density"
-        {32, 47, reverb(7)},  // "EarlyRef"
-        {51, 34, reverb(5)},  // "Hi-Dump Freq."
-        {52, 35, reverb(6)},  // "Lo-Dump Freq."
-        {53, 36, reverb(3)},  // "IN Lowpass."
-        {54, 37, reverb(4)},  // "Lo-Loop Freq."
+        {16, 13, echo(E::kEchoDelay)},
+        {17, 14, echo(E::kEchoRepeat)},
+        {28, 43, echo(E::kEchoHighpass)},
+        {29, 44, echo(E::kEchoLowpass)},
+        {55, 38, reverb(E::kReverbDecay)},
+        {56, 39, reverb(E::kReverbPreDelay)},
+        {57, 40, reverb(E::kReverbDensity)},
+        {32, 47, reverb(E::kReverbEarlyRef)},
+        {51, 34, reverb(E::kReverbHiDump)},
+        {52, 35, reverb(E::kReverbLoDump)},
+        {53, 36, reverb(E::kReverbInLowpass)},
+        {54, 37, reverb(E::kReverbLoLoop)},
     }};
     for (const auto& r : params) {
         bind(Ctl::Image7, r.thumb, r.param);
@@ -231,10 +232,10 @@ void ControlMap::bindEffects(const ParamTable& t) {
         bindBand(IC::kEchoBands, b, [&](OutKind field) { return t.EchoPreEq(b, field); });
         bindBand(IC::kReverbBands, b, [&](OutKind field) { return t.ReverbPreEq(b, field); });
     }
-    bind(Ctl::ImgCHPEQbypass, 22, echo(23), Role::Switch);  // OUT mutes
-    bind(Ctl::ImgCHPEQbypass, 23, reverb(23), Role::Switch);
-    bind(Ctl::Label1, 225, echo(23), Role::MuteLabel);
-    bind(Ctl::Label1, 226, reverb(23), Role::MuteLabel);
+    bind(Ctl::ImgCHPEQbypass, 22, echo(E::kOutMute), Role::Switch);
+    bind(Ctl::ImgCHPEQbypass, 23, reverb(E::kOutMute), Role::Switch);
+    bind(Ctl::Label1, 225, echo(E::kOutMute), Role::MuteLabel);
+    bind(Ctl::Label1, 226, reverb(E::kOutMute), Role::MuteLabel);
     bind(Ctl::ImgActive, 34, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockEcho), Role::Switch);
     bind(Ctl::ImgActive, 35, t.SentBy(Send::PeqActive, SectionEffect, kPeqBlockReverb),
          Role::Switch);
