@@ -20,7 +20,10 @@ bool isFilterOfChannels(const Param& row, int first, int last) {
 std::optional<ControlKey> WheelBoxControl(const ControlMap& map, const ParamTable& table,
                                          int family, int index) {
     const auto key = BoxOfWheelIndex(family, index);
-    if (!key || !FindBoxParam(map, table, key->array, key->index)) return std::nullopt;
+    if (!key) return std::nullopt;
+    const auto box = FindBoxParam(map, table, key->array, key->index);
+    // A row that only the image keeps (the hidden CH6 gain) has no value routine.
+    if (!box || box->row->send == Send::None) return std::nullopt;
     return key;
 }
 
@@ -28,7 +31,7 @@ WheelStepper::WheelStepper(EditRoad& road, const ControlMap& map, std::function<
     : road_(road), map_(map), portBusy_(std::move(portBusy)), pairs_(road.table()) {}
 
 std::optional<BoxParam> WheelStepper::boxOf(int family, int index) const {
-    const auto key = BoxOfWheelIndex(family, index);
+    const auto key = WheelBoxControl(map_, road_.table(), family, index);
     if (!key) return std::nullopt;
     return FindBoxParam(map_, road_.table(), key->array, key->index);
 }

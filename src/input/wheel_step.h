@@ -12,8 +12,8 @@ namespace kp {
 class EditRoad;
 class ParamTable;
 
-// The box that WheelIndex names in a family, when it shows a parameter the wheel steps (not a
-// metres box nor a box without a parameter).
+// The box that WheelIndex names in a family, when it shows a parameter the wheel steps: not a
+// metres box, a box without a parameter, nor one whose row no frame carries.
 std::optional<ControlKey> WheelBoxControl(const ControlMap& map, const ParamTable& table,
                                           int family, int index);
 

@@ -39,8 +39,9 @@ void EditingInput::wire(ValueBoxServices& boxes) {
 }
 
 SliderThumb* EditingInput::thumbOf(int family, int index) const {
-    const auto box = WheelBoxControl(core_.controlMap, core_.road.table(), family, index);
-    if (!box) return nullptr;
+    const auto box = BoxOfWheelIndex(family, index);
+    if (!box || !FindBoxParam(core_.controlMap, core_.road.table(), box->array, box->index))
+        return nullptr;
     // A box whose row says so shows its value on no thumb (the pink-noise level).
     const auto* valueBox = qobject_cast<ValueBox*>(controls_.control(box->array, box->index));
     if (valueBox && !valueBox->pressesThumb) return nullptr;

@@ -163,6 +163,7 @@ TEST(WheelStepper, BoxesWithoutAValueRoutineTakeNoStep) {
         {FamilyGeq, 24},    {FamilyGeq, 10},     {FamilyLimiter, 18}, {FamilyLimiter, 39},
         {FamilyEffect, 15}, {FamilyEffect, 41},  {FamilyOutput, 60},  {FamilyMixer, 27},
         {FamilyVolume, 5},  {FamilyNone, 0},     {7, 3},
+        {FamilyLimiter, 57},  // the hidden CH6 gain: shown by the refresh, stored only
     };
     for (const auto& [family, index] : boxes) {
         InputRig rig;

@@ -51,12 +51,12 @@ TEST_F(WheelThumbsTest, AStepFlashesTheThumbOfTheBoxsValue) {
     for (const Case& c : cases)
         EXPECT_EQ(pressedAfterStep(c.family, c.index), QStringList{ObjectName(c.array, c.thumb)})
             << c.family << " " << c.index;
-    // Frequency and Q boxes, the master volume, the pink-noise level, a metres box and boxes
-    // without a parameter.
+    // Frequency and Q boxes, the master volume, the pink-noise level, a metres box, boxes
+    // without a parameter and the hidden CH6 gain box, which takes no step.
     const std::pair<int, int> none[] = {
         {FamilyPeqMic, 9},   {FamilyOutput, 15}, {FamilyOutput, 2},  {FamilyVolume, 3},
         {FamilyGeq, 47},     {FamilyEffect, 41}, {FamilyLimiter, 18}, {FamilyPeqMus, 0},
-        {FamilyEffect, 25},  {FamilyMixer, 27}};
+        {FamilyEffect, 25},  {FamilyMixer, 27},  {FamilyLimiter, 57}};
     for (const auto& [family, index] : none)
         EXPECT_EQ(pressedAfterStep(family, index), QStringList{}) << family << " " << index;
 }
