@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/chinese_captions.h"
+#include "link/reply_reader.h"
 
 namespace kp {
 
@@ -24,6 +25,7 @@ std::unique_ptr<SerialPort> DeviceLink::OpenPort(const std::string& path) {
 
 void DeviceLink::attachPort(std::unique_ptr<SerialPort> port) {
     port_ = std::move(port);
+    keyRepliesOwed_ = 0;
     PortHandle = port_ ? port_->handle() : 0;
 }
 
@@ -42,11 +44,45 @@ void DeviceLink::BuildFrame(std::uint8_t command, const FramePayload& payload) {
     TxFrame[10] = kFrameEnd;
 }
 
+namespace {
+// The device's answer to a key query: the query itself with the key in byte 9.
+bool isKeyReply(const std::uint8_t* bytes, std::uint8_t deviceId) {
+    const std::uint8_t query[kFrameSize] = {kFrameStart, deviceId, CmdKeyShift,
+                                            KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0, kFrameEnd};
+    return std::equal(bytes, bytes + 9, query) && bytes[10] == kFrameEnd;
+}
+}  // namespace
+
+bool DeviceLink::TakeOwedKeyReply(const std::uint8_t* front) {
+    if (keyRepliesOwed_ == 0) return false;
+    if (isKeyReply(front, DeviceId)) {
+        --keyRepliesOwed_;
+        return true;
+    }
+    keyRepliesOwed_ = 0;
+    return false;
+}
+
+void DeviceLink::takeArrivedKeyReplies() {
+    std::uint8_t front[kFrameSize];
+    while (keyRepliesOwed_ > 0 && port_->waitReadable(0) &&
+           ReadAnswer(*port_, front, kFrameSize, {0, kReplyPatienceMs}) == kFrameSize &&
+           TakeOwedKeyReply(front)) {
+    }
+}
+
 bool DeviceLink::writeTxFrame() {
     if (!hasOpenPort()) return false;
+    takeArrivedKeyReplies();
     // A late byte of an earlier answer must never be taken for this frame's answer.
     port_->discardInput();
-    return port_->write(TxFrame.data(), kFrameSize) == kFrameSize;
+    const bool written = port_->write(TxFrame.data(), kFrameSize) == kFrameSize;
+    if (written && isKeyReply(TxFrame.data(), DeviceId)) ++keyRepliesOwed_;
+    return written;
+}
+
+bool DeviceLink::echoIsOwedKeyReply(int received) {
+    return received >= kFrameSize && TakeOwedKeyReply(RxEcho.data());
 }
 
 void DeviceLink::BuildAndWriteFrame(std::uint8_t command, const FramePayload& payload) {
@@ -82,6 +118,7 @@ void DeviceLink::SendFrameVerified(int echoPollCount) {
         if (received < kFrameSize) {
             pollWait();
             received += readEcho(received);
+            if (echoIsOwedKeyReply(received)) received = 0;
             if (received >= kFrameSize) EchoOk = true;
         } else {
             clock_.sleepMs(1);
@@ -103,6 +140,7 @@ void DeviceLink::SendDataFrameVerified(int echoPollCount) {
         ++lastPolls_;
         pollWait();
         received += readEcho(received);
+        if (echoIsOwedKeyReply(received)) received = 0;
         if (received >= kFrameSize) {
             EchoOk = true;
             break;
@@ -117,11 +155,6 @@ void DeviceLink::SendDataFrameVerified(int echoPollCount) {
         }
     }
     if (!EchoOk) LinkFailure(received);
-}
-
-int DeviceLink::readRaw(std::uint8_t* buffer, int count) {
-    if (!hasOpenPort() || insideBusyWait()) return -1;
-    return port_->read(buffer, count);
 }
 
 void DeviceLink::DropTrailingInput() {

@@ -80,14 +80,23 @@ public:
     // frame would take the answer the exchange waits for.
     bool gated() const { return LinkDown || SendsSuppressed || insideBusyWait(); }
 
-    // Raw reads for the bulk transfers; -1 without an open port or from a handler run inside
-    // the wait of an exchange.
-    int readRaw(std::uint8_t* buffer, int count);
+    // The port to read a data answer from (ReadReply); nullptr without an open port or from a
+    // handler run inside the wait of an exchange.
+    SerialPort* answerPort() { return hasOpenPort() && !insideBusyWait() ? port_.get() : nullptr; }
     // After a complete data answer: drops whatever the device sends beyond it, until the line
     // has been quiet for kQuietMs (at most kMaxDrainMs), so the next answer starts clean.
     static constexpr int kQuietMs = 5;
     static constexpr int kMaxDrainMs = 1000;
     void DropTrailingInput();
+
+    // --- answers owed to key queries ---
+    // Key queries (CmdKeyShift 0xFF, written raw) whose answer has not been read. The device
+    // answers in order, so an owed answer, if it comes, comes before the answer or echo of
+    // anything written after its query, and is taken off the front of that.
+    int keyRepliesOwed() const { return keyRepliesOwed_; }
+    // Looks at the first 11 bytes of an answer: true when they answer an owed key query (one
+    // fewer is owed then). Any other front means the owed answers are not coming.
+    bool TakeOwedKeyReply(const std::uint8_t* front);
 
     // --- failure ---
     // Releases, flushes and closes the port, goes down for good and tells the user.
@@ -129,6 +138,11 @@ private:
     // A wait of the exchange holding the port is running window events.
     bool insideBusyWait() const { return busyDepth_ > 0 && pumpDepth_ > busyPumpDepth_; }
     bool writeTxFrame();
+    // Reads the owed key answers that have begun to arrive, so the discard before a write
+    // cannot cut one in two.
+    void takeArrivedKeyReplies();
+    // The echo read so far is an owed key answer: it is taken, and the echo is still to come.
+    bool echoIsOwedKeyReply(int received);
     void pollWait();
     int readEcho(int received);
 
@@ -142,6 +156,7 @@ private:
     int pumpDepth_ = 0;      // > 0 while DelayMs lets window events run
     int busyPumpDepth_ = 0;  // pumpDepth_ when the port was taken
     int lastPolls_ = 0;
+    int keyRepliesOwed_ = 0;
 };
 
 }  // namespace kp

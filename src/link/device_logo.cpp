@@ -54,10 +54,10 @@ LogoLines DeviceLogo::ReadLogoFromDevice() {
         link_.DelayMs(kLogoWaitMs);
         // A failure during the wait has been reported already.
         if (link_.LinkDown) return cachedLogo();
-        std::vector<std::uint8_t> reply = ReadReply(link_, kLogoReplyShape);
-        if (static_cast<int>(reply.size()) == kLogoReplyShape.length) {
+        std::vector<std::uint8_t> reply = ReadReply(link_, kLogoReplyLength);
+        if (static_cast<int>(reply.size()) == kLogoReplyLength) {
             ZeroFF(reply);
-            for (int i = 0; i < kLogoReplyShape.length; ++i)
+            for (int i = 0; i < kLogoReplyLength; ++i)
                 settings_.write(SettingsFile::LogoCache + i, reply[i]);
         } else {
             link_.LinkFailure(static_cast<int>(reply.size()));

@@ -1,6 +1,6 @@
 #include "link/keyshift_query.h"
 
-#include <algorithm>
+#include <array>
 
 #include "link/command_codes.h"
 #include "link/device_link.h"
@@ -12,23 +12,38 @@ namespace {
 constexpr int kNoShift = 12;
 constexpr int kMaxKey = 24;
 constexpr int kTries = 3;
-constexpr std::uint8_t kQueryKey = 0xFF;
+
+// Writes the query; false when the link sends nothing now.
+bool writeQuery(DeviceLink& link) {
+    link.BuildAndWriteFrame(CmdKeyShift, {KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0});
+    return !link.gated();
+}
+
+// Reads the answer to any owed query: every query is the same, so each answer does.
+std::optional<int> readKey(DeviceLink& link, int firstByteMs) {
+    SerialPort* port = link.answerPort();
+    if (!port || link.keyRepliesOwed() == 0) return std::nullopt;
+    std::array<std::uint8_t, kFrameSize> reply{};
+    if (ReadAnswer(*port, reply.data(), kFrameSize, {firstByteMs, kReplyPatienceMs}) != kFrameSize ||
+        !link.TakeOwedKeyReply(reply.data()))
+        return std::nullopt;
+    link.DropTrailingInput();
+    return reply[9];
+}
 }  // namespace
 
 std::optional<int> QueryDeviceKeyShift(DeviceLink& link) {
     if (link.LinkDown) return std::nullopt;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        link.BuildAndWriteFrame(CmdKeyShift, {kQueryKey, 0, 0, 0, 0, 0, 0});
-        if (link.gated()) return std::nullopt;
-        link.clock().sleepMs(1);
-        const std::vector<std::uint8_t> reply = ReadReply(link, {kFrameSize, kFrameSize, 1});
-        if (static_cast<int>(reply.size()) != kFrameSize) continue;
-        // The answer repeats the request; byte 9 carries the key.
-        const bool matches = std::equal(reply.begin(), reply.begin() + 9, link.TxFrame.begin()) &&
-                             reply[10] == link.TxFrame[10];
-        if (matches) return reply[9];
+        if (!writeQuery(link)) return std::nullopt;
+        if (const auto key = readKey(link, kKeyTryMs)) return key;
     }
     return std::nullopt;
+}
+
+std::optional<int> PollDeviceKeyShift(DeviceLink& link, bool ask) {
+    if (link.gated() || (ask && !writeQuery(link))) return std::nullopt;
+    return readKey(link, kKeyPollWaitMs);
 }
 
 int ReadDeviceKeyShift(DeviceLink& link) {

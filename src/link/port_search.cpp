@@ -90,9 +90,12 @@ PortSearch::Probe PortSearch::probePort(int index) {
             candidate_->close();
             return Probe::Next;
         }
-        lastCount = candidate_->read(BulkRxBuffer_.data(), kFrameSize);
+        // Only the sixth answer decides, whatever its bytes: it alone is waited for.
+        lastCount = probe < kProbeCount - 1
+                        ? candidate_->read(BulkRxBuffer_.data(), kFrameSize)
+                        : ReadAnswer(*candidate_, BulkRxBuffer_.data(), kFrameSize,
+                                     {kReplyPatienceMs, PortTimeouts{}.readInterval});
     }
-    // Only the sixth answer decides, whatever its bytes.
     if (lastCount > 0) return Probe::Answered;
 
     appendLog(PortNameField + kNoHandshake + kCrLf);

@@ -59,9 +59,9 @@ PresetNames::Names PresetNames::ReadPresetNames() {
     link_.BuildAndWriteFrame(CmdReadBlock, {kReadPresetNames, 0, 0, 0, 0, 0, 0xFF});
     link_.DelayMs(kNamesWaitMs);
     if (link_.LinkDown) return names;
-    std::vector<std::uint8_t> reply = ReadReply(link_, kNamesReplyShape);
+    std::vector<std::uint8_t> reply = ReadReply(link_, kNamesReplyLength);
     // Bytes that did not come count as 0.
-    reply.resize(kNamesReplyShape.length, 0);
+    reply.resize(kNamesReplyLength, 0);
     ZeroFF(reply);
     for (int r = 0; r < kPresetCount; ++r) {
         const auto* record = reinterpret_cast<const char*>(reply.data()) + kRecordSize * r;

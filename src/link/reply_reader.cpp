@@ -7,26 +7,36 @@
 
 namespace kp {
 
-std::vector<std::uint8_t> ReadReply(DeviceLink& link, const ReplyShape& shape) {
-    std::vector<std::uint8_t> bytes(shape.length);
-    const double budget = static_cast<double>(shape.reads) * (shape.readSize + 1);
-    const double start = link.clock().nowMs();
+int ReadAnswer(SerialPort& port, std::uint8_t* buffer, int length, const ReplyWait& wait) {
     int got = 0;
-    int emptyReads = 0;
-    while (got < shape.length && link.clock().nowMs() - start < budget) {
-        const int n = link.readRaw(bytes.data() + got, std::min(shape.readSize, shape.length - got));
-        if (n < 0) break;
-        if (n == 0 && ++emptyReads >= shape.reads) break;
+    while (got < length && port.waitReadable(got == 0 ? wait.firstByteMs : wait.gapMs)) {
+        const int n = port.read(buffer + got, length - got);
+        // A port that says it has data and then gives none is failing.
+        if (n <= 0) break;
         got += n;
     }
+    return got;
+}
+
+std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWait& wait) {
+    SerialPort* port = link.answerPort();
+    if (!port) return {};
+    std::vector<std::uint8_t> bytes(length);
+    int got = ReadAnswer(*port, bytes.data(), length, wait);
+    while (got >= kFrameSize && link.TakeOwedKeyReply(bytes.data())) {
+        std::copy(bytes.begin() + kFrameSize, bytes.begin() + got, bytes.begin());
+        got -= kFrameSize;
+        got += ReadAnswer(*port, bytes.data() + got, length - got,
+                          got > 0 ? ReplyWait{wait.gapMs, wait.gapMs} : wait);
+    }
     bytes.resize(got);
-    if (got == shape.length) link.DropTrailingInput();
+    if (got == length) link.DropTrailingInput();
     return bytes;
 }
 
 bool ReadImageReply(DeviceLink& link, ParamImage& image) {
-    std::vector<std::uint8_t> reply = ReadReply(link, kImageReplyShape);
-    if (static_cast<int>(reply.size()) < kImageReplyShape.length) {
+    std::vector<std::uint8_t> reply = ReadReply(link, kImageReplyLength);
+    if (static_cast<int>(reply.size()) < kImageReplyLength) {
         link.LinkFailure(static_cast<int>(reply.size()));
         return false;
     }

@@ -3,29 +3,39 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/command_codes.h"
+#include "link/param_image.h"
+
 namespace kp {
 
 class DeviceLink;
-class ParamImage;
+class SerialPort;
 
-// The shape in which the device's data answers are read: `reads` reads of `readSize` bytes.
-// That many reads, each under the port's total time-out of readSize + 1 ms, make the time
-// budget of the answer.
-struct ReplyShape {
-    int length;    // bytes the answer must bring
-    int readSize;  // bytes asked for per read
-    int reads;     // reads the answer is given
+// Every answer is read with the patience of the echoes, whose usual wait runs 500 polls of at
+// least 1 ms: this long without a byte is silence. A USB-serial adapter holds a short answer
+// up to its latency timer and a busy PC reads late; neither is a silent device.
+inline constexpr int kReplyPatienceMs = kEchoPollUsual;
+
+// How long a read waits for the answer's first byte, and then between two of its bytes.
+struct ReplyWait {
+    int firstByteMs = kReplyPatienceMs;
+    int gapMs = kReplyPatienceMs;
 };
 
-inline constexpr ReplyShape kImageReplyShape{768, 192, 4};  // current image, preset recall
-inline constexpr ReplyShape kNamesReplyShape{480, 480, 1};
-inline constexpr ReplyShape kLogoReplyShape{48, 48, 1};
+// The fixed lengths of the device's data answers.
+inline constexpr int kImageReplyLength = ImageMap::kSize;  // current image, preset recall, backup slot
+inline constexpr int kNamesReplyLength = 480;
+inline constexpr int kLogoReplyLength = 48;
 
-// Reads an answer from the link's port. Reads accumulate until the whole length is in, the
-// budget has passed, the port fails, or as many reads as the shape has came back empty.
-// Returns the bytes that came (possibly fewer than the length; nothing without a port). After a
-// complete answer, bytes the device adds beyond it are dropped.
-std::vector<std::uint8_t> ReadReply(DeviceLink& link, const ReplyShape& shape);
+// Reads up to `length` bytes into buffer. Returns as soon as all are in, after a wait without
+// a byte as `wait` allows, or when the port fails; the number of bytes read.
+int ReadAnswer(SerialPort& port, std::uint8_t* buffer, int length, const ReplyWait& wait = {});
+
+// Reads an answer to the request just written from the link's port. Answers the device still
+// owes to earlier key queries come first and are taken off the front. Returns the bytes that
+// came: possibly fewer than the length, nothing without a port or from a handler run inside
+// another exchange's wait. After a complete answer, bytes the device adds beyond it are dropped.
+std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWait& wait = {});
 
 // Reads the 768-byte image the device answers to a recall into the parameter image, each 0xFF
 // stored as 0. A short answer stores nothing and fails the link; false then.

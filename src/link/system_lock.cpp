@@ -39,7 +39,7 @@ void SystemLock::ReadLockStatus() {
     link_.BuildAndWriteFrame(CmdReadBlock, {kReadLockBlock, 0, 0, 0, 0, 0, 0});
 
     // Take the block only when all 16 bytes are in.
-    const std::vector<std::uint8_t> reply = ReadReply(link_, {kBlockSize, kBlockSize, 1});
+    const std::vector<std::uint8_t> reply = ReadReply(link_, kBlockSize);
     const int received = static_cast<int>(reply.size());
     if (received < kBlockSize) {
         // A silent device does not unlock the editor here; what the failure leads to is the

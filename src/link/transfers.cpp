@@ -20,8 +20,8 @@ constexpr int kFrameDataBytes = 6;
 constexpr int kDataFrames = kImageSize / kFrameDataBytes;  // 128
 constexpr int kRecallSteps = 10;
 constexpr int kRecallStepMs = 1000;
-constexpr int kBackupRounds = 501;
-constexpr int kSilentSlotMs = 3000;  // a slot with no byte for this long fails at once
+// A slot is read from the device's store: it is given longer than the other answers.
+constexpr int kSilentSlotMs = 3000;
 constexpr int kRebuildEndWaitMs = 800;
 
 QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -85,21 +85,10 @@ bool ImageTransfers::RecallPresetFromDevice(int slot) {
 }
 
 int ImageTransfers::readPresetBlock(std::uint8_t* buffer) {
-    int got = 0;
-    double lastByteAt = link_.clock().nowMs();
-    for (int round = 0; round < kBackupRounds && got < kImageSize; ++round) {
-        link_.clock().sleepMs(1);
-        const int n = link_.readRaw(buffer + got, kImageSize - got);
-        if (n > 0) {
-            got += n;
-            lastByteAt = link_.clock().nowMs();
-        } else if (link_.clock().nowMs() - lastByteAt >= kSilentSlotMs) {
-            // A silent device would otherwise hold the window for minutes.
-            break;
-        }
-    }
-    if (got == kImageSize) link_.DropTrailingInput();
-    return got;
+    const std::vector<std::uint8_t> slot =
+        ReadReply(link_, kImageSize, {kSilentSlotMs, kSilentSlotMs});
+    std::copy(slot.begin(), slot.end(), buffer);
+    return static_cast<int>(slot.size());
 }
 
 bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {

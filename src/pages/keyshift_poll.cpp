@@ -24,7 +24,11 @@ void KeyShiftPoll::TimerKey_Timer() {
     if (screen_.keyHeld()) return;
     if (!screen_.autoClearOn() || screen_.text14().trimmed() == QLatin1String("0")) return;
     flags_.KeyShiftGuard = true;
-    const std::optional<int> key = QueryDeviceKeyShift(link_);
+    // A query still owed its answer is looked for, not asked again, until the answers'
+    // patience has passed.
+    const bool ask = link_.keyRepliesOwed() == 0 || ++ticksOwed_ >= kOwedTicks;
+    if (ask) ticksOwed_ = 0;
+    const std::optional<int> key = PollDeviceKeyShift(link_, ask);
     // Silence or a key the scroll bar cannot show leaves screen and image as they are.
     const Param& row = road_.table()[road_.table().KeyShift(KeyShiftSetting::kKey)];
     if (key && *key >= row.min && *key <= row.max)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/reply_reader.h"
 #include "pages/keyshift_screen.h"
 
 namespace kp {
@@ -13,6 +14,9 @@ class EditRoad;
 // lets the screen see it.
 class KeyShiftPoll {
 public:
+    static constexpr int kTickMs = 100;
+    static constexpr int kOwedTicks = kReplyPatienceMs / kTickMs;
+
     KeyShiftPoll(DeviceLink& link, EditRoad& road, KeyShiftScreen& screen, KeyShiftFlags& flags,
                  bool& keyShiftEdited);
 
@@ -24,6 +28,7 @@ private:
     KeyShiftScreen& screen_;
     KeyShiftFlags& flags_;
     bool& edited_;
+    int ticksOwed_ = 0;  // ticks since the query whose answer is still owed
 };
 
 }  // namespace kp

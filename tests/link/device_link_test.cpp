@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "link/reply_reader.h"
 #include "support/link_fixture.h"
 #include "support/virtual_time.h"
 
@@ -197,27 +198,26 @@ TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswe
     }});
     DeviceLink* self = nullptr;
     int runs = 0;
-    std::vector<int> handlerReads;
+    std::vector<Bytes> handlerReads;
     CallbackEventPump handlerPump([&] {
         if (runs++ > 0) return;
         self->SendCommand(0x09, kMutePayload, 500);
         self->BuildAndWriteFrame(0x09, kMutePayload);
-        std::uint8_t stolen[16];
-        handlerReads.push_back(self->readRaw(stolen, 16));
+        handlerReads.push_back(ReadReply(*self, 16));
     });
     DeviceLink l(clock, handlerPump, dialogs, opener, language);
     self = &l;
     l.attachPort(l.OpenPort("/fake/ttyUSB1"));
 
-    Bytes got(16);
+    Bytes got;
     {
         DeviceLink::BusyGuard busy(l);
         l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
         l.DelayMs(3);
-        EXPECT_EQ(l.readRaw(got.data(), 16), 16);
+        got = ReadReply(l, 16);
     }
     EXPECT_EQ(got, answer);
-    EXPECT_EQ(handlerReads, std::vector<int>{-1});
+    EXPECT_EQ(handlerReads, std::vector<Bytes>{Bytes{}});
     EXPECT_FALSE(l.LinkDown);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(log->writes.size(), 1u) << "only the exchange's request";

@@ -151,10 +151,11 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_TRUE(buttonEnabled.empty());
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(link.portBusy());
-    // 10 ms for the missing entry; 10 + 200 + 6 x (100 + a 12 ms empty read) for the silent one;
-    // 10 + 200 + 6 x 100 for the device, then 800 + 10 + 800 + 200, 5 of quiet line after the
-    // image, and 500 before the window.
-    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 882 + 810 + 1810 + 5 + 500);
+    // 10 ms for the missing entry; 10 + 200 + 5 x (100 + a 12 ms empty read) + 100 + the
+    // answers' patience for the silent one; 10 + 200 + 6 x 100 and the port's 20 ms byte gap
+    // after the one-byte answer for the device, then 800 + 10 + 800 + 200, 5 of quiet line after
+    // the image, and 500 before the window.
+    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 1370 + 830 + 1810 + 5 + 500);
 }
 
 TEST_F(PortSearchTest, OnlyTheSixthProbeDecides) {
@@ -181,10 +182,10 @@ TEST_F(PortSearchTest, NothingFoundTellsTheUserAndLogsTheTime) {
     EXPECT_EQ(dialogs.shown[0].text, "Nothing found!");
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Information);
     EXPECT_EQ(buttonEnabled, std::vector<bool>{true});
-    // 256 x 10 ms plus 882 ms for the silent port: 3.442 s.
+    // 256 x 10 ms plus 1370 ms for the silent port: 3.93 s.
     EXPECT_EQ(search.SearchLog, QString::fromUtf8("ttyUSB5 is Valid, and No Handshake return !\r\n"
                                                   "\r\n****************************************"
-                                                  "\r\nSearching Time\uff1a03 Seconds"));
+                                                  "\r\nSearching Time\uff1a04 Seconds"));
     EXPECT_FALSE(search.PortFound);
     EXPECT_TRUE(mainWindow.empty());
     EXPECT_TRUE(idFile().empty());
@@ -237,7 +238,7 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
         double at;  // virtual time of the close
         int opened;
     } cases[] = {
-        {1200, 2},  // while ttyUSB1 is probed
+        {1700, 2},  // while ttyUSB1 is probed
         {2000, 1},  // while the device's image is asked for
     };
     for (const auto& c : cases) {

@@ -7,8 +7,8 @@
 #include "link/transfers.h"
 #include "base/settings_file.h"
 #include "support/link_fixture.h"
+#include "support/sim_behind_port.h"
 #include "support/unwritable.h"
-#include "tools/devicesim/sim_device.h"
 
 namespace kp {
 namespace {
@@ -19,13 +19,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The simulated device behind a fake port: its answers arrive piece by piece, on the virtual clock.
 struct SimHolder {
     std::shared_ptr<sim::SimDevice> sim = std::make_shared<sim::SimDevice>();
-    FakeDevice behindPort() const {
-        return {[d = sim](const Bytes& written) {
-            std::vector<Bytes> pieces;
-            for (auto& chunk : d->feed(written)) pieces.push_back(std::move(chunk.bytes));
-            return pieces;
-        }};
-    }
+    FakeDevice behindPort() const { return test::SimBehindPort(sim); }
 };
 
 // A preset unlike the others and the defaults, with 0xFF in a few bytes.

@@ -45,15 +45,20 @@ class KeyShiftPollTest : public test::LinkFixture {
 public:
     using test::LinkFixture::link;
     KeyShiftPollTest() {
-        // The device: the query answered with its key (changed as `answer` says), other frames
-        // echoed.
-        useDevice({[this](const Bytes& w) {
+        attachDevice();
+        image.SetImageByte(624, 15);
+        road.addView(&settings.view());
+    }
+    // The device on a fresh port: the query answered with its key (changed as `answer` says)
+    // delayMs late, other frames echoed.
+    void attachDevice(int delayMs = 0) {
+        test::FakeDevice device{[this](const Bytes& w) {
             if (!isQuery(w)) return std::vector<Bytes>{w};
             if (!answer) return std::vector<Bytes>{};
             return std::vector<Bytes>{answer(w)};
-        }});
-        image.SetImageByte(624, 15);
-        road.addView(&settings.view());
+        }};
+        device.delayMs = delayMs;
+        useDevice(std::move(device));
     }
     static std::function<Bytes(const Bytes&)> key(int k) {
         return [k](const Bytes& w) { Bytes r = w; r[9] = static_cast<std::uint8_t>(k); return r; };
@@ -87,15 +92,15 @@ TEST_F(KeyShiftPollTest, AnswersTheTickFollowsOrIgnores) {
     } cases[] = {
         {"the device cleared its key", key(12), 12, 1},
         {"the device's key moved", key(20), 20, 1},
-        {"silent device: three tries, screen and byte kept", {}, 15, 3},
-        {"short reply is no answer", [](const Bytes& w) { return Bytes(w.begin(), w.begin() + 10); }, 15, 3},
-        {"byte 3 differs: no answer", [](const Bytes& w) { Bytes r = w; r[3] = 0; r[9] = 12; return r; }, 15, 3},
-        {"end byte differs: no answer", [](const Bytes& w) { Bytes r = w; r[10] = 0; r[9] = 12; return r; }, 15, 3},
+        {"silent device: screen and byte kept", {}, 15, 1},
+        {"short reply is no answer", [](const Bytes& w) { return Bytes(w.begin(), w.begin() + 10); }, 15, 1},
+        {"byte 3 differs: no answer", [](const Bytes& w) { Bytes r = w; r[3] = 0; r[9] = 12; return r; }, 15, 1},
+        {"end byte differs: no answer", [](const Bytes& w) { Bytes r = w; r[10] = 0; r[9] = 12; return r; }, 15, 1},
         {"key 30 ignored", key(30), 15, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        log->writes.clear();
+        attachDevice();
         screen.position = 15, screen.text14_ = "3";
         image.SetImageByte(624, 15);
         answer = c.answer;

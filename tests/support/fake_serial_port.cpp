@@ -20,15 +20,17 @@ FakeSerialPort::FakeSerialPort(VirtualClock& clock, FakeDevice device,
 int FakeSerialPort::read(std::uint8_t* buffer, int count) {
     if (!log_->open) return -1;
     ++log_->reads;
-    if (pending_.empty()) {
-        clock_.advance(timeouts_.readTotalMultiplier * count + timeouts_.readTotalConstant);
+    const double timeout = timeouts_.readTotalMultiplier * count + timeouts_.readTotalConstant;
+    if (pending_.empty() || pending_.front().at > clock_.nowMs() + timeout) {
+        clock_.advance(timeout);
         return 0;
     }
     auto& piece = pending_.front();
-    const int n = std::min<int>(count, static_cast<int>(piece.size()));
-    std::copy_n(piece.begin(), n, buffer);
-    piece.erase(piece.begin(), piece.begin() + n);
-    if (piece.empty()) pending_.pop_front();
+    clock_.advance(std::max(0.0, piece.at - clock_.nowMs()));
+    const int n = std::min<int>(count, static_cast<int>(piece.bytes.size()));
+    std::copy_n(piece.bytes.begin(), n, buffer);
+    piece.bytes.erase(piece.bytes.begin(), piece.bytes.begin() + n);
+    if (piece.bytes.empty()) pending_.pop_front();
     return n;
 }
 
@@ -36,21 +38,30 @@ int FakeSerialPort::write(const std::uint8_t* buffer, int count) {
     if (!log_->open) return -1;
     std::vector<std::uint8_t> bytes(buffer, buffer + count);
     log_->writes.push_back(bytes);
-    if (device_.respond)
-        for (auto& piece : device_.respond(bytes))
-            if (!piece.empty()) pending_.push_back(std::move(piece));
+    if (!device_.respond) return count;
+    double at = clock_.nowMs();
+    if (!pending_.empty()) at = std::max(at, pending_.back().at);
+    for (auto& piece : device_.respond(bytes)) {
+        if (piece.empty()) continue;
+        at += device_.delayMs;
+        pending_.push_back({at, std::move(piece)});
+    }
     return count;
 }
 
 bool FakeSerialPort::waitReadable(int timeoutMs) {
-    if (log_->open && !pending_.empty()) return true;
+    if (log_->open && !pending_.empty() && pending_.front().at <= clock_.nowMs() + timeoutMs) {
+        clock_.advance(std::max(0.0, pending_.front().at - clock_.nowMs()));
+        return true;
+    }
     clock_.sleepMs(timeoutMs);
     return false;
 }
 
 void FakeSerialPort::discardInput() {
     ++log_->discards;
-    pending_.clear();
+    // What is still on its way is not in yet.
+    while (!pending_.empty() && pending_.front().at <= clock_.nowMs()) pending_.pop_front();
 }
 
 bool FakeSerialPort::flush() {

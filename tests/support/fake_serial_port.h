@@ -18,6 +18,9 @@ struct FakeDevice {
     using Bytes = std::vector<std::uint8_t>;
     // Answers one write; each inner vector becomes readable in a later read call (pieces).
     std::function<std::vector<Bytes>(const Bytes& written)> respond;
+    // The first piece of every answer arrives this long after its request; each later piece
+    // this long after the one before.
+    int delayMs = 0;
 
     // Echoes every frame whole.
     static FakeDevice echo();
@@ -36,7 +39,8 @@ struct FakePortLog {
 };
 
 // A serial port with a scripted device behind it, on a virtual clock: a read that finds nothing
-// waits its time-out on the clock; a piece of an answer arrives with each read.
+// waits its time-out on the clock; a piece of an answer arrives with each read, once its time
+// has come. Answers leave in the order of their requests.
 class FakeSerialPort final : public SerialPort {
 public:
     FakeSerialPort(VirtualClock& clock, FakeDevice device, std::shared_ptr<FakePortLog> log,
@@ -57,7 +61,9 @@ public:
     bool close() override;
 
     // Makes bytes readable now, as if the device sent them unasked.
-    void inject(std::vector<std::uint8_t> bytes) { pending_.push_back(std::move(bytes)); }
+    void inject(std::vector<std::uint8_t> bytes) {
+        pending_.push_back({clock_.nowMs(), std::move(bytes)});
+    }
 
     bool failTimeouts = false;
     bool failLine = false;
@@ -68,7 +74,11 @@ private:
     std::shared_ptr<FakePortLog> log_;
     int handle_;
     PortTimeouts timeouts_;
-    std::deque<std::vector<std::uint8_t>> pending_;  // one piece per read
+    struct Piece {
+        double at;  // when it can be read
+        std::vector<std::uint8_t> bytes;
+    };
+    std::deque<Piece> pending_;  // one piece per read
 };
 
 // Hands out fake ports by path; unknown paths do not open.

@@ -1,0 +1,163 @@
+// Every answer the editor waits for is read until it is complete: a late answer is taken, and
+// only a device that stays silent for the answers' patience fails. Fake port, virtual clock.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "base/settings_file.h"
+#include "link/device_logo.h"
+#include "link/preset_names.h"
+#include "link/reply_reader.h"
+#include "link/system_lock.h"
+#include "link/transfers.h"
+#include "support/link_fixture.h"
+#include "support/sim_behind_port.h"
+
+namespace kp {
+namespace {
+
+using test::FakeDevice;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr FramePayload kLockRequest{kReadLockBlock, 0, 0, 0, 0, 0, 0};
+const Bytes kKeyQuery{0xF0, 0xE6, 0x5F, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7};
+
+Bytes lockBlock() {
+    Bytes b(16);
+    for (int i = 0; i < 16; ++i) b[i] = static_cast<std::uint8_t>(0x30 + i);
+    return b;
+}
+
+class ReadReplyTest : public test::LinkFixture {};
+
+TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
+    struct Case {
+        const char* what;
+        std::vector<int> pieces;  // sizes of the pieces the block comes in
+        int delayMs;              // before each piece
+        int received;
+        double waitedMs;
+    } cases[] = {
+        {"on time: the wait ends at once (and 5 ms of quiet line)", {16}, 0, 16, 5},
+        {"just within the patience", {16}, kReplyPatienceMs - 1, 16, kReplyPatienceMs + 4},
+        {"three pieces, each nearly the patience apart", {5, 5, 6}, 450, 16, 3 * 450 + 5},
+        {"silent", {}, 0, 0, kReplyPatienceMs},
+        {"silent from the patience on", {16}, kReplyPatienceMs + 1, 0, kReplyPatienceMs},
+        {"stops short", {10}, 100, 10, 100 + kReplyPatienceMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDevice device{[&c](const Bytes&) {
+            const Bytes block = lockBlock();
+            std::vector<Bytes> pieces;
+            int at = 0;
+            for (int size : c.pieces) {
+                pieces.emplace_back(block.begin() + at, block.begin() + at + size);
+                at += size;
+            }
+            return pieces;
+        }};
+        device.delayMs = c.delayMs;
+        useDevice(device);
+        link.BuildAndWriteFrame(CmdReadBlock, kLockRequest);
+        const double start = clock.nowMs();
+        const Bytes reply = ReadReply(link, 16);
+        const Bytes block = lockBlock();
+        EXPECT_EQ(reply, Bytes(block.begin(), block.begin() + c.received));
+        EXPECT_DOUBLE_EQ(clock.nowMs() - start, c.waitedMs);
+    }
+}
+
+// The device answers in order: an answer owed to an earlier key query comes first and is no
+// part of the next answer. A device that never answers the query owes nothing.
+TEST_F(ReadReplyTest, AnAnswerOwedToAKeyQueryIsTakenOffTheFront) {
+    for (bool keyAnswered : {true, false}) {
+        SCOPED_TRACE(keyAnswered ? "key answered late" : "key never answered");
+        FakeDevice device{[keyAnswered](const Bytes& w) {
+            if (w == kKeyQuery) return keyAnswered ? std::vector<Bytes>{w} : std::vector<Bytes>{};
+            return std::vector<Bytes>{lockBlock()};
+        }};
+        device.delayMs = 150;
+        useDevice(device);
+        link.BuildAndWriteFrame(CmdKeyShift, {0xFF, 0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(link.keyRepliesOwed(), 1);
+        link.BuildAndWriteFrame(CmdReadBlock, kLockRequest);
+        EXPECT_EQ(ReadReply(link, 16), lockBlock());
+        EXPECT_EQ(link.keyRepliesOwed(), 0);
+    }
+}
+
+// Each exchange meets its answer a little under the patience after its read begins (after its
+// own wait, where it has one), and then a silent device.
+class LateAnswersTest : public test::LinkFixture {
+public:
+    using test::LinkFixture::image;
+    using test::LinkFixture::link;
+    LateAnswersTest() { sim->lockByte = 0x80; }
+    // The simulated device behind a fresh port, answering delayMs late.
+    void attachSim(int delayMs) {
+        FakeDevice device = test::SimBehindPort(sim);
+        device.delayMs = delayMs;
+        useDevice(device);
+    }
+
+    std::shared_ptr<sim::SimDevice> sim = std::make_shared<sim::SimDevice>();
+    QTemporaryDir dir;
+    PresetsFolder folder{dir.path() + "/Presets"};
+    SettingsFile settings{folder};
+    TransferHooks hooks;
+    ImageTransfers transfers{link, image, folder, hooks};
+};
+
+TEST_F(LateAnswersTest, EveryExchangeTakesALateAnswerAndOnlySilenceFailsIt) {
+    constexpr int kLate = kReplyPatienceMs - 50;
+    struct Case {
+        const char* what;
+        int waitBeforeReadMs;
+        bool silenceFailsTheLink;
+        std::function<bool(LateAnswersTest&)> run;  // true when the answer was taken
+    } cases[] = {
+        {"lock block", 0, true,
+         [](LateAnswersTest& t) {
+             SystemLock lock(t.link);
+             lock.ReadLockStatus();
+             return !lock.SystemUnlocked && lock.PasswordCodes == PasswordBytes{'0', '0', '0', '0', '0', '0'};
+         }},
+        {"logo", 800, true,
+         [](LateAnswersTest& t) {
+             // Without an answer the read shows the logo it keeps: keep none.
+             for (int i = 0; i < 48; ++i) t.settings.write(SettingsFile::LogoCache + i, 0);
+             return DeviceLogo(t.link, t.settings).ReadLogoFromDevice().line1 ==
+                    QString::fromStdString(t.sim->logoText().substr(0, 24));
+         }},
+        {"preset names", 500, false,
+         [](LateAnswersTest& t) {
+             return PresetNames(t.link, t.hooks).ReadPresetNames()[6] ==
+                    QString::fromStdString(t.sim->presetName(6).substr(1));
+         }},
+        {"device preset recall", 9000, true,
+         [](LateAnswersTest& t) {
+             return t.transfers.RecallPresetFromDevice(6) &&
+                    t.image.GetImageByte(ImageMap::kMasterVolume) == 94;
+         }},
+        {"backup, every slot late", 0, true,
+         [](LateAnswersTest& t) { return t.transfers.ReadAllPresetsToFile("VPXAllData.Bin"); }},
+    };
+    for (const Case& c : cases) {
+        for (bool silent : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (silent ? ", silent" : ", late"));
+            sim->faults.silentAfterFrames = silent ? 0 : -1;
+            attachSim(c.waitBeforeReadMs + kLate);
+            link.LinkDown = false;
+            dialogs.shown.clear();
+            EXPECT_EQ(c.run(*this), !silent);
+            EXPECT_EQ(link.LinkDown, silent && c.silenceFailsTheLink);
+            if (!link.LinkDown) {
+                EXPECT_FALSE(dialogs.texts().contains("Communication Error, Disconnect!"));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kp
