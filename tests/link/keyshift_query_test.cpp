@@ -39,6 +39,45 @@ TEST_F(KeyShiftQueryTest, AnswersAndTries) {
     }
 }
 
+// Each query is answered delayMs late. An answer that comes after its own try's wait is taken
+// by a later try; the answers still owed to the later tries are no echo of the next edit; a
+// device that never answers costs the three tries' waits and reads as no shift.
+TEST_F(KeyShiftQueryTest, LateAnswersAreTakenAndSilenceCostsThreeShortTries) {
+    struct Case {
+        const char* what;
+        int delayMs;
+        bool answers;
+        int key;
+        size_t queries;
+        double waitedMs;
+    } cases[] = {
+        {"on time", 0, true, 7, 1, DeviceLink::kQuietMs},
+        {"after the first try's wait", 150, true, 7, 2, 150 + DeviceLink::kQuietMs},
+        {"after the second try's wait", 250, true, 7, 3, 250 + DeviceLink::kQuietMs},
+        {"never", 0, false, 12, 3, 3 * kKeyTryMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::FakeDevice device{[&c](const Bytes& w) {
+            if (w != kQuery) return std::vector<Bytes>{w};
+            Bytes r = w;
+            r[9] = 7;
+            return c.answers ? std::vector<Bytes>{r} : std::vector<Bytes>{};
+        }};
+        device.delayMs = c.delayMs;
+        useDevice(device);
+        const double start = clock.nowMs();
+        EXPECT_EQ(ReadDeviceKeyShift(link), c.key);
+        EXPECT_DOUBLE_EQ(clock.nowMs() - start, c.waitedMs);
+        EXPECT_EQ(log->writes, std::vector<Bytes>(c.queries, kQuery));
+
+        link.SendCommand(CmdMute, {SectionCh2, 0, 0, 0, 0, 0, 1}, kEchoPollUsual);
+        EXPECT_TRUE(link.EchoOk);
+        EXPECT_FALSE(link.LinkDown);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
 TEST_F(KeyShiftQueryTest, WithoutALinkTheKeyIsTwelveAtOnce) {
     link.LinkDown = true;
     EXPECT_EQ(ReadDeviceKeyShift(link), 12);

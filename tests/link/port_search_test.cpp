@@ -158,18 +158,24 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 1370 + 830 + 1810 + 5 + 500);
 }
 
+// The sixth answer is waited for: a device whose first answer comes only after the sixth
+// probe's own wait is found, and its image read.
 TEST_F(PortSearchTest, OnlyTheSixthProbeDecides) {
     const struct {
         std::set<int> answered;
+        int delayMs;
         SearchResult result;
     } cases[] = {
-        {{1, 2, 3, 4, 5}, SearchResult::NothingFound},
-        {{6}, SearchResult::Found},
+        {{1, 2, 3, 4, 5}, 0, SearchResult::NothingFound},
+        {{6}, 0, SearchResult::Found},
+        {{1, 2, 3, 4, 5, 6}, 700, SearchResult::Found},
     };
     for (const auto& c : cases) {
         SearchRig t;
-        t.add(0, device(c.answered));
-        EXPECT_EQ(t.search.SearchComPorts(), c.result);
+        FakeDevice d = device(c.answered);
+        d.delayMs = c.delayMs;
+        t.add(0, d);
+        EXPECT_EQ(t.search.SearchComPorts(), c.result) << c.delayMs;
     }
 }
 

@@ -154,6 +154,61 @@ TEST_F(KeyShiftPollTest, AClearedKeyStopsThePollingUntilTheKeyMovesAgain) {
     EXPECT_EQ(queries(), 1);
 }
 
+// A tick every 100 ms holds the window for one short wait at most, whatever the device: an
+// answer that comes late is taken by a later tick without a new query, and a device that
+// never answers is asked again only once the answers' patience has passed.
+TEST_F(KeyShiftPollTest, ATickHoldsTheWindowOneShortWaitAtMost) {
+    struct Case {
+        const char* what;
+        int delayMs;
+        bool answers;
+        int shownAtTick;  // the tick after which the device's key 0 shows; -1 never
+        int queries;
+    } cases[] = {
+        {"on time", 0, true, 0, 1},
+        {"50 ms late", 50, true, 1, 1},
+        {"later than a tick", 130, true, 2, 1},
+        {"never", 0, false, -1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = c.answers ? key(12) : std::function<Bytes(const Bytes&)>{};
+        attachDevice(c.delayMs);
+        screen.position = 15, screen.text14_ = "3";
+        const double first = clock.nowMs();
+        double longest = 0;
+        int shownAt = -1;
+        for (int tick = 0; tick < 12; ++tick) {
+            clock.advance(first + KeyShiftPoll::kTickMs * tick - clock.nowMs());
+            const double start = clock.nowMs();
+            poll.TimerKey_Timer();
+            longest = std::max(longest, clock.nowMs() - start);
+            if (shownAt < 0 && screen.text14_ == "0") shownAt = tick;
+        }
+        EXPECT_LE(longest, kKeyPollWaitMs + DeviceLink::kQuietMs);
+        EXPECT_EQ(shownAt, c.shownAtTick);
+        EXPECT_EQ(queries(), c.queries);
+        EXPECT_FALSE(link.LinkDown);
+    }
+}
+
+// A tick leaves its query unanswered and an edit's verified send follows: the late key answer
+// arrives before the echo and is taken for what it is. The link stays up, the edit's frame
+// reaches the device, and the next tick asks anew.
+TEST_F(KeyShiftPollTest, AnAnswerOwedToATickIsNoEchoOfTheNextEdit) {
+    answer = key(20);
+    attachDevice(50);
+    poll.TimerKey_Timer();
+    ASSERT_EQ(link.keyRepliesOwed(), 1);
+    settings.TimeCombo_Click(4);
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(image.GetImageByte(626), 4);
+    poll.TimerKey_Timer();
+    EXPECT_EQ(queries(), 2);
+}
+
 TEST_F(KeyShiftPollTest, TheTickKeepsOffThePortWhileAnExchangeHoldsIt) {
     {
         DeviceLink::BusyGuard busy(link);

@@ -39,8 +39,9 @@ int FakeSerialPort::write(const std::uint8_t* buffer, int count) {
     std::vector<std::uint8_t> bytes(buffer, buffer + count);
     log_->writes.push_back(bytes);
     if (!device_.respond) return count;
+    // The first piece comes delayMs after its request, yet never before the answers before it.
     double at = clock_.nowMs();
-    if (!pending_.empty()) at = std::max(at, pending_.back().at);
+    if (!pending_.empty()) at = std::max(at, pending_.back().at - device_.delayMs);
     for (auto& piece : device_.respond(bytes)) {
         if (piece.empty()) continue;
         at += device_.delayMs;

@@ -18,8 +18,8 @@ struct FakeDevice {
     using Bytes = std::vector<std::uint8_t>;
     // Answers one write; each inner vector becomes readable in a later read call (pieces).
     std::function<std::vector<Bytes>(const Bytes& written)> respond;
-    // The first piece of every answer arrives this long after its request; each later piece
-    // this long after the one before.
+    // The first piece of every answer arrives this long after its request, but not before the
+    // answers before it; each later piece this long after the one before.
     int delayMs = 0;
 
     // Echoes every frame whole.
