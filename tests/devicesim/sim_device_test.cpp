@@ -173,6 +173,10 @@ TEST(SimDeviceTest, DataAnswersHaveTheirSizes) {
         SCOPED_TRACE(c.what);
         SimDevice dev;
         EXPECT_EQ(joined(dev.feed(bytesOf(frame(c.command, c.payload)))).size(), c.size);
+        // A box without the key query answers everything else.
+        dev.faults.noKeyAnswer = true;
+        EXPECT_EQ(joined(dev.feed(bytesOf(frame(c.command, c.payload)))).size(),
+                  c.command == 0x5F ? 0u : c.size);
     }
 }
 

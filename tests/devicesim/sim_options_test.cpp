@@ -15,7 +15,8 @@ std::optional<SimOptions> parse(std::vector<std::string_view> args, std::string*
 TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     const auto o = parse({"--paced", "--silent-after", "7", "--change-echo", "3:5:0x40",
                           "--split-echo", "--split-gap", "20", "--delay", "12", "--short", "4",
-                          "--extra", "3", "--link", "/tmp/x/ttyUSB2", "--key-clear-after", "5"});
+                          "--extra", "3", "--link", "/tmp/x/ttyUSB2", "--key-clear-after", "5",
+                          "--no-key-answer"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->paced);
     EXPECT_EQ(o->faults.silentAfterFrames, 7);
@@ -30,12 +31,14 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     EXPECT_EQ(o->faults.extraAfterData, 3);
     EXPECT_EQ(o->link, "/tmp/x/ttyUSB2");
     EXPECT_EQ(o->keyClearAfterQueries, 5);
+    EXPECT_TRUE(o->faults.noKeyAnswer);
 
     const auto plain = parse({});
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->paced);
     EXPECT_EQ(plain->faults.silentAfterFrames, -1);
     EXPECT_FALSE(plain->faults.changeEcho);
+    EXPECT_FALSE(plain->faults.noKeyAnswer);
     EXPECT_EQ(parse({"--change-echo", "2:3"})->faults.changeEcho->mask, 1);
 }
 

@@ -13,7 +13,8 @@ class SlicePtyTest : public test::PtyScreenRig {};
 TEST_F(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
     MainWindow& w = linkedEditor();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(simulator.framesReceived(), 0) << "the refresh sends nothing";
+    const int started = simulator.framesReceived();
+    EXPECT_EQ(started, 1) << "the start-up asks for the key; its refresh sends nothing";
 
     SliderThumb& master = w.Image7.at(58);
     master.MouseDown(0, 0);
@@ -29,7 +30,7 @@ TEST_F(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
     coarse.MouseUp();
 
     EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
-    EXPECT_EQ(simulator.framesReceived(), 3);
+    EXPECT_EQ(simulator.framesReceived(), started + 3);
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[731], 60);
     EXPECT_EQ(device[547], 0);   // 355 + 64 x 3

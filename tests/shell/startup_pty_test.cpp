@@ -1,79 +1,157 @@
-// The whole start-up against the simulated device on pseudo-terminals: splash, welcome, the port
-// search over a folder of port links, the current image, the load timer, the lock and KeyShift
-// reads, and the exit. Takes the search's own waits, about three seconds.
+// The whole program against the simulated device on pseudo-terminals, its every answer held
+// back 0, 20, 50 or 120 ms: splash, welcome, the port search over a folder of port links, the
+// current image, the load timer, the lock and KeyShift reads; then the logo, the preset names,
+// a device preset recall, a backup and the exit. A device that falls silent after the probes
+// ends in the demo state. The search takes its own real waits, about three seconds; after the
+// start-up the program's pauses pass ten times faster.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "platform/posix_serial_port.h"
 #include "pages/editor_screen.h"
 #include "pages/keyshift_frame.h"
+#include "platform/posix_serial_port.h"
+#include "presets/preset_dialog.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
+#include "shell/options_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
+#include "support/hurried_clock.h"
+#include "support/link_up.h"
 #include "support/scripted_dialogs.h"
-#include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
+#include "tools/devicesim/pty_simulator.h"
 
 namespace kp {
 namespace {
 
-TEST(StartupPtyTest, SearchFindsTheSimulatedDeviceAndTheEditorTakesItsImage) {
-    QTemporaryDir ports;
-    QTemporaryDir presets;
+sim::SimDevice factory(int answerDelayMs) {
     sim::SimDevice device;
     device.image[ImageMap::kMasterVolume] = 42;
     device.image[ImageMap::kMicGain] = 0xFF;  // shown and stored as 0
     device.keyShiftKey = 5;
-    sim::PtySimulator simulator(device);
-    ASSERT_TRUE(simulator.start());
-    // Entry 0 does not exist; entry 1 is the device.
-    ASSERT_FALSE(simulator.linkInto(ports.path().toStdString(), "ttyUSB1").empty());
+    device.lockByte = 0x40;  // unlocked, bit 6 kept
+    device.password = {'a', 'b', 'c', '1', '2', '3'};
+    device.faults.answerDelayMs = answerDelayMs;
+    return device;
+}
 
+class StartupPtyTest : public ::testing::Test {
+protected:
+    // The device behind entry 1 of the port folder (entry 0 does not exist); the program
+    // started, its search run.
+    void searchWith(const sim::SimDevice& device) {
+        simulator = std::make_unique<sim::PtySimulator>(device);
+        ASSERT_TRUE(simulator->start());
+        ASSERT_FALSE(simulator->linkInto(ports.path().toStdString(), "ttyUSB1").empty());
+        app = std::make_unique<AppContext>(AppEnvironment{
+            clock, pump, dialogs, opener, PresetsFolder(presets.path() + "/Presets"),
+            [] { return QSize(1280, 1024); }, [this] { ++programEnds; },
+            ports.path().toStdString()});
+        app->start();
+        app->splashWindow()->Timer1_Timer();
+        app->welcomeWindow()->CmdTestCOMx->click();
+        ASSERT_TRUE(app->hasMainWindow()) << dialogs.texts().join("; ").toStdString();
+        MainWindow& w = app->mainWindow();
+        EXPECT_FALSE(w.isEnabled()) << "disabled until the load timer's refresh";
+        for (int tick = 0; tick < 21 && w.LoadGUITimer.isActive(); ++tick) w.LoadGUITimer_Timer();
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_FALSE(w.LoadGUITimer.isActive());
+    }
+
+    QTemporaryDir ports;
+    QTemporaryDir presets;
     // Real time: the device answers in real time, so the search's waits must be real too.
-    SteadyClock clock;
+    test::HurriedClock clock;
     CallbackEventPump pump;
     test::ScriptedDialogs dialogs;
     PosixPortOpener opener;
     int programEnds = 0;
-    AppContext app(AppEnvironment{clock, pump, dialogs, opener,
-                                  PresetsFolder(presets.path() + "/Presets"),
-                                  [] { return QSize(1280, 1024); }, [&] { ++programEnds; },
-                                  ports.path().toStdString()});
-    app.start();
-    app.splashWindow()->Timer1_Timer();
-    app.welcomeWindow()->CmdTestCOMx->click();
+    std::unique_ptr<sim::PtySimulator> simulator;
+    std::unique_ptr<AppContext> app;
+};
 
-    ASSERT_TRUE(app.hasMainWindow()) << dialogs.texts().join("; ").toStdString();
-    MainWindow& w = app.mainWindow();
-    EXPECT_FALSE(app.link().LinkDown);
-    EXPECT_FALSE(app.welcomeWindow()->isVisible());
-    EXPECT_FALSE(w.isEnabled()) << "disabled until the load timer's refresh";
-    for (int tick = 0; tick < 21 && w.LoadGUITimer.isActive(); ++tick) w.LoadGUITimer_Timer();
-    EXPECT_TRUE(w.isEnabled());
-    EXPECT_FALSE(w.LoadGUITimer.isActive());
+class LateDeviceTest : public StartupPtyTest, public ::testing::WithParamInterface<int> {};
 
-    ParamImage::Bytes expected = simulator.image();
+TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
+    searchWith(factory(GetParam()));
+    ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "after the start-up";
+    MainWindow& w = app->mainWindow();
+    EXPECT_FALSE(app->welcomeWindow()->isVisible());
+    ParamImage::Bytes expected = simulator->image();
     std::replace(expected.begin(), expected.end(), std::uint8_t{0xFF}, std::uint8_t{0});
-    EXPECT_EQ(app.image().bytes(), expected);
-    EXPECT_EQ(app.image().GetImageByte(ImageMap::kMasterVolume), 42);
-    EXPECT_TRUE(app.systemLock().SystemUnlocked);
+    EXPECT_EQ(app->image().bytes(), expected);
+    EXPECT_TRUE(app->systemLock().SystemUnlocked);
+    EXPECT_EQ(app->systemLock().LockBit6, 1);
+    EXPECT_EQ(app->systemLock().PasswordCodes, (PasswordBytes{'a', 'b', 'c', '1', '2', '3'}));
     EXPECT_TRUE(w.ImgTap.at(0).isEnabled());
-    EXPECT_EQ(app.screen()->keyShiftFrame().HScroll2Value(), 5);
+    EXPECT_EQ(app->screen()->keyShiftFrame().HScroll2Value(), 5);
     EXPECT_EQ(w.Label1.at(234).text(), "USB Connected");
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
 
-    simulator.withDevice([](sim::SimDevice& d) { d.pinkNoiseOn = true; });
-    const int framesBefore = simulator.framesReceived();
+    clock.hurried = true;
+    w.ImgMenu_Click(4);  // "OPTIONS" reads the logo
+    EXPECT_EQ(app->optionsWindow().Text3[0]->text().trimmed(), "KARAOKE DSP");
+    EXPECT_EQ(app->optionsWindow().Text3[1]->text().trimmed(), "VERSION 1.0");
+    app->optionsWindow().close();
+
+    w.ImgMenu_Click(11);  // the device preset dialog reads the names
+    PresetNameDialog* d = app->presetDialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->PresetList[0]->item(7, 1)->text(), "    User 07    ");
+    d->PresetList[0]->setCurrentCell(7, 1);
+    d->PresetList_Click(0);
+    d->ImgMenu2_Click(6);  // RECALL
+    EXPECT_EQ(app->image().GetImageByte(ImageMap::kMasterVolume), 94);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Read from Device, Preset07. Ok"});
+    d->close();
+
+    dialogs.shown.clear();
+    dialogs.answers = {DialogAnswer::Yes};
+    w.ImgMenu_Click(9);  // "BackUp"
+    EXPECT_EQ(dialogs.texts(), (QStringList{"This procedure will take some time, are you sure?",
+                                            "Read all data from Device, Ok!"}));
+    QFile backup(app->presetsFolder().file("VPXAllData.Bin"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    const QByteArray all = backup.readAll();
+    ASSERT_EQ(all.size(), 20001);
+    simulator->withDevice([&](sim::SimDevice& s) {
+        for (int p = 0; p < sim::kPresetCount; ++p)
+            EXPECT_EQ(all.mid(768 * p, 768),
+                      QByteArray(reinterpret_cast<const char*>(s.presets[p].data()), 768))
+                << "slot " << p;
+    });
+    EXPECT_TRUE(test::LinkIsUp(app->link(), dialogs));
+
+    simulator->withDevice([](sim::SimDevice& s) { s.pinkNoiseOn = true; });
+    const int framesBefore = simulator->framesReceived();
     w.close();
     EXPECT_EQ(programEnds, 1);
-    const auto frames = simulator.frames();
+    const auto frames = simulator->frames();
     ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2);
     EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
     EXPECT_EQ(frames.back()[2], CmdRelease);
-    simulator.withDevice([](sim::SimDevice& d) { EXPECT_FALSE(d.pinkNoiseOn); });
+    simulator->withDevice([](sim::SimDevice& s) { EXPECT_FALSE(s.pinkNoiseOn); });
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerDelays, LateDeviceTest, ::testing::Values(0, 20, 50, 120),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
+
+// The device answers the probes and then nothing: the search's image read waits the answers'
+// patience and ends in the demo state with the message.
+TEST_F(StartupPtyTest, ADeviceSilentAfterTheProbesEndsInTheDemoState) {
+    sim::SimDevice device = factory(0);
+    device.faults.silentAfterFrames = 6;
+    searchWith(device);
+    EXPECT_TRUE(app->link().LinkDown);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_EQ(app->mainWindow().Label1.at(234).text(), "DEMO @ USB NOT Connected");
+    EXPECT_TRUE(app->systemLock().SystemUnlocked);
+    EXPECT_EQ(app->image().bytes(), ParamImage::defaults());
 }
 
 }  // namespace

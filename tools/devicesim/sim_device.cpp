@@ -134,6 +134,7 @@ std::vector<Chunk> SimDevice::answerFrame(const Frame& f) {
                     keyShiftKey = 12;
                     image[ImageMap::kKeyShiftKey] = 12;
                 }
+                if (faults.noKeyAnswer) return {};
                 Bytes reply(f.begin(), f.end());
                 reply[9] = keyShiftKey;
                 return data(std::move(reply));

@@ -83,6 +83,10 @@ struct Faults {
     // lock block, KeyShift answer).
     int shortDataBy = 0;
 
+    // Never answers the KeyShift query (the key is still set by its frames), as a box without
+    // the feature would.
+    bool noKeyAnswer = false;
+
     // Sends this many bytes of kExtraByte after every data answer, as a device that pads or
     // chatters would.
     int extraAfterData = 0;

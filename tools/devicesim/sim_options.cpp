@@ -16,6 +16,7 @@ constexpr std::string_view kUsage =
     "  --split-echo         send every echo as 4 + 7 bytes\n"
     "  --split-gap MS       the pause between the two pieces (default 15)\n"
     "  --delay MS           hold back every answer this long\n"
+    "  --no-key-answer      never answer the KeyShift query\n"
     "  --short N            leave N bytes off every data answer\n"
     "  --extra N            send N bytes more after every data answer\n"
     "  --key-clear-after N  with AutoClear on, clear the KeyShift key at the Nth query\n"
@@ -78,6 +79,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string_view>& a
         }
         if (a == "--split-echo") {
             o.faults.splitEcho = true;
+            continue;
+        }
+        if (a == "--no-key-answer") {
+            o.faults.noKeyAnswer = true;
             continue;
         }
         if (i + 1 >= args.size()) {

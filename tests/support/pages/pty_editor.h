@@ -9,6 +9,7 @@
 #include "platform/posix_serial_port.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
+#include "support/link_up.h"
 #include "support/pages/screen_parts.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
@@ -17,12 +18,13 @@
 namespace kp::test {
 
 // An editor (the whole program, or the main window's screen alone) linked over a pseudo-terminal
-// to the simulated device, its screen refreshed from its image with nothing sent, as after a
-// port search. Real time.
+// to the simulated device, as after a port search, and started: the load timer has run to its
+// end (the refresh from the image with nothing sent, the lock and KeyShift reads). Real time.
 template <class Editor>
 class PtyEditorOf : public ::testing::Test {
 protected:
-    // The main window, refreshed; fails the test when the device cannot be reached.
+    // The main window, started; fails the test when the device cannot be reached or the
+    // start-up lost the link.
     MainWindow& linkedEditor() {
         EXPECT_TRUE(simulator.start());
         app = std::make_unique<Editor>(AppEnvironment{
@@ -33,9 +35,8 @@ protected:
         if (port) app->link().attachPort(std::move(port));
         app->link().LinkDown = false;
         MainWindow& w = app->mainWindow();
-        app->link().SendsSuppressed = true;
-        w.hooks().LoadGuiFromImage();
-        app->link().SendsSuppressed = false;
+        while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
+        EXPECT_TRUE(LinkIsUp(app->link(), dialogs)) << "after the start-up";
         return w;
     }
 
