@@ -12,6 +12,7 @@
 #include "params/param_writer.h"
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
+#include "support/link_up.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
@@ -21,7 +22,7 @@ namespace kp::test {
 // The edit road with the output linker over the real port to the simulated device, the image
 // as the start-up read leaves it.
 struct PtyRoadRig {
-    // False when the device or the port could not be set up.
+    // False when the device or the port could not be set up, or the link is not up.
     bool start() {
         if (!device.start()) return false;
         auto port = link.OpenPort(device.path());
@@ -29,7 +30,7 @@ struct PtyRoadRig {
         link.attachPort(std::move(port));
         image.assign(device.image());
         cache.loadFromImage(image);
-        return true;
+        return LinkIsUp(link, dialogs);
     }
     // After changing image bytes by hand.
     void reloadCache() { cache.loadFromImage(image); }
