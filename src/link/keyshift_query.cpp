@@ -24,9 +24,8 @@ std::optional<int> readKey(DeviceLink& link, int firstByteMs) {
     SerialPort* port = link.answerPort();
     if (!port || link.keyRepliesOwed() == 0) return std::nullopt;
     std::array<std::uint8_t, kFrameSize> reply{};
-    if (ReadAnswer(*port, reply.data(), kFrameSize, {firstByteMs, kReplyPatienceMs}) != kFrameSize ||
-        !link.TakeOwedKeyReply(reply.data()))
-        return std::nullopt;
+    const int got = ReadAnswer(*port, reply.data(), kFrameSize, {firstByteMs, kReplyPatienceMs});
+    if (got != kFrameSize || !link.TakeOwedKeyReply(reply.data())) return std::nullopt;
     link.DropTrailingInput();
     return reply[9];
 }

@@ -23,7 +23,8 @@ struct ReplyWait {
 };
 
 // The fixed lengths of the device's data answers.
-inline constexpr int kImageReplyLength = ImageMap::kSize;  // current image, preset recall, backup slot
+// The current image, a preset recall, a backup slot.
+inline constexpr int kImageReplyLength = ImageMap::kSize;
 inline constexpr int kNamesReplyLength = 480;
 inline constexpr int kLogoReplyLength = 48;
 

@@ -121,7 +121,8 @@ TEST_F(LateAnswersTest, EveryExchangeTakesALateAnswerAndOnlySilenceFailsIt) {
          [](LateAnswersTest& t) {
              SystemLock lock(t.link);
              lock.ReadLockStatus();
-             return !lock.SystemUnlocked && lock.PasswordCodes == PasswordBytes{'0', '0', '0', '0', '0', '0'};
+             return !lock.SystemUnlocked &&
+                    lock.PasswordCodes == PasswordBytes{'0', '0', '0', '0', '0', '0'};
          }},
         {"logo", 800, true,
          [](LateAnswersTest& t) {
