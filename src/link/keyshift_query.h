@@ -6,8 +6,9 @@ namespace kp {
 
 class DeviceLink;
 
-// How long a try of the start-up's key query waits for its answer to begin. A late answer is
-// still taken by a later try: its request leaves the first answer in place.
+// How long a try of the start-up's key query waits for its answer to begin. An answer later
+// than that is taken by a later try: every query is the same, and a try's request purges no
+// answer still on its way.
 inline constexpr int kKeyTryMs = 100;
 // How long a tick of the running poll waits for an answer to begin: the tick holds the window
 // no longer, so a fader dragged beside the poll does not stutter.

@@ -22,8 +22,8 @@ struct ReplyWait {
     int gapMs = kReplyPatienceMs;
 };
 
-// The fixed lengths of the device's data answers.
-// The current image, a preset recall, a backup slot.
+// The fixed lengths of the device's data answers: an image (the current settings, a preset
+// recall, a backup slot), the preset names, the logo.
 inline constexpr int kImageReplyLength = ImageMap::kSize;
 inline constexpr int kNamesReplyLength = 480;
 inline constexpr int kLogoReplyLength = 48;

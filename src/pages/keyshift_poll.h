@@ -14,7 +14,7 @@ class EditRoad;
 // lets the screen see it.
 class KeyShiftPoll {
 public:
-    static constexpr int kTickMs = 100;
+    static constexpr int kTickMs = 100;  // TimerKey's interval
     static constexpr int kOwedTicks = kReplyPatienceMs / kTickMs;
 
     KeyShiftPoll(DeviceLink& link, EditRoad& road, KeyShiftScreen& screen, KeyShiftFlags& flags,
