@@ -11,6 +11,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <thread>
+
 #include "pages/editor_screen.h"
 #include "pages/keyshift_frame.h"
 #include "platform/posix_serial_port.h"
@@ -131,6 +134,11 @@ TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     const int framesBefore = simulator->framesReceived();
     w.close();
     EXPECT_EQ(programEnds, 1);
+    // The device takes the last frame on its own thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (simulator->framesReceived() < framesBefore + 2 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto frames = simulator->frames();
     ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2);
     EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
