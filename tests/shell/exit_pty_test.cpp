@@ -30,6 +30,7 @@ TEST_F(ExitPtyTest, ExitWithTheDeviceGoneEndsAfterTheOneFailureMessage) {
         const char* name = gone == Gone::Silent ? "silent" : "unplugged";
         app.reset();
         simulator.stop();
+        simulator.setFaults({});  // the device answers again for the next start-up
         dialogs.shown.clear();
         programEnds = 0;
         MainWindow& w = linkedEditor();
