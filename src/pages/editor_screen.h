@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "pages/keyshift_screen.h"
+#include "pages/keyshift/keyshift_screen.h"
 
 class QTimer;
 class QWidget;

@@ -3,8 +3,8 @@
 #include "link/senders.h"
 #include "outlink/out_link_boxes.h"
 #include "pages/editor_screen.h"
-#include "pages/keyshift_settings.h"
-#include "pages/section_preset_frames.h"
+#include "pages/keyshift/keyshift_settings.h"
+#include "pages/rows/section_preset_frames.h"
 #include "params/editor_core.h"
 
 namespace kp {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "pages/editor_screen.h"
-#include "pages/page_rows.h"
+#include "pages/rows/page_rows.h"
 #include "params/editor_core.h"
 #include "resources/pictures.h"
 #include "sliders/slider_track.h"

@@ -5,11 +5,11 @@
 
 #include "base/lookup_tables.h"
 #include "curves/eq_graphs.h"
+#include "pages/views/curve_view.h"
 #include "params/control_map.h"
 #include "params/edit_road.h"
 #include "params/param_table.h"
 #include "params/param_writer.h"
-#include "pages/curve_view.h"
 #include "resources/pictures.h"
 #include "support/sender_rig.h"
 #include "widgets/control_array.h"

@@ -7,12 +7,12 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "pages/editor_screen.h"
 #include "link/command_codes.h"
 #include "outlink/out_link_boxes.h"
-#include "pages/node_highlights.h"
+#include "pages/editor_screen.h"
+#include "pages/nodes/node_highlights.h"
 #include "pages/port_frames.h"
-#include "pages/screen_view.h"
+#include "pages/views/screen_view.h"
 #include "shell/editor_fixture.h"
 #include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"

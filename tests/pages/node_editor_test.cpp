@@ -2,17 +2,17 @@
 // places and the value labels show.
 #include <gtest/gtest.h>
 
-#include "pages/editor_screen.h"
 #include "curves/curve_set.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
 #include "outlink/output_linker.h"
-#include "pages/node_editor.h"
-#include "pages/slope_labels.h"
+#include "pages/editor_screen.h"
+#include "pages/nodes/node_editor.h"
+#include "pages/nodes/slope_labels.h"
 #include "params/control_map.h"
 #include "params/param_table.h"
-#include "support/pages/screen_rig.h"
 #include "sliders/slider_thumb.h"
+#include "support/pages/screen_rig.h"
 
 namespace kp::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "curves/node_geometry.h"
 #include "curves/node_index.h"
 #include "link/param_image.h"
-#include "pages/master_delay_rows.h"
+#include "pages/rows/master_delay_rows.h"
 #include "params/codec.h"
 #include "params/param_writer.h"
 #include "params/road_rules.h"

@@ -5,13 +5,13 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "pages/editor_screen.h"
 #include "curves/curve_set.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
 #include "outlink/out_link_boxes.h"
-#include "pages/output_rows.h"
-#include "pages/switch_view.h"
+#include "pages/editor_screen.h"
+#include "pages/rows/output_rows.h"
+#include "pages/views/switch_view.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
 #include "support/pages/screen_rig.h"

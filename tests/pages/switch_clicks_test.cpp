@@ -2,7 +2,7 @@
 
 #include "pages/main_controls.h"
 #include "pages/switch_clicks.h"
-#include "pages/switch_view.h"
+#include "pages/views/switch_view.h"
 #include "params/editor_core.h"
 #include "resources/pictures.h"
 #include "support/map_box_texts.h"

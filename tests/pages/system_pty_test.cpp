@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "pages/editor_screen.h"
-#include "pages/keyshift_poll.h"
-#include "pages/keyshift_frame.h"
+#include "pages/keyshift/keyshift_frame.h"
+#include "pages/keyshift/keyshift_poll.h"
 #include "sliders/slider_thumb.h"
 #include "support/link_up.h"
 #include "support/pages/pty_editor.h"

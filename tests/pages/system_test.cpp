@@ -12,10 +12,10 @@
 
 #include <cmath>
 
-#include "pages/editor_screen.h"
 #include "link/command_codes.h"
-#include "pages/keyshift_poll.h"
-#include "pages/keyshift_frame.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift/keyshift_frame.h"
+#include "pages/keyshift/keyshift_poll.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
 #include "support/pages/screen_rig.h"

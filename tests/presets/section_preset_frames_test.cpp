@@ -10,7 +10,7 @@
 #include <set>
 #include <tuple>
 
-#include "pages/section_preset_frames.h"
+#include "pages/rows/section_preset_frames.h"
 #include "params/param_table.h"
 #include "params/road_rules.h"
 #include "presets/image_order.h"

@@ -10,7 +10,7 @@
 #include "editor_fixture.h"
 #include "link/command_codes.h"
 #include "pages/editor_screen.h"
-#include "pages/keyshift_frame.h"
+#include "pages/keyshift/keyshift_frame.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
 #include "support/virtual_time.h"

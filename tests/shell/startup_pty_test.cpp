@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "pages/editor_screen.h"
-#include "pages/keyshift_frame.h"
+#include "pages/keyshift/keyshift_frame.h"
 #include "platform/posix_serial_port.h"
 #include "presets/preset_dialog.h"
 #include "shell/app_context.h"

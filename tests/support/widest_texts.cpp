@@ -1,13 +1,13 @@
 #include "support/widest_texts.h"
 
+#include "link/device_link.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift/keyshift_settings.h"
 #include "params/codec.h"
 #include "params/control_map.h"
 #include "params/editor_core.h"
 #include "resources/look.h"
 #include "shell/app_context.h"
-#include "link/device_link.h"
-#include "pages/keyshift_settings.h"
-#include "pages/editor_screen.h"
 #include "shell/main_window.h"
 
 namespace kp::test {

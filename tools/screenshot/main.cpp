@@ -15,13 +15,14 @@
 #include <cstdio>
 
 #include "curves/eq_graphs.h"
+#include "pages/editor_screen.h"
+#include "pages/nodes/node_editor.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/posix_serial_port.h"
+#include "presets/preset_dialog.h"
 #include "resources/pictures.h"
 #include "shell/app_context.h"
-#include "pages/editor_screen.h"
-#include "pages/node_editor.h"
 #include "shell/copy_out_dialog.h"
 #include "shell/editor_style.h"
 #include "shell/input_box.h"
@@ -31,7 +32,6 @@
 #include "shell/password_dialog.h"
 #include "shell/qt_dialogs.h"
 #include "support/widest_texts.h"
-#include "presets/preset_dialog.h"
 #ifdef KP_SCREENSHOT_WITH_DEVICE
 #include "tools/devicesim/pty_simulator.h"
 #endif
