@@ -94,7 +94,10 @@ void MessageBoxWindow::fitText() {
 
 void MessageBoxWindow::ImgMenu_Click(int index) {
     if (index == 7) {
-        if (mode_ == MsgExitQuestion && onConfirmExit) onConfirmExit();
+        if (mode_ != MsgExitQuestion) return;
+        // The question is answered: it does not stand over what the exit still has to say.
+        hide();
+        if (onConfirmExit) onConfirmExit();
     } else if (index == 8) {
         close();
     }

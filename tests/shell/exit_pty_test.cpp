@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include "shell/message_box.h"
@@ -50,9 +51,16 @@ TEST_F(ExitPtyTest, ExitWithTheDeviceGoneEndsAfterTheOneFailureMessage) {
         MessageBoxWindow* question = app->messageBoxes().find(MsgExitQuestion);
         ASSERT_TRUE(question && question->isVisible()) << name;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(question));
+        const QPointer<MessageBoxWindow> asked = question;
+        bool questionOverMessage = false;
+        dialogs.onShow = [&](const DialogMessage&) {
+            questionOverMessage = asked && asked->isVisible();
+        };
         QElapsedTimer took;
         took.start();
         clickOn(question->LblMenu.at(7));  // "Confirm"
+        dialogs.onShow = {};
+        EXPECT_FALSE(questionOverMessage) << name << ": the question stood over the message";
 
         EXPECT_EQ(programEnds, 1) << name;
         EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"}) << name;

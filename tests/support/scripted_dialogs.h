@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <QStringList>
@@ -14,6 +15,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     DialogAnswer show(const DialogMessage& message) override {
         shown.push_back(message);
+        if (onShow) onShow(message);
         if (answers.empty()) return defaultAnswer(message.buttons);
         const DialogAnswer a = answers.front();
         answers.pop_front();
@@ -35,6 +37,7 @@ public:
     std::vector<DialogMessage> shown;
     std::deque<DialogAnswer> answers;
     std::deque<std::optional<QString>> files;
+    std::function<void(const DialogMessage&)> onShow;  // runs as a message is shown
 
 private:
     static DialogAnswer defaultAnswer(DialogButtons b) {
