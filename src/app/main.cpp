@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
 #ifdef KP_TEST_STARTUP
-    return kp::runEditor(app, kp::TestStartupDriver());
+    return kp::runEditor(app, kp::TestStartupDriver(), kp::TestPortDirectory());
 #else
     return kp::runEditor(app);
 #endif

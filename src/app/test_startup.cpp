@@ -1,9 +1,11 @@
 #include "app/test_startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "shell/app_context.h"
 #include "shell/main_window.h"
@@ -12,16 +14,25 @@
 namespace kp {
 
 std::function<void(AppContext&)> TestStartupDriver() {
-    if (qgetenv("KP_TEST_STARTUP") != "demo") return {};
-    return [](AppContext& context) {
+    const QByteArray mode = qgetenv("KP_TEST_STARTUP");
+    if (mode != "demo" && mode != "search") return {};
+    const bool search = mode == "search";
+    return [search](AppContext& context) {
         auto* poll = new QTimer(QCoreApplication::instance());
         poll->setInterval(1);
-        QObject::connect(poll, &QTimer::timeout, poll, [&context, poll, started = false]() mutable {
+        auto pressed = std::make_shared<QElapsedTimer>();
+        QObject::connect(poll, &QTimer::timeout, poll, [&context, poll, search, pressed,
+                                                        started = false]() mutable {
             WelcomeWindow* welcome = context.welcomeWindow();
             if (!started && welcome && welcome->isVisible()) {
                 started = true;
-                QPushButton* button = welcome->CmdDemoMode;
-                QTimer::singleShot(0, button, [button] { button->click(); });
+                // From a timer of its own: the search waits inside the click, and this poll
+                // must go on meanwhile to see the main window enabled.
+                QPushButton* button = search ? welcome->CmdTestCOMx : welcome->CmdDemoMode;
+                QTimer::singleShot(0, button, [button, pressed] {
+                    pressed->start();
+                    button->click();
+                });
             }
             if (context.hasMainWindow() && context.mainWindow().isEnabled() &&
                 !context.mainWindow().LoadGUITimer.isActive()) {
@@ -29,9 +40,11 @@ std::function<void(AppContext&)> TestStartupDriver() {
                 MainWindow& w = context.mainWindow();
                 // The window counts as there once its enabled look is painted.
                 QCoreApplication::sendPostedEvents();
-                std::printf("karaoke-editor: main window enabled, status \"%s\", page tabs %s\n",
+                std::printf("karaoke-editor: main window enabled, status \"%s\", page tabs %s, "
+                            "%.1f ms after the press\n",
                             qPrintable(w.Label1.at(234).text()),
-                            w.ImgTap.at(0).isEnabled() ? "enabled" : "disabled");
+                            w.ImgTap.at(0).isEnabled() ? "enabled" : "disabled",
+                            pressed->nsecsElapsed() / 1e6);
                 std::fflush(stdout);
                 w.close();
             }
@@ -39,5 +52,7 @@ std::function<void(AppContext&)> TestStartupDriver() {
         poll->start();
     };
 }
+
+std::string TestPortDirectory() { return qEnvironmentVariable("KP_TEST_PORT_DIR").toStdString(); }
 
 }  // namespace kp

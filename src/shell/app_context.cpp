@@ -172,10 +172,11 @@ AppContext::~AppContext() {
     editor_.reset();
 }
 
-std::unique_ptr<AppContext> AppContext::createForProgram() {
+std::unique_ptr<AppContext> AppContext::createForProgram(const std::string& portDirectory) {
     auto owned = std::make_unique<Owned>();
     AppEnvironment env{owned->clock, owned->pump, owned->dialogs, owned->opener,
                        PresetsFolder::locate(), {}, {}};
+    if (!portDirectory.empty()) env.portDirectory = portDirectory;
     return std::unique_ptr<AppContext>(new AppContext(std::move(owned), std::move(env)));
 }
 

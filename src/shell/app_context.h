@@ -61,8 +61,9 @@ public:
     AppContext& operator=(const AppContext&) = delete;
 
     // The program's own: steady clock, Qt event pump, real dialogs, POSIX ports, and the
-    // Presets folder beside the program (or in the user's data folder).
-    static std::unique_ptr<AppContext> createForProgram();
+    // Presets folder beside the program (or in the user's data folder). A portDirectory not
+    // empty replaces the environment's own.
+    static std::unique_ptr<AppContext> createForProgram(const std::string& portDirectory = {});
 
     Clock& clock() { return env_.clock; }
     EventPump& pump() { return env_.pump; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QApplication;
 
@@ -9,7 +10,9 @@ namespace kp {
 class AppContext;
 
 // Builds the editor's objects and windows and runs the event loop; returns the exit code.
-// afterStart, when set, runs once the start-up windows are on their way.
-int runEditor(QApplication& app, const std::function<void(AppContext&)>& afterStart = {});
+// afterStart, when set, runs once the start-up windows are on their way; portDirectory, when
+// not empty, is where the port search looks in place of the program's own.
+int runEditor(QApplication& app, const std::function<void(AppContext&)>& afterStart = {},
+              const std::string& portDirectory = {});
 
 }  // namespace kp
