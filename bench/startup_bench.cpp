@@ -45,6 +45,7 @@ struct Options {
 // One start of an editor: the line it printed once its main window was enabled.
 struct Start {
     QString status;
+    QStringList messages;  // the message boxes on the way
     double pressMs = -1;  // from the press of "Searching COMx" (linked)
     double processMs = -1;  // from the process start
 };
@@ -68,9 +69,12 @@ std::optional<Start> runEditor(const QString& binary, const QString& platform,
         out += editor.readAllStandardOutput();
         const auto match = line.match(QString::fromUtf8(out));
         if (!match.hasMatch()) continue;
-        start = Start{match.captured(1),
+        start = Start{match.captured(1), {},
                       match.captured(2).isEmpty() ? -1 : match.captured(2).toDouble(),
                       clock.nsecsElapsed() / 1e6};
+        static const QRegularExpression message(R"re(message "([^"]*)")re");
+        for (const auto& m : message.globalMatch(QString::fromUtf8(out)))
+            start->messages << m.captured(1);
     }
     if (!editor.waitForFinished(start ? kRunTimeoutMs : 0)) {
         editor.kill();
@@ -166,7 +170,10 @@ int runLinked(const Options& options, const QString& platform) {
             if (!start)
                 build.failed << QStringLiteral("(none)");
             else if (start->status != QStringLiteral("USB Connected") || start->pressMs < 0)
-                build.failed << '"' + start->status + '"';
+                build.failed << '"' + start->status + '"' +
+                                    (start->messages.isEmpty()
+                                         ? QString()
+                                         : " after \"" + start->messages.join("\", \"") + '"');
             else
                 build.pressMs.push_back(start->pressMs);
         }

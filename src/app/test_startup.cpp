@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -23,6 +24,13 @@ std::function<void(AppContext&)> TestStartupDriver() {
         auto pressed = std::make_shared<QElapsedTimer>();
         QObject::connect(poll, &QTimer::timeout, poll, [&context, poll, search, pressed,
                                                         started = false]() mutable {
+            // A message on the way (a link that failed) is told and answered, as a person would.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                std::printf("karaoke-editor: message \"%s\"\n", qPrintable(box->text()));
+                std::fflush(stdout);
+                box->done(QMessageBox::Ok);
+                return;
+            }
             WelcomeWindow* welcome = context.welcomeWindow();
             if (!started && welcome && welcome->isVisible()) {
                 started = true;
