@@ -16,7 +16,7 @@
 //   (default 7 runs per platform; xvfb-run alone gives a 640 x 480 screen of 8 bits)
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -30,7 +30,8 @@
 namespace {
 constexpr double kDemoPrescribedMs = 2000 + 21 * 100;
 // The search on ttyUSB0: select 10, settle 200, six probes of 100, recall 800 + 10 + 800 + 200,
-// before the main window 500; then the load ticks.
+// before the main window 500; then the load ticks. The bytes of the lock block and the KeyShift
+// reply after the last tick are on the wire in what is left: they count as ours.
 constexpr double kLinkedPrescribedMs = 10 + 200 + 6 * 100 + 800 + 10 + 800 + 200 + 500 + 21 * 100;
 constexpr double kTargetMs = 150;
 constexpr int kRunTimeoutMs = 30000;
@@ -146,10 +147,11 @@ struct LinkedRuns {
 };
 
 void printLinked(const QString& platform, const LinkedRuns& runs, int total) {
-    if (!runs.failed.isEmpty())
-        std::printf("%-9s %-7s %d of %d runs not linked, status: %s\n", qPrintable(platform),
-                    qPrintable(runs.name), int(runs.failed.size()), total,
-                    qPrintable(runs.failed.join(QStringLiteral(", "))));
+    QMap<QString, int> failures;
+    for (const QString& status : runs.failed) ++failures[status];
+    for (auto it = failures.cbegin(); it != failures.cend(); ++it)
+        std::printf("%-9s %-7s %d of %d runs not linked, status %s\n", qPrintable(platform),
+                    qPrintable(runs.name), it.value(), total, qPrintable(it.key()));
     if (runs.pressMs.empty()) return;
     const Spread s = spreadOf(runs.pressMs);
     const double own = s.median - kLinkedPrescribedMs;
@@ -179,9 +181,13 @@ int runLinked(const Options& options, const QString& platform) {
         }
     }
     for (const LinkedRuns& build : builds) printLinked(platform, build, options.runs);
-    if (builds.size() == 2 && !builds[0].pressMs.empty() && !builds[1].pressMs.empty())
-        std::printf("%-9s median this / against: %.3f\n", qPrintable(platform),
-                    spreadOf(builds[0].pressMs).median / spreadOf(builds[1].pressMs).median);
+    if (builds.size() == 2 && !builds[0].pressMs.empty() && !builds[1].pressMs.empty()) {
+        const double ours = spreadOf(builds[0].pressMs).median;
+        const double theirs = spreadOf(builds[1].pressMs).median;
+        std::printf("%-9s median this / against: %.3f from the press, %.2f beyond the waits\n",
+                    qPrintable(platform), ours / theirs,
+                    (ours - kLinkedPrescribedMs) / (theirs - kLinkedPrescribedMs));
+    }
     return builds[0].failed.isEmpty() ? 0 : 1;
 }
 
