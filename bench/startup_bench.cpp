@@ -27,7 +27,12 @@
 #include <optional>
 #include <vector>
 
+#include "spread.h"
+
 namespace {
+using kp::bench::Spread;
+using kp::bench::spreadOf;
+
 constexpr double kDemoPrescribedMs = 2000 + 21 * 100;
 // The search on ttyUSB0: select 10, settle 200, six probes of 100, recall 800 + 10 + 800 + 200,
 // before the main window 500; then the load ticks. The bytes of the lock block and the KeyShift
@@ -105,15 +110,6 @@ std::optional<Start> linkedStart(const QString& binary, const QString& platform,
     device.closeWriteChannel();
     if (!device.waitForFinished(5000)) device.kill();
     return start;
-}
-
-struct Spread {
-    double min, median, max;
-};
-
-Spread spreadOf(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms.back()};
 }
 
 int runDemo(const Options& options, const QString& platform) {

@@ -28,10 +28,13 @@
 #include "base/settings_file.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
+#include "spread.h"
 
 namespace {
 
 using namespace kp;
+using bench::Spread;
+using bench::spreadOf;
 
 class QuietDialogs final : public Dialogs {
 public:
@@ -77,13 +80,6 @@ bool bareRoundTrips(SerialPort& port) {
     return true;
 }
 
-struct Spread {
-    double min, median, max;
-};
-Spread spreadOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
-}
 
 // The program's wait box over a window of the main window's size, and its event pump.
 struct Screen {
