@@ -45,9 +45,9 @@ private:
     }
     std::optional<QString> nextFile() {
         if (files.empty()) return std::nullopt;
-        auto f = files.front();
+        const std::optional<QString> f = files.front();
         files.pop_front();
-        return f;
+        return f ? std::optional<QString>(*f) : std::nullopt;
     }
 };
 
