@@ -52,9 +52,6 @@ BoxRules RulesOfBox(const ControlMap& map, const ParamTable& table, Ctl array, i
         r.wheelFamily = f.wheel;
         r.wheelIndex = f.wheel == FamilyVolume ? volumeIndex(array, index) : index;
         r.takesWheel = map.find(array, index) != nullptr;
-        // The device preset box TxtGEQ(24) shows a name that only a recall writes; its keys
-        // still edit the text.
-        r.editKeys = f.wheel == FamilyGeq && index == 24;
         r.typedEntry = TakesTypedValue(map, table, array, index);
         r.pressedOnRefusedSign = f.pressedOnRefusedSign;
         return r;

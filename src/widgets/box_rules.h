@@ -11,9 +11,6 @@ struct BoxRules {
     long wheelIndex = 0;   // WheelIndex while it has the focus
     bool takesWheel = false;
     bool typedEntry = false;  // accepts typed values committed with Enter
-    // A box that is not typed into but whose text Delete and the cursor keys still act on; every
-    // character is refused.
-    bool editKeys = false;
     // A refused "-" or "." still shows the thumb pressed (the PEQ pages and the outputs); the
     // effects page only shows it for an accepted one.
     bool pressedOnRefusedSign = false;

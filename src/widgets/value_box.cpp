@@ -131,7 +131,7 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
     // Wheel-only and display-only boxes ignore every key; a shown name still lets Delete and
     // the cursor keys act on its text.
     if (!rules_.typedEntry) {
-        if (rules_.editKeys && character < 0) QLineEdit::keyPressEvent(event);
+        if (editKeys && character < 0) QLineEdit::keyPressEvent(event);
         return;
     }
     if (character < 0) {

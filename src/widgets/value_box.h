@@ -57,6 +57,9 @@ public:
     // Whether the thumb that shows the box's value takes the pressed picture while the box is
     // stepped or typed into; a box can show its value on a thumb and still leave its look.
     bool pressesThumb = true;
+    // A box that shows a text no one types (a name): every character is refused, yet Delete and
+    // the cursor keys still act on it.
+    bool editKeys = false;
     // Puts back the saved text on LostFocus, where the saved texts of the family do
     // not cover the box (the output boxes keep their own).
     std::function<void()> restoreText;

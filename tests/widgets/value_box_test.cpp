@@ -113,6 +113,7 @@ TEST_F(BoxFixture, PasteEscapeAndLettersWarnAndLeaveTheText) {
 // refuses every character, a wheel-only box ignores them all; Shift+Insert pastes into none.
 TEST_F(BoxFixture, DeleteCursorKeysAndPasteByKindOfBox) {
     ValueBox* preset = new ValueBox(Ctl::TxtGEQ, 24, services, &window);
+    preset->editKeys = true;  // as the strip makes it
     preset->show();
     QGuiApplication::clipboard()->setText("99");
     struct Case {

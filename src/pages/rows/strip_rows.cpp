@@ -116,6 +116,8 @@ static void buildPresetBox(QWidget& window, RowServices& services) {
                                      "border: 1px solid rgb(90, 120, 200); }"));
     // Only a click gives it the focus: the window never opens with the focus in it.
     box.setFocusPolicy(Qt::ClickFocus);
+    // A recall writes the name; the keys may move through it but type nothing.
+    box.editKeys = true;
 }
 
 void BuildStrip(QWidget& window, RowServices& services) {
