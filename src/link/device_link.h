@@ -98,6 +98,13 @@ public:
     // fewer is owed then). Any other front means the owed answers are not coming.
     bool TakeOwedKeyReply(const std::uint8_t* front);
 
+    // The program is ending: a device that has gone silent must not hold it. Each echo poll then
+    // takes only what has come (about 1 ms) rather than a whole read time-out (12 ms), so an
+    // unanswered frame fails in half a second rather than six and a half.
+    void Leaving() {
+        if (hasOpenPort()) port_->setTimeouts(kReadWhatHasCome);
+    }
+
     // --- failure ---
     // Releases, flushes and closes the port, goes down for good and tells the user.
     // receivedCount is shown after the Chinese status text. Nothing when the link is down

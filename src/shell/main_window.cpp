@@ -14,7 +14,6 @@
 #include "link/device_link.h"
 #include "pages/rows/page_panels.h"
 #include "platform/event_pump.h"
-#include "platform/serial_port.h"
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "resources/pictures.h"
@@ -320,10 +319,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::runExitSequence() {
     DeviceLink& link = services_.link;
-    // A device that has gone silent must not hold the exit: each of the echo's polls then takes
-    // only what has come (about 1 ms) rather than a whole read time-out (12 ms), so the pink
-    // noise's echo fails in half a second rather than six and a half.
-    if (SerialPort* port = link.port()) port->setTimeouts(kReadWhatHasCome);
+    link.Leaving();
     hooks_.SendPinkNoiseSwitch(0);
     link.SendReleaseFrame();
     link.DelayMs(kExitPauseMs);
