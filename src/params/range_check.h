@@ -21,8 +21,6 @@ class ImageValues {
 public:
     explicit ImageValues(const ParamTable& table);
 
-    // Whether the byte at address has a meaning that limits its values.
-    bool checked(int address) const { return !values_.at(address).all(); }
     bool holds(int address, std::uint8_t value) const { return values_.at(address).test(value); }
 
     // The first byte, placed at the image addresses from `first` on, that holds a value its

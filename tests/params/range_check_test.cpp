@@ -13,6 +13,7 @@
 #include "params/range_check.h"
 #include "support/sender_rig.h"
 #include "support/sim_behind_port.h"
+#include "tests/presets/preset_images.h"
 
 namespace kp {
 namespace {
@@ -137,7 +138,7 @@ TEST(RangeCheck, BytesTheMapLeavesUnusedAreNotLookedAt) {
     ParamImage::Bytes b = ParamImage::defaults();
     for (int a = 0; a < ImageMap::kSize; ++a) {
         if (table.byImage(a)) continue;
-        EXPECT_EQ(values.checked(a), mapped.count(a) == 1) << "byte " << a;
+        EXPECT_EQ(test::limited(values, a), mapped.count(a) == 1) << "byte " << a;
         if (!mapped.count(a)) b[static_cast<std::size_t>(a)] = 0xFF;
     }
     EXPECT_FALSE(values.firstForeign(0, all(b)));
@@ -194,7 +195,7 @@ TEST(RangeCheck, EveryImageTheEditorOrTheDeviceMakesPasses) {
 
     ParamImage::Bytes zeros = ParamImage::defaults();
     for (int a = 0; a < ImageMap::kSize; ++a)
-        if (values.checked(a)) zeros[static_cast<std::size_t>(a)] = 0;
+        if (test::limited(values, a)) zeros[static_cast<std::size_t>(a)] = 0;
     EXPECT_FALSE(values.firstForeign(0, all(zeros)));
 }
 

@@ -190,7 +190,7 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
     ParamImage::Bytes unusedFF = ParamImage::defaults();
     const ImageValues values(app->core().table);
     for (int a = 0; a < ImageMap::kSize; ++a)
-        if (!values.checked(a)) unusedFF[static_cast<std::size_t>(a)] = 0xFF;
+        if (!test::limited(values, a)) unusedFF[static_cast<std::size_t>(a)] = 0xFF;
     QByteArray letters(5 * 1024 * 1024, 'x');
     for (qsizetype i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i % 26);
 

@@ -18,6 +18,13 @@ inline ParamImage::Bytes patternImage(int seed) {
     return b;
 }
 
+// Whether the byte at address has a meaning that limits its values.
+inline bool limited(const ImageValues& values, int address) {
+    for (int v = 0; v < 256; ++v)
+        if (!values.holds(address, static_cast<std::uint8_t>(v))) return true;
+    return false;
+}
+
 // A value the byte at address can hold, picked by n among them.
 inline std::uint8_t heldValue(const ImageValues& values, int address, int n) {
     std::vector<std::uint8_t> held;
@@ -34,7 +41,7 @@ inline ParamImage::Bytes presetImage(int seed) {
     ParamImage::Bytes b = patternImage(seed);
     for (int a = 0; a < ImageMap::kSize; ++a) {
         auto& v = b[static_cast<std::size_t>(a)];
-        if (values.checked(a)) v = heldValue(values, a, v);
+        if (limited(values, a)) v = heldValue(values, a, v);
     }
     return b;
 }

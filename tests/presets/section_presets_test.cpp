@@ -49,7 +49,7 @@ struct PresetsRig : RefreshRig {
         const ImageValues values(core.table);
         for (int a = first; a < first + count; ++a) {
             const int v = 1 + (a * 5 + seed) % 200;
-            set(a, values.checked(a) ? test::heldValue(values, a, v) : v);
+            set(a, test::limited(values, a) ? test::heldValue(values, a, v) : v);
         }
     }
     // Stores a slot of the section from a pattern of the image.
