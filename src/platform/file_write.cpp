@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace kp {
 
 namespace {
@@ -63,5 +65,7 @@ bool WriteIntoFile(const QString& path, const std::vector<FilePatch>& patches, Q
     }
     return all == before || WriteWholeFile(path, all, why);
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace kp

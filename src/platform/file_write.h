@@ -25,4 +25,9 @@ struct FilePatch {
 // already is left alone.
 bool WriteIntoFile(const QString& path, const std::vector<FilePatch>& patches, QString* why);
 
+// A write past the file size limit (ulimit -f, a service's limit) then fails with EFBIG and its
+// reason, as on a full disk, instead of ending the program by SIGXFSZ with the session's edits
+// and no release frame. The program calls it first, before anything is written.
+void IgnoreFileSizeSignal();
+
 }  // namespace kp

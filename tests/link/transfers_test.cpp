@@ -6,6 +6,7 @@
 
 #include "link/transfers.h"
 #include "base/settings_file.h"
+#include "platform/file_write.h"
 #include "support/link_fixture.h"
 #include "support/sim_behind_port.h"
 #include "support/unwritable.h"
@@ -219,6 +220,7 @@ TEST_F(TransfersTest, ChineseProgressAndResultTexts) {
 TEST_F(TransfersTest, FailedBackupWriteIsReportedAndKeepsTheOldFile) {
     writeBackup("previous backup");
     bool ok = true;
+    IgnoreFileSizeSignal();  // as the program does first
     {
         // Files may not grow past 10000 bytes while the backup runs.
         const test::FileSizeLimit limit(10000);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "platform/file_write.h"
 #include "presets/section_preset_file.h"
 #include "presets_fixture.h"
 #include "support/pages/press.h"
@@ -20,6 +21,8 @@ constexpr char kLongProcedure[] = "This procedure will take some time, are you s
 
 class UnwritableDiskTest : public test::PresetsFixture {
 protected:
+    // The program's own start-up ignores SIGXFSZ; without it a write past the limit ends us.
+    UnwritableDiskTest() { IgnoreFileSizeSignal(); }
     void press(Ctl array, int index) { test::PressAt(window(), window().control(array, index)); }
     void type(int nameBox, const QString& text) {
         test::TypeInto(window(), qobject_cast<QLineEdit*>(window().control(Ctl::TxtName, nameBox)),

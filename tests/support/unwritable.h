@@ -5,34 +5,30 @@
 #include <QProcess>
 
 #include <algorithm>
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace kp::test {
 
-// Lowers the size limit of the files this process writes (RLIMIT_FSIZE) while it lives, with
-// SIGXFSZ ignored: a write past the limit then fails as on a full disk, and no root is needed.
+// Lowers the size limit of the files this process writes (RLIMIT_FSIZE) while it lives: a write
+// past the limit then fails as on a full disk, and no root is needed. SIGXFSZ is left as it is:
+// the program ignores it itself (IgnoreFileSizeSignal, which main() calls first), so a test runs
+// that same call, and a program that did not would end here by the signal.
 // gtest and the sanitizers write files too, so hold it only around the write under test.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit low = previous_;
         low.rlim_cur = std::min(bytes, previous_.rlim_max);
         ::setrlimit(RLIMIT_FSIZE, &low);
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 // Makes a file or folder impossible to write while it lives, also for root (who passes the mode
