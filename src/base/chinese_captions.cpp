@@ -51,6 +51,8 @@ const std::vector<std::pair<QString, QString>> kMessagePairs{
     {"Are you sure? ", "你确定吗? "},
     // The editor's own messages; the caller fills in %1 and %2.
     {"Could not write \"%1\": %2", "无法写入“%1”：%2"},
+    {"The settings are in use now, but will not be kept for the next start.",
+     "设置现已生效，但下次启动时不会保留。"},
     {"\"%1\" is missing or incomplete; nothing was sent to the device.",
      "“%1”丢失或不完整，没有向设备发送任何内容。"},
     {"Preset %1 of \"%2\" holds a value the device cannot take at byte %3; nothing was sent to "
@@ -169,6 +171,11 @@ QString LocalizedTitle(const UiLanguage& language, const QString& english) {
     for (const auto& [en, zh] : kTitlePairs)
         if (en == english) return zh;
     return english;
+}
+
+QString CouldNotWriteText(const UiLanguage& language, const QString& fileName, const QString& why) {
+    return Localized(language, QStringLiteral("Could not write \"%1\": %2"))
+        .arg(fileName, Localized(language, why));
 }
 
 QString Localized(const UiLanguage& language, const QString& english) {

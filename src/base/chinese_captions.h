@@ -41,4 +41,7 @@ QString Localized(const UiLanguage& language, const QString& english);
 // The same for the title of a message box.
 QString LocalizedTitle(const UiLanguage& language, const QString& english);
 
+// "Could not write "<file>": <why>", why being the writer's reason in English.
+QString CouldNotWriteText(const UiLanguage& language, const QString& fileName, const QString& why);
+
 }  // namespace kp

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
+#include "base/chinese_captions.h"
 #include "platform/file_kind.h"
 #include "platform/file_write.h"
 
@@ -46,6 +48,21 @@ bool SettingsFile::WriteByteToFile(const QString& name, int record, std::uint8_t
     folder_.ensureExists();
     return WriteIntoFile(folder_.file(name), {{record, QByteArray(1, static_cast<char>(value))}},
                          nullptr);
+}
+
+bool SettingsFile::writeRecords(int first, const QByteArray& bytes) {
+    QString why = QStringLiteral("no record %1").arg(first);
+    folder_.ensureExists();
+    const bool written = validRecord(first) && bytes.size() <= kMaxRecord - first &&
+                         WriteIntoFile(folder_.file(SettingsFileName), {{first, bytes}}, &why);
+    if (!written && firstFailure_) std::exchange(firstFailure_, nullptr)(why);
+    return written;
+}
+
+QString SettingsNotKeptText(const UiLanguage& language, const QString& why) {
+    return CouldNotWriteText(language, SettingsFile::SettingsFileName, why) + QLatin1Char('\n') +
+           Localized(language, QStringLiteral("The settings are in use now, but will not be kept "
+                                              "for the next start."));
 }
 
 }  // namespace kp

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace kp {
+
+struct UiLanguage;
 
 // The folder holding every file of the editor ("Presets" beside the program, or in the user's
 // data folder where that one cannot be written). Created when missing.
@@ -46,15 +50,29 @@ public:
 
     // The same on "System.QSV".
     std::uint8_t read(int record) const { return ReadByteFromFile(SettingsFileName, record); }
-    bool write(int record, std::uint8_t value) const {
-        return WriteByteToFile(SettingsFileName, record, value);
+    bool write(int record, std::uint8_t value) {
+        return writeRecords(record, QByteArray(1, static_cast<char>(value)));
+    }
+    // Records first.. in one replacement of the file: all of them are written or none.
+    bool writeRecords(int first, const QByteArray& bytes);
+
+    // Runs with the reason (in English, as the writer gives it) the first time a write of
+    // "System.QSV" fails, and never again in this session: a choice that cannot be kept is said
+    // once, not on every step of a transparency drag.
+    void onFirstWriteFailure(std::function<void(const QString& why)> tell) {
+        firstFailure_ = std::move(tell);
     }
 
     const PresetsFolder& folder() const { return folder_; }
 
 private:
     const PresetsFolder& folder_;
+    std::function<void(const QString& why)> firstFailure_;
 };
+
+// What the first failed write of "System.QSV" tells: the file, the reason, and that the
+// choices made hold only until the program ends.
+QString SettingsNotKeptText(const UiLanguage& language, const QString& why);
 
 // The windows' alpha for a WindowTransparency record: 0 % gives 155, 100 % gives 255 (opaque).
 // Above 100 the result passes 255, which SetWindowAlpha ignores.

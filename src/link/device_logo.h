@@ -24,7 +24,7 @@ public:
     inline static const QString kTooLong =
         QStringLiteral("Please reduce the character length to 24!");
 
-    DeviceLogo(DeviceLink& link, const SettingsFile& settings) : link_(link), settings_(settings) {}
+    DeviceLogo(DeviceLink& link, SettingsFile& settings) : link_(link), settings_(settings) {}
 
     // The 24 codes sent for a line of up to 24 characters: centred, or 24 "-" when empty.
     // Nothing when a character has no single-byte code or the line is too long.
@@ -41,7 +41,7 @@ public:
 
 private:
     DeviceLink& link_;
-    const SettingsFile& settings_;
+    SettingsFile& settings_;
 };
 
 }  // namespace kp

@@ -124,9 +124,8 @@ bool ImageTransfers::ReadAllPresetsToFile(const QString& fileName) {
     hooks_.closeNotice();
     hooks_.enableMainWindow();
     if (!written) {
-        link_.dialogs().tell(
-            text(QStringLiteral("Could not write \"%1\": %2")).arg(fileName, text(why)),
-            DialogIcon::Warning);
+        link_.dialogs().tell(CouldNotWriteText(link_.language(), fileName, why),
+                             DialogIcon::Warning);
         return false;
     }
     link_.dialogs().tell(text(QStringLiteral("Read all data from Device, Ok!")),

@@ -75,6 +75,9 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
                     env_.pump, core_.table}),
       settings_(env_.folder) {
     env_.folder.ensureExists();
+    settings_.onFirstWriteFailure([this](const QString& why) {
+        env_.dialogs.tell(SettingsNotKeptText(language_, why), DialogIcon::Warning);
+    });
     // A link failure rewrites the status label (creating the main window if need be); its
     // colour stays.
     link_.hooks.statusText = [this](const QString& text) { mainWindow().setStatusText(text); };

@@ -52,9 +52,9 @@ TEST(EditorSmokeTest, StartsIntoTheDemoStateAndExitsCleanly) {
 }
 
 // Under a file size limit of 0 bytes, with SIGXFSZ at its default (which would end the program),
-// the program's first write, the style record of a new settings file, fails and the start-up
-// goes on: the program itself ignores the signal.
-TEST(EditorSmokeTest, AFileSizeLimitFailsTheWriteAndTheProgramRunsOn) {
+// the program's first write, the style record of a new settings file, fails with its reason and
+// the start-up goes on: the program itself ignores the signal.
+TEST(EditorSmokeTest, AFileSizeLimitFailsTheWriteWithAMessageAndTheProgramRunsOn) {
     // The program keeps its files in "Presets" beside itself: a link of it in a fresh folder
     // (on the build's own disk) starts without a settings file.
     QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/fresh-XXXXXX");
@@ -71,6 +71,11 @@ TEST(EditorSmokeTest, AFileSizeLimitFailsTheWriteAndTheProgramRunsOn) {
     });
     ASSERT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("message \"Could not write \"System.QSV\": File too large\n"
+                                 "The settings are in use now, but will not be kept for the next "
+                                 "start.\""))
+        << run.out.toStdString();
+    EXPECT_EQ(run.out.count("message "), 1) << "said once";
     EXPECT_TRUE(run.out.contains(kDemoReached)) << run.out.toStdString();
     EXPECT_EQ(QDir(dir.filePath("Presets")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"System.QSV"});

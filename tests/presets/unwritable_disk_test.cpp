@@ -44,7 +44,8 @@ protected:
 // below what the writer writes), into a new file and over an old one: it says why and never
 // "Ok", no file is left where there was none, the old file keeps every byte (the other nine
 // slots of a section file among them) and no temporary file stays behind. With room again the
-// same press writes the file, so each row reaches its writer.
+// same press writes the file, so each row reaches its writer. The settings file says so only the
+// first time in a session.
 TEST_F(UnwritableDiskTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
     startLinked();
     bool settingWritten = false;
@@ -52,8 +53,9 @@ TEST_F(UnwritableDiskTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
         const char* file;
         qint64 size;  // what the writer writes
         std::function<void()> write;
-        QStringList failed;  // what the user is told; none for a writer that tells nothing
+        QStringList failed;  // what the user is told
         QStringList done;
+        bool tellsOnce = false;  // told the first time in a session only
     };
     const std::vector<Writer> writers{
         {"Live.VPX", 768,
@@ -76,8 +78,11 @@ TEST_F(UnwritableDiskTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
          {kLongProcedure, "Could not write \"VPXAllData.Bin\": File too large"},
          {kLongProcedure, "Read all data from Device, Ok!"}},
         {"System.QSV", 58,  // the logo's last character
-         [&] { settingWritten = app->settings().write(SettingsFile::LogoCache + 47, 'Z'); }, {},
-         {}},
+         [&] { settingWritten = app->settings().write(SettingsFile::LogoCache + 47, 'Z'); },
+         {"Could not write \"System.QSV\": File too large\nThe settings are in use now, but will "
+          "not be kept for the next start."},
+         {},
+         true},
     };
     for (const Writer& w : writers) {
         const QString path = presetPath(QString::fromLatin1(w.file));
@@ -92,11 +97,14 @@ TEST_F(UnwritableDiskTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
                 const test::FileSizeLimit full(static_cast<rlim_t>(w.size - 1));
                 w.write();
             }
-            EXPECT_EQ(dialogs.texts(), w.failed) << dialogs.texts().join('|').toStdString();
-            if (w.failed.isEmpty())
+            const QStringList told = w.tellsOnce && existing ? QStringList() : w.failed;
+            EXPECT_EQ(dialogs.texts(), told) << dialogs.texts().join('|').toStdString();
+            if (w.tellsOnce) {
                 EXPECT_FALSE(settingWritten);
-            else
+            }
+            if (!told.isEmpty()) {
                 EXPECT_EQ(dialogs.shown.back().icon, DialogIcon::Warning);
+            }
             EXPECT_EQ(folderEntries(), entries);
             if (existing)
                 EXPECT_EQ(readFile(path), oldBytes(w.size));
