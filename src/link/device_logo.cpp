@@ -12,6 +12,12 @@ namespace kp {
 namespace {
 constexpr int kChunkChars = 6;
 constexpr int kLogoWaitMs = 800;
+
+// Line 1 then line 2, one character per code.
+LogoLines linesOf(const QByteArray& codes) {
+    return {FromSingleByte(codes.left(DeviceLogo::kLineWidth)),
+            FromSingleByte(codes.mid(DeviceLogo::kLineWidth, DeviceLogo::kLineWidth))};
+}
 }  // namespace
 
 std::optional<QByteArray> DeviceLogo::LogoLine(const QString& text, QChar* badChar) {
@@ -57,8 +63,11 @@ LogoLines DeviceLogo::ReadLogoFromDevice() {
         std::vector<std::uint8_t> reply = ReadReply(link_, kLogoReplyLength);
         if (static_cast<int>(reply.size()) == kLogoReplyLength) {
             ZeroFF(reply);
-            for (int i = 0; i < kLogoReplyLength; ++i)
-                settings_.write(SettingsFile::LogoCache + i, reply[i]);
+            const QByteArray codes(reinterpret_cast<const char*>(reply.data()), kLogoReplyLength);
+            // What the device holds is shown even where the cache cannot take it: a Save then
+            // sends back the device's own lines, not a stale copy.
+            settings_.writeRecords(SettingsFile::LogoCache, codes);
+            return linesOf(codes);
         } else {
             link_.LinkFailure(static_cast<int>(reply.size()));
         }
@@ -70,7 +79,7 @@ LogoLines DeviceLogo::cachedLogo() const {
     QByteArray codes(2 * kLineWidth, '\0');
     for (int i = 0; i < codes.size(); ++i)
         codes[i] = static_cast<char>(settings_.read(SettingsFile::LogoCache + i));
-    return {FromSingleByte(codes.left(kLineWidth)), FromSingleByte(codes.mid(kLineWidth))};
+    return linesOf(codes);
 }
 
 }  // namespace kp

@@ -15,8 +15,8 @@ struct LogoLines {
     QString line2;
 };
 
-// Writes the logo to the device, and reads it back into LogoCache (records 10..57 of the
-// settings file), from which the options window shows it.
+// Writes the logo to the device, and reads it back for the options window, keeping a copy in
+// LogoCache (records 10..57 of the settings file) for when no device is linked.
 class DeviceLogo {
 public:
     static constexpr int kLineWidth = 24;
@@ -33,8 +33,9 @@ public:
     // Sends both lines. A line that is too long or cannot be sent is refused with a message and
     // nothing is sent. LogoCache is not changed. True when the device confirmed every chunk.
     bool WriteLogoToDevice(const QString& line1, const QString& line2);
-    // Reads the logo into LogoCache (not while the link is down; a short answer changes nothing
-    // and fails the link) and returns the lines LogoCache then holds.
+    // Reads the logo from the device and returns it, copied into LogoCache where the file can
+    // be written (a failure is the settings file's to tell). While the link is down, or when a
+    // short answer fails it, LogoCache is left alone and its lines are returned.
     LogoLines ReadLogoFromDevice();
     // The lines LogoCache holds.
     LogoLines cachedLogo() const;

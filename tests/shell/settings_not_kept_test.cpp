@@ -1,15 +1,18 @@
-// Settings where "System.QSV" cannot be written (a full disk or a folder in its place), met as
-// the user meets them: what is shown and what is said.
+// Settings and the logo cache where "System.QSV" cannot be written (a full disk, a folder or a
+// FIFO in its place), met as the user meets them: what is shown, what is sent, what is said.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 #include "platform/file_write.h"
 #include "shell/options_window.h"
@@ -48,6 +51,10 @@ void putFolder(const QString& path) {
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkpath(path + "/inside"));
 }
+void putFifo(const QString& path) {
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
 
 class SettingsNotKeptTest : public test::PresetsFixture {
 protected:
@@ -58,6 +65,10 @@ protected:
     void pressOptions() {
         test::PressAt(window(), window().control(Ctl::ImgTap, kSystemPage));
         test::PressAt(window(), window().control(Ctl::ImgMenu, kOptions));
+    }
+    // The logo the simulated device holds, line by line, as characters.
+    QString deviceLine(int line) const {
+        return QString::fromLatin1(reinterpret_cast<const char*>(sim->logo.data()) + 24 * line, 24);
     }
     // Runs the gesture under the obstacle's file size limit.
     void underLimit(const Obstacle& o, const std::function<void()>& gesture) {
@@ -79,6 +90,60 @@ protected:
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, middle);
     }
 };
+
+// OPTIONS on a linked device shows the device's logo whatever becomes of its copy in the
+// settings file: a Save after editing line 1 gives the device back its own line 2. The copy
+// that cannot be written is said once, with the reason, and the old one keeps every byte.
+TEST_F(SettingsNotKeptTest, OptionsShowsTheDevicesLogoWhenItsCopyCannotBeKept) {
+    // An older copy of line 1 only: a copy written record by record would grow into it.
+    const QByteArray oldCopy = QByteArray(10, '\0') + QByteArray("    AN OLD COPY OF IT   ");
+    const Obstacle obstacles[] = {
+        {"a file size limit", [](const QString&) {}, 40},
+        {"a folder", putFolder, kNoLimit},
+        {"a FIFO", putFifo, kNoLimit},
+    };
+    const char* reasons[] = {"File too large", "it is a folder", "it is not a regular file"};
+    for (std::size_t row = 0; row < std::size(obstacles); ++row) {
+        const Obstacle& o = obstacles[row];
+        SCOPED_TRACE(o.what);
+        QFile::remove(settingsPath());
+        QDir(settingsPath()).removeRecursively();
+        writeFile(settingsPath(), oldCopy);
+        sim = std::make_shared<sim::SimDevice>();
+        startLinked();
+        o.place(settingsPath());
+        dialogs.shown.clear();
+
+        underLimit(o, [&] { pressOptions(); });
+        OptionsWindow& options = app->optionsWindow();
+        ASSERT_TRUE(options.isVisible());
+        for (int line = 0; line < 2; ++line) {
+            EXPECT_EQ(options.Text3[line]->text(), deviceLine(line))
+                << line << ": " << options.Text3[line]->text().toStdString();
+            EXPECT_EQ(options.Label1[line]->text(), deviceLine(line)) << line;
+        }
+        EXPECT_EQ(dialogs.texts(), QStringList{notKept(reasons[row])})
+            << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(dialogs.shown.back().icon, DialogIcon::Warning);
+
+        const QString line2 = deviceLine(1);
+        test::TypeInto(options, options.Text3[0], "NEW TOP LINE");
+        test::PressAt(options, options.LblLimiter94);
+        EXPECT_EQ(deviceLine(0), QString(6, ' ') + "NEW TOP LINE" + QString(6, ' '));
+        EXPECT_EQ(deviceLine(1), line2)
+            << "the device's own line 2, not \"" << deviceLine(1).toStdString() << '"';
+        EXPECT_EQ(dialogs.shown.size(), 1u) << "said once";
+
+        const QFileInfo left(settingsPath());
+        if (o.limit != kNoLimit) {
+            EXPECT_EQ(readFile(settingsPath()), oldCopy);
+        } else {
+            EXPECT_FALSE(left.isFile());
+            EXPECT_TRUE(left.exists());
+        }
+        options.close();
+    }
+}
 
 // A skin or transparency choice that cannot be kept takes effect and is said once, in the
 // program's language, the first time: the drag's later steps and the next choice say nothing.
