@@ -31,7 +31,9 @@ ImageValues::ImageValues(const ParamTable& table) {
         v[0] = true;
     };
     for (const Param& p : table.rows()) {
-        if (p.image < 0) continue;
+        // A byte no frame carries reaches the device only inside a whole image, as the device
+        // gave it: whatever it holds, it never makes an image foreign.
+        if (p.image < 0 || p.send == Send::None) continue;
         const auto takes = [&p](int code) { return NamesOption(p, code); };
         only(p.image, takes);
         if (p.send == Send::StartGain) only(p.image - 1, takes);

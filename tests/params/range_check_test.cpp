@@ -63,12 +63,12 @@ TEST(RangeCheck, EveryRowEndsWhereTheByteMapSays) {
 }
 
 // Each row's top passes and one more is refused at that row's byte, wherever the window of
-// bytes starts.
-TEST(RangeCheck, OneAboveTheTopOfAnyRowIsFoundAtItsAddress) {
+// bytes starts, for every row a frame carries.
+TEST(RangeCheck, OneAboveTheTopOfAnySentRowIsFoundAtItsAddress) {
     const ParamTable table;
     const ImageValues values(table);
     for (const Param& p : table.rows()) {
-        if (p.image < 0 || p.max == 255) continue;
+        if (p.image < 0 || p.max == 255 || p.send == Send::None) continue;
         ParamImage::Bytes b = ParamImage::defaults();
         b[static_cast<std::size_t>(p.image)] = p.max;
         EXPECT_FALSE(values.firstForeign(0, all(b))) << p.name;
@@ -81,7 +81,8 @@ TEST(RangeCheck, OneAboveTheTopOfAnyRowIsFoundAtItsAddress) {
 
 // Values checked one by one against the map: the sets it names (microphone slopes 1 and 5,
 // shelf types, the type bytes no control edits, always 0), the ranges of the bytes without a
-// row, and 0 anywhere (a device read gives 0 for the 0xFF the device held).
+// row, 0 anywhere (a device read gives 0 for the 0xFF the device held), and anything in a byte
+// no frame carries.
 TEST(RangeCheck, EachMappedByteHoldsOnlyTheValuesTheMapGivesIt) {
     struct Case {
         const char* what;
@@ -122,6 +123,8 @@ TEST(RangeCheck, EachMappedByteHoldsOnlyTheValuesTheMapGivesIt) {
              Case{"CH1 block offset 0 (unused)", 304, 0xFF, true},
              Case{"CH6 Filter-2 type (not read)", 624 + 22, 0xFF, true},
              Case{"CH6 low-pass slope (not read)", 624 + 6, 9, true},
+             Case{"CH5 gain 101", 560 + 11, 101, false},
+             Case{"hidden CH6 gain 150 (shown, carried by no frame)", 624 + 11, 150, true},
              Case{"last byte", 767, 0xFF, true},
          }) {
         EXPECT_EQ(values.holds(c.address, static_cast<std::uint8_t>(c.value)), c.holds) << c.what;

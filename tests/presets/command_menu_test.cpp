@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "link/transfers.h"
 #include "params/range_check.h"
 #include "presets/command_menu.h"
+#include "presets/section_preset_file.h"
 #include "presets_fixture.h"
 
 namespace kp {
@@ -464,6 +466,88 @@ TEST_F(CommandMenuTest, ReBuildSendsOnlyABackupWhosePresetsTheDeviceCanTake) {
         EXPECT_EQ(framesSent() > before, c.said == done);
         expectEndedCleanly();
     }
+}
+
+// Every kind of file this editor stores, stored from a device whose bytes that no frame carries
+// hold what no control offers (the hidden CH6 gain at 150, a never-written byte at 0xFF), comes
+// back; the same file with a byte that a frame carries out of its range is refused with the
+// message of its kind and sends nothing.
+TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold) {
+    constexpr int kCh6Gain = 624 + 11, kCh1Gain = 304 + 11;
+    ParamImage::Bytes odd = test::presetImage(7);
+    odd[kCh6Gain] = 150;
+    odd[2] = 0xFF;  // a byte the device's map leaves unused
+    startLinked();
+    for (auto& preset : sim->presets) preset = odd;
+
+    const auto section = [this](const SectionLayout& l, int menu) {
+        return [this, layout = &l, menu] {
+            qobject_cast<QLineEdit*>(window().control(Ctl::TxtName, layout->nameBox))
+                ->setText(QStringLiteral("Odd"));
+            window().ImgMenu_Click(menu);
+        };
+    };
+    const auto slotByte = [](const SectionLayout& l) {
+        return [layout = &l](int a) { return SectionLayout::kNameSize + a - layout->imageFirst; };
+    };
+    const QString fileOk = QStringLiteral("Upload to Device Ok !");
+    const QString foreign = QStringLiteral("is not a preset of this editor");
+    struct Kind {
+        const char* what;
+        QString file;
+        std::function<void()> store, recall;
+        std::function<int(int)> at;  // where the file holds image byte a
+        int unsent, sent;            // a byte no frame carries; one a frame carries
+        QString ok, refusal;
+    };
+    const SectionLayout& speaker = LayoutOf(SectionKind::Speaker);
+    const std::vector<Kind> kinds{
+        {"preset file", presetPath("Odd.VPX"),
+         [&] {
+             dialogs.files = {presetPath("Odd.VPX")};
+             window().ImgMenu_Click(7);
+         },
+         [&] { load(presetPath("Odd.VPX")); }, [](int a) { return a; }, kCh6Gain, kCh1Gain,
+         fileOk, foreign},
+        {"speaker slot", presetPath(QString::fromLatin1(speaker.fileName)),
+         section(speaker, speaker.menuStore), section(speaker, speaker.menuStore + 1),
+         slotByte(speaker), kCh6Gain, kCh1Gain, fileOk, foreign},
+        {"backup", presetPath(ImageTransfers::AllDataFileName), [&] { window().ImgMenu_Click(9); },
+         [&] { window().ImgMenu_Click(10); }, [](int a) { return 5 * 768 + a; }, kCh6Gain,
+         kCh1Gain, "Device ReBuild is Done !", "holds a value the device cannot take"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        app->commandMenu().DevicePresetIndex = 5;
+        window().ImgMenu_Click(6);
+        ASSERT_EQ(app->image().GetImageByte(k.unsent), odd[k.unsent]) << "as the device holds it";
+        k.store();
+        const QByteArray stored = readFile(k.file);
+        ASSERT_GT(stored.size(), k.at(k.unsent));
+        ASSERT_EQ(static_cast<quint8>(stored[k.at(k.unsent)]), odd[k.unsent]);
+
+        for (bool spoiled : {false, true}) {
+            QByteArray bytes = stored;
+            if (spoiled) bytes[k.at(k.sent)] = static_cast<char>(101);
+            writeFile(k.file, bytes);
+            const int framesBefore = framesSent();
+            dialogs.shown.clear();
+
+            k.recall();
+
+            ASSERT_FALSE(dialogs.texts().isEmpty());
+            const QString said = dialogs.texts().back();
+            if (!spoiled) {
+                EXPECT_EQ(said.toStdString(), k.ok.toStdString());
+                EXPECT_GT(framesSent(), framesBefore);
+                continue;
+            }
+            EXPECT_TRUE(said.contains(k.refusal)) << said.toStdString();
+            EXPECT_EQ(dialogs.shown.back().icon, DialogIcon::Warning);
+            EXPECT_EQ(framesSent(), framesBefore) << "nothing went to the device";
+        }
+    }
+    EXPECT_FALSE(app->link().LinkDown);
 }
 
 }  // namespace
