@@ -15,9 +15,9 @@ class ParamTable;
 // The values each byte of the image can hold, by address, so that bytes read from a file reach
 // the device only when they could be an image of this editor or of the device. A byte a frame
 // carries holds the codes its row names (a selector's options, else its range); a band record's
-// type byte no row edits holds 0, the type its band's frame carries; the byte before a start
-// gain holds what the start gain does. Bytes no frame carries (a row the image only keeps, bytes
-// the device's map leaves unused) hold anything.
+// type byte no row edits holds 0, the type its band's frame carries. Bytes no frame carries (a
+// row the image only keeps, the other half of a start-gain pair, bytes the device's map leaves
+// unused) hold anything.
 class ImageValues {
 public:
     explicit ImageValues(const ParamTable& table);

@@ -39,12 +39,12 @@ int topOf(const Param& p) {
     return kTopOfEncoding.at(p.codec);
 }
 
-// The bytes the device's map gives a meaning that no parameter row stores: the type byte of
-// every band record no control edits (microphone 24 + 5b, music 216 + 5b, echo 120 + 5b and
-// reverb 168 + 5b pre-EQ, Filter-2, -4 and -5 at offsets 21, 31 and 36 of the CH1..CH5 blocks)
-// and the first byte of each start-gain pair.
-std::set<int> mappedBytesWithoutARow() {
-    std::set<int> bytes{720, 722, 724};
+// The bytes the device's map gives a meaning that no parameter row stores and a frame carries:
+// the type byte of every band record no control edits (microphone 24 + 5b, music 216 + 5b,
+// echo 120 + 5b and reverb 168 + 5b pre-EQ, Filter-2, -4 and -5 at offsets 21, 31 and 36 of the
+// CH1..CH5 blocks). The first byte of each start-gain pair is in no frame.
+std::set<int> typeBytesWithoutARow() {
+    std::set<int> bytes;
     for (int b = 0; b < 10; ++b) bytes.insert({24 + 5 * b + 1, 216 + 5 * b + 1});
     for (int b = 0; b < 3; ++b) bytes.insert({120 + 5 * b + 1, 168 + 5 * b + 1});
     for (int c = 0; c < 5; ++c)
@@ -114,10 +114,9 @@ TEST(RangeCheck, EachMappedByteHoldsOnlyTheValuesTheMapGivesIt) {
              Case{"CH3 Filter-4 type 2", 432 + 32, 2, false},
              Case{"CH5 Filter-5 type 0", 560 + 37, 0, true},
              Case{"CH5 Filter-5 type 1", 560 + 37, 1, false},
-             Case{"microphone start-gain pair 100", 720, 100, true},
-             Case{"microphone start-gain pair 101", 720, 101, false},
-             Case{"effects start-gain pair 0xFF", 722, 0xFF, false},
-             Case{"music start-gain pair 101", 724, 101, false},
+             Case{"microphone start-gain pair 101 (no frame carries it)", 720, 101, true},
+             Case{"effects start-gain pair 0xFF", 722, 0xFF, true},
+             Case{"music start gain 101", 725, 101, false},
              Case{"unused byte 2", 2, 0xFF, true},
              Case{"echo parameter 2 (unused)", 98, 0xFF, true},
              Case{"CH1 block offset 0 (unused)", 304, 0xFF, true},
@@ -131,13 +130,13 @@ TEST(RangeCheck, EachMappedByteHoldsOnlyTheValuesTheMapGivesIt) {
     }
 }
 
-// Among the bytes no row stores, exactly those the map gives a meaning are checked; every
+// Among the bytes no row stores, exactly the type bytes of band records are checked; every
 // other one may hold anything, 0xFF included.
-TEST(RangeCheck, BytesTheMapLeavesUnusedAreNotLookedAt) {
+TEST(RangeCheck, BytesNoFrameCarriesAreNotLookedAt) {
     const ParamTable table;
     const ImageValues values(table);
-    const std::set<int> mapped = mappedBytesWithoutARow();
-    ASSERT_EQ(mapped.size(), 44u);
+    const std::set<int> mapped = typeBytesWithoutARow();
+    ASSERT_EQ(mapped.size(), 41u);
     ParamImage::Bytes b = ParamImage::defaults();
     for (int a = 0; a < ImageMap::kSize; ++a) {
         if (table.byImage(a)) continue;

@@ -151,8 +151,8 @@ QByteArray pngPicture() {
     return bytes;
 }
 
-// Every kind of file a user may pick with RECALL: only one whose every byte the device's map
-// gives a meaning holds a value that byte can hold is shown and uploaded. A refused file
+// Every kind of file a user may pick with RECALL: only one whose every byte a frame carries
+// holds a value that byte can hold is shown and uploaded. A refused file
 // changes nothing: image, screen, device and "Current.Bin" stay, no frame goes out, and the
 // message names the file.
 TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
@@ -222,7 +222,7 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
         {"MicSlope.VPX", defaultsWith({{78, 3}}), false, notAPreset},
         {"Filter2Type.VPX", defaultsWith({{432 + 22, 1}}), false, notAPreset},
         {"Filter3LowShelf.VPX", defaultsWith({{331, 1}}), false, notAPreset},
-        {"StartPair.VPX", defaultsWith({{722, 101}}), false, notAPreset},
+        {"StartPair.VPX", defaultsWith({{722, 101}}), true, {}},
         {"AllFF.VPX", QByteArray(768, '\xFF'), false, notAPreset},
         {"Loud.VPX", test::asBytes(loudMaster), false, notAPreset},
         {"Picture.VPX", pngPicture(), false, notAPreset},
@@ -469,13 +469,14 @@ TEST_F(CommandMenuTest, ReBuildSendsOnlyABackupWhosePresetsTheDeviceCanTake) {
 }
 
 // Every kind of file this editor stores, stored from a device whose bytes that no frame carries
-// hold what no control offers (the hidden CH6 gain at 150, a never-written byte at 0xFF), comes
-// back; the same file with a byte that a frame carries out of its range is refused with the
-// message of its kind and sends nothing.
+// hold what no control offers (the hidden CH6 gain at 150, a start-gain pair's other half at
+// 200, a never-written byte at 0xFF), comes back; the same file with a byte that a frame
+// carries out of its range is refused with the message of its kind and sends nothing.
 TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold) {
     constexpr int kCh6Gain = 624 + 11, kCh1Gain = 304 + 11;
     ParamImage::Bytes odd = test::presetImage(7);
     odd[kCh6Gain] = 150;
+    odd[ImageMap::kMicStartGain - 1] = 200;  // the other half of the start-gain pair
     odd[2] = 0xFF;  // a byte the device's map leaves unused
     startLinked();
     for (auto& preset : sim->presets) preset = odd;
@@ -487,8 +488,13 @@ TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold
             window().ImgMenu_Click(menu);
         };
     };
+    // The section from slot byte 16, the start-gain pair after it.
     const auto slotByte = [](const SectionLayout& l) {
-        return [layout = &l](int a) { return SectionLayout::kNameSize + a - layout->imageFirst; };
+        return [layout = &l](int a) {
+            const bool inPair = layout->startGain >= 0 && a >= layout->startGain;
+            return SectionLayout::kNameSize +
+                   (inPair ? layout->imageCount + a - layout->startGain : a - layout->imageFirst);
+        };
     };
     const QString fileOk = QStringLiteral("Upload to Device Ok !");
     const QString foreign = QStringLiteral("is not a preset of this editor");
@@ -501,6 +507,7 @@ TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold
         QString ok, refusal;
     };
     const SectionLayout& speaker = LayoutOf(SectionKind::Speaker);
+    const SectionLayout& mic = LayoutOf(SectionKind::Mic);
     const std::vector<Kind> kinds{
         {"preset file", presetPath("Odd.VPX"),
          [&] {
@@ -512,6 +519,10 @@ TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold
         {"speaker slot", presetPath(QString::fromLatin1(speaker.fileName)),
          section(speaker, speaker.menuStore), section(speaker, speaker.menuStore + 1),
          slotByte(speaker), kCh6Gain, kCh1Gain, fileOk, foreign},
+        {"microphone slot", presetPath(QString::fromLatin1(mic.fileName)),
+         section(mic, mic.menuStore), section(mic, mic.menuStore + 1),
+         slotByte(mic),
+         ImageMap::kMicStartGain - 1, ImageMap::kMicGain, fileOk, foreign},
         {"backup", presetPath(ImageTransfers::AllDataFileName), [&] { window().ImgMenu_Click(9); },
          [&] { window().ImgMenu_Click(10); }, [](int a) { return 5 * 768 + a; }, kCh6Gain,
          kCh1Gain, "Device ReBuild is Done !", "holds a value the device cannot take"},
