@@ -561,5 +561,68 @@ TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold
     EXPECT_FALSE(app->link().LinkDown);
 }
 
+// A slope byte of 0 (what a device read makes of a slope the device never wrote) recalled from
+// a device preset, a preset file, a microphone slot or a speaker slot: afterwards the device
+// holds each slope byte the image holds, as a device read gives it back, whatever slope both
+// held before.
+TEST_F(CommandMenuTest, AfterEveryRecallTheDeviceHoldsTheSlopesTheImageHolds) {
+    startLinked();
+    std::vector<int> slopes;
+    for (const Param& p : app->core().table.rows())
+        if (p.codec == Codec::Slope) slopes.push_back(p.image);
+    ASSERT_EQ(slopes.size(), 12u);
+    const auto withSlopes = [&](int value) {
+        ParamImage::Bytes b = test::presetImage(11);
+        for (int a : slopes) b[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(value);
+        return b;
+    };
+    constexpr int kSteady = 1, kZero = 2, kNeverWritten = 3;
+    sim->presets[kSteady] = withSlopes(5);
+    sim->presets[kZero] = withSlopes(0);
+    sim->presets[kNeverWritten] = withSlopes(0xFF);
+    writeFile(presetPath("Zero.VPX"), test::asBytes(withSlopes(0)));
+    const auto recallDevice = [this](int preset) {
+        app->commandMenu().DevicePresetIndex = preset;
+        window().ImgMenu_Click(6);
+    };
+    const auto slot = [this](SectionKind kind) {
+        const SectionLayout& l = LayoutOf(kind);
+        qobject_cast<QLineEdit*>(window().control(Ctl::TxtName, l.nameBox))
+            ->setText(QStringLiteral("Zero"));
+        return l.menuStore;
+    };
+    app->image().assign(withSlopes(0));
+    for (SectionKind kind : {SectionKind::Mic, SectionKind::Speaker})
+        window().ImgMenu_Click(slot(kind));
+
+    struct Kind {
+        const char* what;
+        std::function<void()> recall;
+    };
+    for (const Kind& k : {
+             Kind{"device preset of slope 0", [&] { recallDevice(kZero); }},
+             Kind{"device preset never written", [&] { recallDevice(kNeverWritten); }},
+             Kind{"preset file", [&] { load(presetPath("Zero.VPX")); }},
+             Kind{"microphone slot", [&] { window().ImgMenu_Click(slot(SectionKind::Mic) + 1); }},
+             Kind{"speaker slot",
+                  [&] { window().ImgMenu_Click(slot(SectionKind::Speaker) + 1); }},
+         }) {
+        SCOPED_TRACE(k.what);
+        recallDevice(kSteady);
+        ASSERT_EQ(sim->image[78], 5);
+        ASSERT_EQ(app->image().GetImageByte(78), 5);
+        k.recall();
+        ASSERT_FALSE(app->link().LinkDown);
+        int recalled = 0;
+        for (int a : slopes) {
+            const int device = sim->image[static_cast<std::size_t>(a)];
+            const int image = app->image().GetImageByte(a);
+            EXPECT_EQ(device == 0xFF ? 0 : device, image) << "slope byte " << a;
+            recalled += image == 0;
+        }
+        EXPECT_GE(recalled, 2) << "the recall took the slopes of 0";
+    }
+}
+
 }  // namespace
 }  // namespace kp
