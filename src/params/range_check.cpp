@@ -31,8 +31,8 @@ ImageValues::ImageValues(const ParamTable& table) {
         v[0] = true;
     };
     for (const Param& p : table.rows()) {
-        // A byte no frame carries reaches the device only inside a whole image, as the device
-        // gave it: whatever it holds, it never makes an image foreign.
+        // A byte no frame carries reaches the device only inside a whole image, never in a
+        // parameter's frame: whatever it holds, it never makes an image foreign.
         if (p.image < 0 || p.send == Send::None) continue;
         only(p.image, [&p](int code) { return NamesOption(p, code); });
         const int type = p.image - ImageMap::kBandBypass + ImageMap::kBandType;
