@@ -31,10 +31,10 @@ ImageValues::ImageValues(const ParamTable& table) {
         v[0] = true;
     };
     for (const Param& p : table.rows()) {
-        if (p.image < 0) continue;
-        const auto takes = [&p](int code) { return NamesOption(p, code); };
-        only(p.image, takes);
-        if (p.send == Send::StartGain) only(p.image - 1, takes);
+        // A byte no frame carries reaches the device only inside a whole image, never in a
+        // parameter's frame: whatever it holds, it never makes an image foreign.
+        if (p.image < 0 || p.send == Send::None) continue;
+        only(p.image, [&p](int code) { return NamesOption(p, code); });
         const int type = p.image - ImageMap::kBandBypass + ImageMap::kBandType;
         if (isBandRecord(p.group) && p.slot == CacheSlot::kBandBypass && !table.byImage(type))
             only(type, [](int code) { return code == 0; });

@@ -13,10 +13,11 @@ namespace kp {
 class ParamTable;
 
 // The values each byte of the image can hold, by address, so that bytes read from a file reach
-// the device only when they could be an image of this editor or of the device. A byte a row
-// stores holds the codes its row names (a selector's options, else its range); a band record's
-// type byte no row edits holds 0; the byte before a start gain holds what the start gain does.
-// Bytes the device's map leaves unused hold anything.
+// the device only when they could be an image of this editor or of the device. A byte a frame
+// carries holds the codes its row names (a selector's options, else its range); a band record's
+// type byte no row edits holds 0, the type its band's frame carries. Bytes no frame carries (a
+// row the image only keeps, the other half of a start-gain pair, bytes the device's map leaves
+// unused) hold anything.
 class ImageValues {
 public:
     explicit ImageValues(const ParamTable& table);

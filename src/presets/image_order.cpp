@@ -30,6 +30,9 @@ public:
         return add(Rule::Switch, row, raw);
     }
     OrderBuilder& option(ParamId row, bool raw = false) { return add(Rule::Option, row, raw); }
+    // An option whose byte the group's frame carries: a byte that names no option goes out at
+    // its step all the same, so the device holds what the image holds.
+    OrderBuilder& optionOrSend(ParamId row) { return add(Rule::OptionOrSend, row, kRaw); }
     OrderBuilder& resend(ParamId row) { return add(Rule::Resend, row, false); }
     // The type byte that follows a band's switch byte; no control shows it.
     OrderBuilder& bandType(ParamId bandSwitch) { return add(Rule::BandType, bandSwitch, false); }
@@ -176,12 +179,14 @@ void musicPage(OrderBuilder o) {
     gains(o, SectionMusic);
 }
 
-// A channel's high-pass and low-pass: switch, frequency, slope.
+// A channel's high-pass and low-pass: switch, frequency, slope. No frame of the crossover follows
+// its slope, so a slope byte that names no option (0, as a device read gives a slope the device
+// never wrote) goes out at once; otherwise the device would keep its earlier slope.
 void crossovers(OrderBuilder& o, int c) {
     o.switchRule(o.out(c, OutKind::HpSwitch), kRaw).value(o.out(c, OutKind::HpFreq));
-    o.option(o.out(c, OutKind::HpSlope), kRaw);
+    o.optionOrSend(o.out(c, OutKind::HpSlope));
     o.switchRule(o.out(c, OutKind::LpSwitch), kRaw).value(o.out(c, OutKind::LpFreq));
-    o.option(o.out(c, OutKind::LpSlope), kRaw);
+    o.optionOrSend(o.out(c, OutKind::LpSlope));
 }
 
 // Only Filter-1 and Filter-3 have a type; Filter-2's type byte is read and not used.

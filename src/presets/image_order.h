@@ -14,6 +14,7 @@ enum class Rule : std::uint8_t {
     Value,        // the byte as it is: text, thumb, node, code entry, cache byte
     Switch,       // the switch rule: 0 or 1 clicks the switch, any other byte does nothing
     Option,       // the selector rule: the option the byte names is clicked, else nothing
+    OptionOrSend, // the selector rule, and a byte that names no option goes out in its group
     Resend,       // the block's frame once more, as its group stands
     BandType,     // an input band's type byte into its group (param: the band's switch)
     MuteAll,      // mute all, then (when it un-muted) every channel mute once more

@@ -149,6 +149,10 @@ void ScreenRefresh::step(const ImageStep& s, Origin origin) {
     case Rule::Value: road_.edit(s.param, byte, origin); return;
     case Rule::Switch: RestoreSwitch(road_, s.param, byte, origin); return;
     case Rule::Option: RestoreOption(road_, s.param, byte, origin); return;
+    case Rule::OptionOrSend:
+        // The cache took the byte; a refresh drops the frame.
+        if (!RestoreOption(road_, s.param, byte, origin)) road_.resend(s.param);
+        return;
     case Rule::Resend: road_.resend(s.param); return;
     case Rule::Held:
         road_.present(s.param, byte, origin);

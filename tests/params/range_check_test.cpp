@@ -39,12 +39,12 @@ int topOf(const Param& p) {
     return kTopOfEncoding.at(p.codec);
 }
 
-// The bytes the device's map gives a meaning that no parameter row stores: the type byte of
-// every band record no control edits (microphone 24 + 5b, music 216 + 5b, echo 120 + 5b and
-// reverb 168 + 5b pre-EQ, Filter-2, -4 and -5 at offsets 21, 31 and 36 of the CH1..CH5 blocks)
-// and the first byte of each start-gain pair.
-std::set<int> mappedBytesWithoutARow() {
-    std::set<int> bytes{720, 722, 724};
+// The bytes the device's map gives a meaning that no parameter row stores and a frame carries:
+// the type byte of every band record no control edits (microphone 24 + 5b, music 216 + 5b,
+// echo 120 + 5b and reverb 168 + 5b pre-EQ, Filter-2, -4 and -5 at offsets 21, 31 and 36 of the
+// CH1..CH5 blocks). The first byte of each start-gain pair is in no frame.
+std::set<int> typeBytesWithoutARow() {
+    std::set<int> bytes;
     for (int b = 0; b < 10; ++b) bytes.insert({24 + 5 * b + 1, 216 + 5 * b + 1});
     for (int b = 0; b < 3; ++b) bytes.insert({120 + 5 * b + 1, 168 + 5 * b + 1});
     for (int c = 0; c < 5; ++c)
@@ -63,12 +63,12 @@ TEST(RangeCheck, EveryRowEndsWhereTheByteMapSays) {
 }
 
 // Each row's top passes and one more is refused at that row's byte, wherever the window of
-// bytes starts.
-TEST(RangeCheck, OneAboveTheTopOfAnyRowIsFoundAtItsAddress) {
+// bytes starts, for every row a frame carries.
+TEST(RangeCheck, OneAboveTheTopOfAnySentRowIsFoundAtItsAddress) {
     const ParamTable table;
     const ImageValues values(table);
     for (const Param& p : table.rows()) {
-        if (p.image < 0 || p.max == 255) continue;
+        if (p.image < 0 || p.max == 255 || p.send == Send::None) continue;
         ParamImage::Bytes b = ParamImage::defaults();
         b[static_cast<std::size_t>(p.image)] = p.max;
         EXPECT_FALSE(values.firstForeign(0, all(b))) << p.name;
@@ -81,7 +81,8 @@ TEST(RangeCheck, OneAboveTheTopOfAnyRowIsFoundAtItsAddress) {
 
 // Values checked one by one against the map: the sets it names (microphone slopes 1 and 5,
 // shelf types, the type bytes no control edits, always 0), the ranges of the bytes without a
-// row, and 0 anywhere (a device read gives 0 for the 0xFF the device held).
+// row, 0 anywhere (a device read gives 0 for the 0xFF the device held), and anything in a byte
+// no frame carries.
 TEST(RangeCheck, EachMappedByteHoldsOnlyTheValuesTheMapGivesIt) {
     struct Case {
         const char* what;
@@ -113,28 +114,29 @@ TEST(RangeCheck, EachMappedByteHoldsOnlyTheValuesTheMapGivesIt) {
              Case{"CH3 Filter-4 type 2", 432 + 32, 2, false},
              Case{"CH5 Filter-5 type 0", 560 + 37, 0, true},
              Case{"CH5 Filter-5 type 1", 560 + 37, 1, false},
-             Case{"microphone start-gain pair 100", 720, 100, true},
-             Case{"microphone start-gain pair 101", 720, 101, false},
-             Case{"effects start-gain pair 0xFF", 722, 0xFF, false},
-             Case{"music start-gain pair 101", 724, 101, false},
+             Case{"microphone start-gain pair 101 (no frame carries it)", 720, 101, true},
+             Case{"effects start-gain pair 0xFF", 722, 0xFF, true},
+             Case{"music start gain 101", 725, 101, false},
              Case{"unused byte 2", 2, 0xFF, true},
              Case{"echo parameter 2 (unused)", 98, 0xFF, true},
              Case{"CH1 block offset 0 (unused)", 304, 0xFF, true},
              Case{"CH6 Filter-2 type (not read)", 624 + 22, 0xFF, true},
              Case{"CH6 low-pass slope (not read)", 624 + 6, 9, true},
+             Case{"CH5 gain 101", 560 + 11, 101, false},
+             Case{"hidden CH6 gain 150 (shown, carried by no frame)", 624 + 11, 150, true},
              Case{"last byte", 767, 0xFF, true},
          }) {
         EXPECT_EQ(values.holds(c.address, static_cast<std::uint8_t>(c.value)), c.holds) << c.what;
     }
 }
 
-// Among the bytes no row stores, exactly those the map gives a meaning are checked; every
+// Among the bytes no row stores, exactly the type bytes of band records are checked; every
 // other one may hold anything, 0xFF included.
-TEST(RangeCheck, BytesTheMapLeavesUnusedAreNotLookedAt) {
+TEST(RangeCheck, BytesNoFrameCarriesAreNotLookedAt) {
     const ParamTable table;
     const ImageValues values(table);
-    const std::set<int> mapped = mappedBytesWithoutARow();
-    ASSERT_EQ(mapped.size(), 44u);
+    const std::set<int> mapped = typeBytesWithoutARow();
+    ASSERT_EQ(mapped.size(), 41u);
     ParamImage::Bytes b = ParamImage::defaults();
     for (int a = 0; a < ImageMap::kSize; ++a) {
         if (table.byImage(a)) continue;

@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "link/transfers.h"
 #include "params/range_check.h"
 #include "presets/command_menu.h"
+#include "presets/section_preset_file.h"
 #include "presets_fixture.h"
 
 namespace kp {
@@ -149,8 +151,8 @@ QByteArray pngPicture() {
     return bytes;
 }
 
-// Every kind of file a user may pick with RECALL: only one whose every byte the device's map
-// gives a meaning holds a value that byte can hold is shown and uploaded. A refused file
+// Every kind of file a user may pick with RECALL: only one whose every byte a frame carries
+// holds a value that byte can hold is shown and uploaded. A refused file
 // changes nothing: image, screen, device and "Current.Bin" stay, no frame goes out, and the
 // message names the file.
 TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
@@ -220,7 +222,7 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
         {"MicSlope.VPX", defaultsWith({{78, 3}}), false, notAPreset},
         {"Filter2Type.VPX", defaultsWith({{432 + 22, 1}}), false, notAPreset},
         {"Filter3LowShelf.VPX", defaultsWith({{331, 1}}), false, notAPreset},
-        {"StartPair.VPX", defaultsWith({{722, 101}}), false, notAPreset},
+        {"StartPair.VPX", defaultsWith({{722, 101}}), true, {}},
         {"AllFF.VPX", QByteArray(768, '\xFF'), false, notAPreset},
         {"Loud.VPX", test::asBytes(loudMaster), false, notAPreset},
         {"Picture.VPX", pngPicture(), false, notAPreset},
@@ -463,6 +465,162 @@ TEST_F(CommandMenuTest, ReBuildSendsOnlyABackupWhosePresetsTheDeviceCanTake) {
         EXPECT_EQ(dialogs.texts().back(), c.said);
         EXPECT_EQ(framesSent() > before, c.said == done);
         expectEndedCleanly();
+    }
+}
+
+// Every kind of file this editor stores, stored from a device whose bytes that no frame carries
+// hold what no control offers (the hidden CH6 gain at 150, a start-gain pair's other half at
+// 200, a never-written byte at 0xFF), comes back; the same file with a byte that a frame
+// carries out of its range is refused with the message of its kind and sends nothing.
+TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold) {
+    constexpr int kCh6Gain = 624 + 11, kCh1Gain = 304 + 11;
+    ParamImage::Bytes odd = test::presetImage(7);
+    odd[kCh6Gain] = 150;
+    odd[ImageMap::kMicStartGain - 1] = 200;  // the other half of the start-gain pair
+    odd[2] = 0xFF;  // a byte the device's map leaves unused
+    startLinked();
+    for (auto& preset : sim->presets) preset = odd;
+
+    const auto section = [this](const SectionLayout& l, int menu) {
+        return [this, layout = &l, menu] {
+            qobject_cast<QLineEdit*>(window().control(Ctl::TxtName, layout->nameBox))
+                ->setText(QStringLiteral("Odd"));
+            window().ImgMenu_Click(menu);
+        };
+    };
+    // The section from slot byte 16, the start-gain pair after it.
+    const auto slotByte = [](const SectionLayout& l) {
+        return [layout = &l](int a) {
+            const bool inPair = layout->startGain >= 0 && a >= layout->startGain;
+            return SectionLayout::kNameSize +
+                   (inPair ? layout->imageCount + a - layout->startGain : a - layout->imageFirst);
+        };
+    };
+    const QString fileOk = QStringLiteral("Upload to Device Ok !");
+    const QString foreign = QStringLiteral("is not a preset of this editor");
+    struct Kind {
+        const char* what;
+        QString file;
+        std::function<void()> store, recall;
+        std::function<int(int)> at;  // where the file holds image byte a
+        int unsent, sent;            // a byte no frame carries; one a frame carries
+        QString ok, refusal;
+    };
+    const SectionLayout& speaker = LayoutOf(SectionKind::Speaker);
+    const SectionLayout& mic = LayoutOf(SectionKind::Mic);
+    const std::vector<Kind> kinds{
+        {"preset file", presetPath("Odd.VPX"),
+         [&] {
+             dialogs.files = {presetPath("Odd.VPX")};
+             window().ImgMenu_Click(7);
+         },
+         [&] { load(presetPath("Odd.VPX")); }, [](int a) { return a; }, kCh6Gain, kCh1Gain,
+         fileOk, foreign},
+        {"speaker slot", presetPath(QString::fromLatin1(speaker.fileName)),
+         section(speaker, speaker.menuStore), section(speaker, speaker.menuStore + 1),
+         slotByte(speaker), kCh6Gain, kCh1Gain, fileOk, foreign},
+        {"microphone slot", presetPath(QString::fromLatin1(mic.fileName)),
+         section(mic, mic.menuStore), section(mic, mic.menuStore + 1),
+         slotByte(mic),
+         ImageMap::kMicStartGain - 1, ImageMap::kMicGain, fileOk, foreign},
+        {"backup", presetPath(ImageTransfers::AllDataFileName), [&] { window().ImgMenu_Click(9); },
+         [&] { window().ImgMenu_Click(10); }, [](int a) { return 5 * 768 + a; }, kCh6Gain,
+         kCh1Gain, "Device ReBuild is Done !", "holds a value the device cannot take"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        app->commandMenu().DevicePresetIndex = 5;
+        window().ImgMenu_Click(6);
+        ASSERT_EQ(app->image().GetImageByte(k.unsent), odd[k.unsent]) << "as the device holds it";
+        k.store();
+        const QByteArray stored = readFile(k.file);
+        ASSERT_GT(stored.size(), k.at(k.unsent));
+        ASSERT_EQ(static_cast<quint8>(stored[k.at(k.unsent)]), odd[k.unsent]);
+
+        for (bool spoiled : {false, true}) {
+            QByteArray bytes = stored;
+            if (spoiled) bytes[k.at(k.sent)] = static_cast<char>(101);
+            writeFile(k.file, bytes);
+            const int framesBefore = framesSent();
+            dialogs.shown.clear();
+
+            k.recall();
+
+            ASSERT_FALSE(dialogs.texts().isEmpty());
+            const QString said = dialogs.texts().back();
+            if (!spoiled) {
+                EXPECT_EQ(said.toStdString(), k.ok.toStdString());
+                EXPECT_GT(framesSent(), framesBefore);
+                continue;
+            }
+            EXPECT_TRUE(said.contains(k.refusal)) << said.toStdString();
+            EXPECT_EQ(dialogs.shown.back().icon, DialogIcon::Warning);
+            EXPECT_EQ(framesSent(), framesBefore) << "nothing went to the device";
+        }
+    }
+    EXPECT_FALSE(app->link().LinkDown);
+}
+
+// A slope byte of 0 (what a device read makes of a slope the device never wrote) recalled from
+// a device preset, a preset file, a microphone slot or a speaker slot: afterwards the device
+// holds each slope byte the image holds, as a device read gives it back, whatever slope both
+// held before.
+TEST_F(CommandMenuTest, AfterEveryRecallTheDeviceHoldsTheSlopesTheImageHolds) {
+    startLinked();
+    std::vector<int> slopes;
+    for (const Param& p : app->core().table.rows())
+        if (p.codec == Codec::Slope) slopes.push_back(p.image);
+    ASSERT_EQ(slopes.size(), 12u);
+    const auto withSlopes = [&](int value) {
+        ParamImage::Bytes b = test::presetImage(11);
+        for (int a : slopes) b[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(value);
+        return b;
+    };
+    constexpr int kSteady = 1, kZero = 2, kNeverWritten = 3;
+    sim->presets[kSteady] = withSlopes(5);
+    sim->presets[kZero] = withSlopes(0);
+    sim->presets[kNeverWritten] = withSlopes(0xFF);
+    writeFile(presetPath("Zero.VPX"), test::asBytes(withSlopes(0)));
+    const auto recallDevice = [this](int preset) {
+        app->commandMenu().DevicePresetIndex = preset;
+        window().ImgMenu_Click(6);
+    };
+    const auto slot = [this](SectionKind kind) {
+        const SectionLayout& l = LayoutOf(kind);
+        qobject_cast<QLineEdit*>(window().control(Ctl::TxtName, l.nameBox))
+            ->setText(QStringLiteral("Zero"));
+        return l.menuStore;
+    };
+    app->image().assign(withSlopes(0));
+    for (SectionKind kind : {SectionKind::Mic, SectionKind::Speaker})
+        window().ImgMenu_Click(slot(kind));
+
+    struct Kind {
+        const char* what;
+        std::function<void()> recall;
+    };
+    for (const Kind& k : {
+             Kind{"device preset of slope 0", [&] { recallDevice(kZero); }},
+             Kind{"device preset never written", [&] { recallDevice(kNeverWritten); }},
+             Kind{"preset file", [&] { load(presetPath("Zero.VPX")); }},
+             Kind{"microphone slot", [&] { window().ImgMenu_Click(slot(SectionKind::Mic) + 1); }},
+             Kind{"speaker slot",
+                  [&] { window().ImgMenu_Click(slot(SectionKind::Speaker) + 1); }},
+         }) {
+        SCOPED_TRACE(k.what);
+        recallDevice(kSteady);
+        ASSERT_EQ(sim->image[78], 5);
+        ASSERT_EQ(app->image().GetImageByte(78), 5);
+        k.recall();
+        ASSERT_FALSE(app->link().LinkDown);
+        int recalled = 0;
+        for (int a : slopes) {
+            const int device = sim->image[static_cast<std::size_t>(a)];
+            const int image = app->image().GetImageByte(a);
+            EXPECT_EQ(device == 0xFF ? 0 : device, image) << "slope byte " << a;
+            recalled += image == 0;
+        }
+        EXPECT_GE(recalled, 2) << "the recall took the slopes of 0";
     }
 }
 

@@ -343,14 +343,17 @@ TEST(ApplyOutputSection, SendsTheFramesOfEveryChannelThenGainsSwitchesDelaysAndM
 }
 
 // Bytes that name no state: no switch or option is clicked (each shows its nearest state), the
-// raw byte rides in the group's later frames of the apply.
+// raw byte rides in the group's later frames of the apply. No later frame of its crossover
+// follows a slope, so a slope of no option goes out at its own step.
 TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
     RefreshRig rig;
     SpeakerSlot::fill(rig, 0);
     rig.set(304 + 3, 7);    // CH1 high-pass bypass
+    rig.set(304 + 6, 0);    // CH1 low-pass slope
     rig.set(304 + 17, 5);   // CH1 Filter-1 type
     rig.set(304 + 9, 9);    // CH1 polarity
     rig.set(735, 3);        // mute all
+    rig.core.cache.OutputLowpass[0][CacheSlot::kPassSlope] = 4;  // the device's earlier slope
     rig.refresh.ApplyOutputSection();
 
     const auto& w = rig.writes();
@@ -358,8 +361,11 @@ TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
     EXPECT_EQ(w.size(), 192u - 3 - 11);
     EXPECT_EQ(rig.view.editsOf(rig.at(304 + 9)), 1);
     EXPECT_EQ(rig.view.last[rig.at(304 + 9)], 1);
+    EXPECT_EQ(rig.view.last[rig.at(304 + 6)], 1) << "the nearest slope shown";
+    std::vector<int> lpSlopes;
     int hp = 0, filter1 = 0;
     for (const Bytes& f : w) {
+        if (f[2] == kCrossover && f[3] == 16 && f[4] == 1) lpSlopes.push_back(f[9]);
         if (f[2] == kCrossover && f[3] == 16 && f[4] == 0) {
             ++hp;
             EXPECT_EQ(f[5], 7);
@@ -371,6 +377,7 @@ TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
         EXPECT_NE(f[2], kMute);
     }
     EXPECT_EQ(hp, 2) << "frequency and slope";
+    EXPECT_EQ(lpSlopes, (std::vector<int>{4, 4, 0})) << "switch, frequency, then the slope";
     EXPECT_EQ(filter1, 4) << "frequency, Q, gain and band switch";
 }
 

@@ -336,8 +336,8 @@ TEST(SectionPresetFiles, AFolderInPlaceOfAFileIsToldAsAFolder) {
               (QStringList{"wait Please Wait......", "off", "busy", "wait closed", "idle", "on"}));
 }
 
-// A slot is recalled only when every byte it holds that the device's map gives a meaning holds
-// a value that byte can hold (bytes the map leaves unused, and a slope code 0, are taken). A
+// A slot is recalled only when every byte it holds that a frame carries holds a value that byte
+// can hold (bytes no frame carries, and a slope code 0, are taken). A
 // refused slot changes nothing, sends nothing, leaves "Current.Bin" and the window alone, and
 // names its file.
 TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
@@ -367,8 +367,8 @@ TEST(RecallSectionPreset, OnlySlotsThatFitTheParameterRangesAreRecalled) {
              Case{"echo pre-EQ band 1 type 2", SectionKind::Effects, 121, 2, false},
              Case{"CH4 Filter-5 type 1", SectionKind::Speaker, 496 + 37, 1, false},
              Case{"CH1 Filter-1 high shelf", SectionKind::Speaker, 321, 2, false},
-             Case{"microphone start-gain pair 101", SectionKind::Mic, 720, 101, false},
-             Case{"music start-gain pair 0xFF", SectionKind::Music, 724, 0xFF, false},
+             Case{"microphone start-gain pair 101", SectionKind::Mic, 720, 101, true},
+             Case{"music start-gain pair 0xFF", SectionKind::Music, 724, 0xFF, true},
          }) {
         SCOPED_TRACE(c.what);
         PresetsRig rig;
