@@ -231,15 +231,14 @@ TEST_F(ReachTest, APressBeforeTheWindowIsActiveChoosesTheBoxAndTheWheelStepsIt) 
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(QApplication::focusWidget(), box);
-        QWidget* under = w.childAt(centreIn(w, *box));
-        QWheelEvent notch(QPointF(1, 1), w.mapToGlobal(QPointF(centreIn(w, *box))), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(under, &notch);
+        notchAt(w, centreIn(w, *box), -120);
 
         EXPECT_EQ(byte(at), before - 1);
         const auto sent = SentFrames(*log);
         EXPECT_EQ(sent.size(), 1u);
-        if (!sent.empty()) EXPECT_EQ(sent.back()[9], before - 1);
+        if (!sent.empty()) {
+            EXPECT_EQ(sent.back()[9], before - 1);
+        }
     }
 }
 
