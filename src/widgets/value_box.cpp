@@ -95,6 +95,14 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
     if (isFocusMove(event->reason()) && services_.focused == this) LostFocus();
 }
 
+void ValueBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // A chosen box that is disabled (the device locked) lets the wheel go. Its window is seldom
+    // the active one then (the lock dialog is), so no focus event would say so.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && services_.focused == this)
+        LostFocus();
+}
+
 void ValueBox::mousePressEvent(QMouseEvent* event) {
     // In a window not yet active the press only names the box its focus will go to.
     if (!hasFocus()) services_.pressed = this;

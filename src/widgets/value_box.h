@@ -39,8 +39,9 @@ struct ValueBoxServices {
 // focus to another control of the same window is a LostFocus: a message box or another window
 // taking activation leaves the typed text in place, and a window that becomes active gives no
 // box the focus the user did not give it, yet a box pressed before the activation came is
-// chosen. Keys are filtered before the line edit sees them; context menu, drops, middle-button
-// and Shift+Insert paste and input methods are off so nothing bypasses the filter.
+// chosen. A chosen box that is disabled loses the choice. Keys are filtered before the line edit
+// sees them; context menu, drops, middle-button and Shift+Insert paste and input methods are off
+// so nothing bypasses the filter.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -76,6 +77,7 @@ public:
     void showThumb(ThumbLook look);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
