@@ -50,6 +50,7 @@ ValueBox::ValueBox(Ctl array, int index, ValueBoxServices& services, QWidget* pa
 
 ValueBox::~ValueBox() {
     if (services_.focused == this) services_.focused = nullptr;
+    if (services_.pressed == this) services_.pressed = nullptr;
 }
 
 void ValueBox::GotFocus() {
@@ -73,9 +74,13 @@ void ValueBox::LostFocus() {
 }
 
 void ValueBox::focusInEvent(QFocusEvent* event) {
+    const bool pressed = services_.pressed == this;
+    services_.pressed = nullptr;
     // A window that becomes active with no box chosen hands the focus to its first box; only
     // the user chooses a box, so that one gives it back (a wheel notch would edit it unseen).
-    if (event->reason() == Qt::ActiveWindowFocusReason && services_.focused != this) {
+    // Where the window system reports the activation after the press, the pressed box is the
+    // one the focus comes to, and it is the user's choice.
+    if (event->reason() == Qt::ActiveWindowFocusReason && services_.focused != this && !pressed) {
         clearFocus();
         return;
     }
@@ -90,7 +95,17 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
     if (isFocusMove(event->reason()) && services_.focused == this) LostFocus();
 }
 
+void ValueBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // A chosen box that is disabled (the device locked) lets the wheel go. Its window is seldom
+    // the active one then (the lock dialog is), so no focus event would say so.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && services_.focused == this)
+        LostFocus();
+}
+
 void ValueBox::mousePressEvent(QMouseEvent* event) {
+    // In a window not yet active the press only names the box its focus will go to.
+    if (!hasFocus()) services_.pressed = this;
     // The middle button would paste the selection past the filter.
     if (event->button() == Qt::MiddleButton) return event->accept();
     QLineEdit::mousePressEvent(event);

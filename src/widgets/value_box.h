@@ -21,6 +21,9 @@ struct ValueBoxServices {
     std::function<void()> unhookWheel;
     std::function<void(const QString& text, const QString& title)> warn;
     ValueBox* focused = nullptr;  // the box whose GotFocus ran last without its LostFocus
+    // The box a press chose while its window was not active: the focus reaches it only when the
+    // window system activates the window, after the press.
+    ValueBox* pressed = nullptr;
     // The box that gets the focus becomes the wheel's target: its family and its index.
     std::function<void(int family, long index)> wheelTarget{};
     // The saved text of a typed-entry box; nullptr where none is kept.
@@ -35,9 +38,10 @@ struct ValueBoxServices {
 // back the saved text of a typed-entry box and lets the wheel go. Only a move of the
 // focus to another control of the same window is a LostFocus: a message box or another window
 // taking activation leaves the typed text in place, and a window that becomes active gives no
-// box the focus the user did not give it. Keys are filtered before the line edit sees them;
-// context menu, drops, middle-button and Shift+Insert paste and input methods are off so
-// nothing bypasses the filter.
+// box the focus the user did not give it, yet a box pressed before the activation came is
+// chosen. A chosen box that is disabled loses the choice. Keys are filtered before the line edit
+// sees them; context menu, drops, middle-button and Shift+Insert paste and input methods are off
+// so nothing bypasses the filter.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -73,6 +77,7 @@ public:
     void showThumb(ThumbLook look);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

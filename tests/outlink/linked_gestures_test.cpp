@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <array>
 #include <memory>
@@ -121,31 +120,22 @@ protected:
         const QPoint at = centreIn(w, *control);
         QWidget* hit = w.childAt(at);
         ASSERT_TRUE(hit == control || control->isAncestorOf(hit)) << "covered";
-        QWindow* window = w.windowHandle();
         switch (c.gesture) {
         case Gesture::Click:
             clickAt(w, at);
             return;
         case Gesture::Drag:
-            QTest::mousePress(window, Qt::LeftButton, {}, at);
-            QTest::mouseMove(window, at + c.way);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, at + c.way);
+            dragBy(w, at, c.way);
             return;
-        case Gesture::Wheel: {
+        case Gesture::Wheel:
             clickAt(w, at);
             ASSERT_EQ(QApplication::focusWidget(), control);
-            QWheelEvent notch(QPointF(1, 1), w.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(hit, &notch);
+            notchAt(w, at, 120);
             return;
-        }
         case Gesture::Typed:
             clickAt(w, at);
             ASSERT_EQ(QApplication::focusWidget(), control);
-            QTest::keyClick(window, Qt::Key_End);
-            QTest::keyClick(window, Qt::Key_Home, Qt::ShiftModifier);
-            for (const char* key = c.typed; *key; ++key) QTest::keyClick(window, *key);
-            QTest::keyClick(window, Qt::Key_Return);
+            typeOver(w, c.typed);
             return;
         }
     }

@@ -1,7 +1,8 @@
 // What a person meets with the mouse: with each page (and each output channel) in front, every
 // control that can be pressed there is the widget at its own centre, and a press delivered
 // through the window, as the window system delivers it, reaches that control. And a page sent
-// behind takes its focus with it, so no wheel notch or key edits what is no longer seen.
+// behind takes its focus with it, so no wheel notch or key edits what is no longer seen. A press
+// that reaches the window before its activation still chooses the box it lands on.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "curves/curve_set.h"
+#include "presets/section_preset_file.h"
+#include "support/pages/press.h"
 #include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
 #include "sliders/slider_thumb.h"
@@ -172,6 +175,70 @@ TEST_F(ReachTest, ABoxOnAPageSentBehindLosesTheFocusAndNeitherWheelNorKeysEditIt
         for (int at = 0; at < ImageMap::kSize; ++at)
             ASSERT_EQ(app->image().GetImageByte(at), before.GetImageByte(at))
                 << name << " byte " << at;
+    }
+}
+
+// Where the window system reports the activation after the press (X without a window manager,
+// as on a kiosk PC; some remote desktops), the first press on a box reaches a window that is not
+// active yet: as the window opens, and once a message box has closed. The box is chosen all the
+// same, and the next wheel notch steps it.
+TEST_F(ReachTest, APressBeforeTheWindowIsActiveChoosesTheBoxAndTheWheelStepsIt) {
+    struct Case {
+        const char* name;
+        int page;
+        Ctl box;
+        int index;
+        bool afterStore;  // the window lost the activation to the message of a section STORE
+    };
+    const Case cases[] = {
+        {"CH1 mixer MIC, as the window opens", 3, Ctl::TxtMixer, 0, false},
+        {"master volume, after a STORE", 1, Ctl::TxtMasterVoume, -1, true},
+        {"Delay Time, after a STORE", 1, Ctl::TxtEffect, 13, true},
+    };
+    MainWindow& w = shownEditor();
+    QWidget message;  // the window that holds the activation meanwhile
+    const auto takeActivation = [&] {
+        message.show();
+        message.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    };
+    dialogs.onShow = [&](const DialogMessage&) { takeActivation(); };
+    const SectionLayout& effects = LayoutOf(SectionKind::Effects);
+    QWidget* store = w.control(Ctl::ImgMenu, effects.menuStore);
+    auto* name = qobject_cast<QLineEdit*>(w.control(Ctl::TxtName, effects.nameBox));
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(name, nullptr);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        bringToFront(w, k.page, -1);
+        if (k.afterStore) {
+            TypeInto(w, name, QStringLiteral("Take 2"));
+            dialogs.shown.clear();
+            clickAt(w, centreIn(w, *store));
+            EXPECT_EQ(dialogs.texts(), QStringList{"Store file to PC Ok!"});
+        } else {
+            takeActivation();
+        }
+        message.hide();
+        ASSERT_FALSE(w.isActiveWindow());
+        QWidget* box = w.control(k.box, k.index);
+        ASSERT_NE(box, nullptr);
+        const int at = app->core().table[app->core().controlMap.find(k.box, k.index)->param].image;
+        const int before = byte(at);
+        log->writes.clear();
+
+        clickAt(w, centreIn(w, *box));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        notchAt(w, centreIn(w, *box), -120);
+
+        EXPECT_EQ(byte(at), before - 1);
+        const auto sent = SentFrames(*log);
+        EXPECT_EQ(sent.size(), 1u);
+        if (!sent.empty()) {
+            EXPECT_EQ(sent.back()[9], before - 1);
+        }
     }
 }
 

@@ -97,6 +97,60 @@ TEST_F(BoxFixture, TypedTextStaysUntilFocusMovesToAnotherControlOfTheWindow) {
     EXPECT_EQ(events, "normal unhook hook ");
 }
 
+// Where the window system reports the activation after the press (X without a window manager,
+// some remote desktops), a press lands in a window that is not yet active and its focus comes
+// with the activation. The pressed box is chosen all the same; without a press on a box the
+// activation chooses none, and a box chosen before keeps the wheel.
+TEST_F(BoxFixture, APressBeforeTheActivationChoosesThePressedBoxAndNoOtherTakesTheFocus) {
+    struct Case {
+        const char* name;
+        ValueBox* chosenBefore;  // chosen before another window took the activation
+        ValueBox* pressed;       // pressed while the window was not active
+        ValueBox* chosen;        // the box the wheel steps once the window is active
+        const char* events;      // from the press on
+    };
+    const Case cases[] = {
+        {"a press, no box chosen", nullptr, delay, delay, "hook "},
+        {"a press on another box than the chosen", gain, master, master, "normal unhook hook "},
+        {"a press on the chosen box", gain, gain, gain, ""},
+        {"no press, no box chosen", nullptr, nullptr, nullptr, ""},
+        {"no press, a box chosen", gain, nullptr, gain, ""},
+    };
+    // A control of the window that is no box, taking the focus only by a click.
+    auto* plain = new QWidget(&window);
+    plain->setFocusPolicy(Qt::ClickFocus);
+    plain->show();
+    QWidget message;  // stands for a message box
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(gain);
+        plain->setFocus(Qt::MouseFocusReason);
+        plain->clearFocus();  // the window holds no focus now, and no box is chosen
+        if (c.chosenBefore) focus(c.chosenBefore);
+        gain->setText("1.05");  // typed, not committed
+        message.show();
+        message.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+        message.hide();
+        events.clear();
+        if (c.pressed) QTest::mouseClick(c.pressed, Qt::LeftButton);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        EXPECT_EQ(services.focused, c.chosen);
+        if (c.chosen) {
+            EXPECT_EQ(QApplication::focusWidget(), c.chosen);
+            EXPECT_EQ(state.WheelFamily, c.chosen->rules().wheelFamily);
+            EXPECT_EQ(state.WheelIndex, c.chosen->rules().wheelIndex);
+        } else {
+            EXPECT_EQ(qobject_cast<ValueBox*>(QApplication::focusWidget()), nullptr);
+        }
+        EXPECT_EQ(events, c.events);
+        // Only a box that lost the choice gets its saved text back.
+        EXPECT_EQ(gain->text(), c.chosenBefore == gain && c.chosen != gain ? "1.0" : "1.05");
+    }
+}
+
 TEST_F(BoxFixture, PasteEscapeAndLettersWarnAndLeaveTheText) {
     focus(gain);
     gain->setCursorPosition(3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include "shell/editor_fixture.h"
 
@@ -29,6 +30,26 @@ protected:
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
     }
     static QPoint centreIn(MainWindow& w, QWidget& c) { return c.mapTo(&w, c.rect().center()); }
+    // A press, one move by `way` and the release there, through the window.
+    static void dragBy(MainWindow& w, QPoint at, QPoint way) {
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(w.windowHandle(), at + way);
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at + way);
+    }
+    // One wheel notch (angle 120 up, -120 down) over a point, to the widget there.
+    static void notchAt(MainWindow& w, QPoint at, int angle) {
+        QWidget* under = w.childAt(at);
+        QWheelEvent notch(QPointF(1, 1), w.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(under ? under : &w, &notch);
+    }
+    // The focused box's text replaced by `typed` and Enter, key by key through the window.
+    static void typeOver(MainWindow& w, const char* typed) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_End);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Home, Qt::ShiftModifier);
+        for (const char* key = typed; *key; ++key) QTest::keyClick(w.windowHandle(), *key);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+    }
 
     // The page tab, then the channel tab, clicked as a person does.
     void bringToFront(MainWindow& w, int page, int channel) {
