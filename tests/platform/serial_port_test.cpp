@@ -88,7 +88,8 @@ TEST_F(PosixSerialPortTest, WritesReachTheDeviceAndAnswersComeBack) {
     EXPECT_EQ(0, std::memcmp(got, frame, 11));
 
     deviceWrites({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_TRUE(port->waitReadable(5000));
+    ASSERT_TRUE(portHolds(11));
+    EXPECT_TRUE(port->waitReadable(0));
     std::uint8_t echo[11] = {};
     EXPECT_EQ(port->read(echo, 11), 11);
     EXPECT_EQ(echo[10], 11);
