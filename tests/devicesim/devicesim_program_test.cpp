@@ -84,7 +84,7 @@ TEST(DevicesimProgramTest, PrintsItsPathAnswersAndEndsWithStdin) {
     auto port = PosixSerialPort::open(path);
     ASSERT_TRUE(port);
     PortTimeouts patient;
-    patient.readTotalConstant = 2000;
+    patient.readTotalConstant = 30'000;  // the echo ends the read; this only bounds a fault
     ASSERT_TRUE(port->setTimeouts(patient));
     const std::uint8_t frame[11] = {0xF0, 0xE6, 0x09, 0xFF, 0, 0, 0, 0, 0, 1, 0xF7};
     ASSERT_EQ(port->write(frame, 11), 11);

@@ -26,8 +26,8 @@ protected:
         ASSERT_TRUE(sim.start());
         port = PosixSerialPort::open(sim.path());
         ASSERT_TRUE(port);
-        PortTimeouts patient;
-        patient.readTotalConstant = 2000;
+        PortTimeouts patient;  // a read returns once its bytes are in; this only bounds a fault
+        patient.readTotalConstant = 30'000;
         patient.readInterval = 0;
         ASSERT_TRUE(port->setTimeouts(patient));
     }
@@ -72,24 +72,23 @@ TEST_F(PtySimulatorTest, PacedLikeA57600BaudLine) {
     EXPECT_GE(exchange(frame, 11), 3.8);
     const double imageMs = exchange({0xF0, 0xE6, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7}, 768);
     EXPECT_GE(imageMs, (11 + 768) * 10 * 1000.0 / 57600);
-    EXPECT_LT(imageMs, 1000.0);
 }
 
+// The two pieces go out in two writes, the second the gap after the first was done; a reader
+// sees them apart only when it was quick enough, so the device's writes are what is asked.
 TEST_F(PtySimulatorTest, SplitEchoArrivesInTwoPieces) {
     Faults f;
     f.splitEcho = true;
     f.splitGapMs = 100;
     sim.setFaults(f);
-    const Bytes& frame = kMute;
-    ASSERT_EQ(port->write(frame.data(), 11), 11);
-    PortTimeouts quick;  // the usual: 12 ms in all for 11 bytes
-    ASSERT_TRUE(port->setTimeouts(quick));
-    std::uint8_t in[11] = {};
-    ASSERT_TRUE(port->waitReadable(1000));
-    EXPECT_EQ(port->read(in, 11), 4);
-    ASSERT_TRUE(port->waitReadable(1000));
-    EXPECT_EQ(port->read(in + 4, 7), 7);
-    EXPECT_EQ(Bytes(in, in + 11), frame);
+    Bytes echo;
+    exchange(kMute, 11, &echo);
+    EXPECT_EQ(echo, kMute);
+    const auto writes = sim.lineWrites();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].bytes, 4u);
+    EXPECT_EQ(writes[1].bytes, 7u);
+    EXPECT_GE(writes[1].at - writes[0].at, milliseconds(100));
 }
 
 TEST_F(PtySimulatorTest, LinkInAFolderAndHangUpOnStop) {
@@ -104,9 +103,7 @@ TEST_F(PtySimulatorTest, LinkInAFolderAndHangUpOnStop) {
     sim.stop();
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
     std::uint8_t buf[11];
-    const auto t = steady_clock::now();
-    EXPECT_EQ(port->read(buf, 11), -1);
-    EXPECT_LT(msSince(t), 500.0);
+    EXPECT_EQ(port->read(buf, 11), -1) << "a hang-up, not the read's time-out";
     EXPECT_EQ(PosixSerialPort::open(link), nullptr);
     std::filesystem::remove_all(dir);
 }

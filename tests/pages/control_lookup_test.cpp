@@ -23,14 +23,15 @@ TEST_F(ControlLookupTest, RefreshAndBlinkUseTheIndexAndLaterControlsAreFound) {
     MainWindow& w = app->mainWindow();
     ASSERT_TRUE(w.MuteTimer.isActive());
     w.LoadGUITimer.stop();  // no start-up ticks opening their wait box meanwhile
-    w.hooks().LoadGuiFromImage();  // builds the index on its first lookup
-    QTest::qWait(450);             // lets the window finish what it posted after its build
-    const int settled = w.nameIndexBuilds();
     QSignalSpy ticks(&w.MuteTimer, &QTimer::timeout);
+    w.hooks().LoadGuiFromImage();  // builds the index on its first lookup
+    // Lets the window finish what it posted after its build, and one tick look its labels up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 1; }));
+    const int settled = w.nameIndexBuilds();
     w.hooks().LoadGuiFromImage();
     w.hooks().LoadGuiFromImage();
-    QTest::qWait(450);  // a whole blink cycle of four 100 ms ticks
-    EXPECT_GE(ticks.count(), 4);
+    // A whole blink cycle of four ticks, however late a busy machine runs them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 5; }));
     EXPECT_EQ(w.nameIndexBuilds(), settled);
 
     // A caption added after the lookups, and one deleted.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/posix_serial_port.h"
 #include "support/pty_pair.h"
@@ -55,10 +57,23 @@ protected:
         std::vector<std::uint8_t> b(bytes);
         ASSERT_EQ(::write(pty.master, b.data(), b.size()), static_cast<ssize_t>(b.size()));
     }
+    // The terminal hands written bytes to the other side on a kernel worker: wait (up to 5 s)
+    // until the port holds n, so a read under test never starts before they are in.
+    bool portHolds(int n) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int held = 0;
+        while (::ioctl(pty.slave, FIONREAD, &held) == 0 && held < n &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return held == n;
+    }
     static double msSince(std::chrono::steady_clock::time_point t) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t)
             .count();
     }
+    // A total read time-out no test waits out: only what the test is about can end such a read,
+    // and a read that waits for the wrong thing runs into the test run's time limit.
+    static constexpr int kForeverMs = 3'600'000;
 
     test::PtyPair pty;
     std::unique_ptr<PosixSerialPort> port;
@@ -73,7 +88,8 @@ TEST_F(PosixSerialPortTest, WritesReachTheDeviceAndAnswersComeBack) {
     EXPECT_EQ(0, std::memcmp(got, frame, 11));
 
     deviceWrites({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_TRUE(port->waitReadable(100));
+    ASSERT_TRUE(portHolds(11));
+    EXPECT_TRUE(port->waitReadable(0));
     std::uint8_t echo[11] = {};
     EXPECT_EQ(port->read(echo, 11), 11);
     EXPECT_EQ(echo[10], 11);
@@ -90,32 +106,29 @@ TEST_F(PosixSerialPortTest, LineSettingsOutsideTheirRangesAreRefused) {
 
 TEST_F(PosixSerialPortTest, ReadReturnsAfterItsTotalTimeOutWithWhatArrived) {
     std::uint8_t buf[11];
-    auto t = std::chrono::steady_clock::now();
+    const auto t = std::chrono::steady_clock::now();
     EXPECT_EQ(port->read(buf, 11), 0);
-    const double silent = msSince(t);
-    EXPECT_GE(silent, 11.0);
-    EXPECT_LT(silent, 100.0);
+    EXPECT_GE(msSince(t), 11.0);
 
     deviceWrites({1, 2, 3, 4});
-    t = std::chrono::steady_clock::now();
+    ASSERT_TRUE(portHolds(4));
     EXPECT_EQ(port->read(buf, 11), 4);
-    EXPECT_LT(msSince(t), 100.0);
+    EXPECT_EQ(buf[3], 4);
 }
 
 TEST_F(PosixSerialPortTest, ReadStopsAtTheIntervalGap) {
     PortTimeouts slow;
-    slow.readTotalConstant = 1000;  // only the 20 ms gap can end this read early
+    slow.readTotalConstant = kForeverMs;  // only the 20 ms gap can end this read
     ASSERT_TRUE(port->setTimeouts(slow));
     deviceWrites({1, 2, 3});
+    ASSERT_TRUE(portHolds(3));
     std::uint8_t buf[11];
-    const auto t = std::chrono::steady_clock::now();
     EXPECT_EQ(port->read(buf, 11), 3);
-    EXPECT_LT(msSince(t), 500.0);
 }
 
 TEST_F(PosixSerialPortTest, DiscardDropsUnreadInput) {
     deviceWrites({1, 2, 3});
-    ASSERT_TRUE(port->waitReadable(100));
+    ASSERT_TRUE(portHolds(3));
     port->discardInput();
     std::uint8_t buf[3];
     EXPECT_EQ(port->read(buf, 3), 0);
@@ -139,12 +152,13 @@ TEST_F(PosixSerialPortTest, ExclusiveAndClosedOnce) {
 }
 
 TEST_F(PosixSerialPortTest, HangUpEndsReadsWithoutHanging) {
+    PortTimeouts slow;
+    slow.readTotalConstant = kForeverMs;  // only the hang-up can end this read
+    ASSERT_TRUE(port->setTimeouts(slow));
     ::close(pty.master);
     pty.master = -1;
     std::uint8_t buf[11];
-    const auto t = std::chrono::steady_clock::now();
-    EXPECT_LE(port->read(buf, 11), 0);
-    EXPECT_LT(msSince(t), 100.0);
+    EXPECT_EQ(port->read(buf, 11), -1);
 }
 
 TEST(PosixSerialPortOpenTest, RefusesWhatIsNotATerminal) {

@@ -17,6 +17,19 @@
 namespace kp {
 namespace {
 
+// The windows in the order they appear, by name.
+class ShownWindows final : public QObject {
+public:
+    ShownWindows() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            names << watched->objectName();
+        return false;
+    }
+    QStringList names;
+};
+
 class AppContextTest : public test::EditorFixture {
 protected:
     // The program started with its ports under /fake, up to the welcome window.
@@ -32,16 +45,20 @@ protected:
 
 TEST_F(AppContextTest, SplashWelcomeAndDemoModeOpenTheMainWindow) {
     build();
+    ShownWindows shown;
     app->start();
     ASSERT_TRUE(app->splashWindow());
-    EXPECT_TRUE(app->splashWindow()->isVisible());
+    EXPECT_EQ(shown.names.value(0), "frmSplash") << "the first window to appear";
     EXPECT_FALSE(app->hasMainWindow());
 
-    app->splashWindow()->Timer1_Timer();
+    // Its 2000 ms run from its load: a machine slow enough to spend them on drawing the splash
+    // hands over as the splash appears.
+    if (app->splashWindow()->Timer1.isActive()) app->splashWindow()->Timer1_Timer();
     WelcomeWindow* welcome = app->welcomeWindow();
     ASSERT_TRUE(welcome);
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_FALSE(app->splashWindow()->isVisible());
+    EXPECT_EQ(shown.names, (QStringList{"frmSplash", "frmWelcome"}));
 
     welcome->CmdDemoMode->click();
     EXPECT_FALSE(welcome->isVisible());

@@ -61,8 +61,9 @@ TEST_F(SmallDialogsTest, QuickWaitTextsEndOnTheLastOne) {
     for (int k = 1; k <= 127; ++k)
         boxes().showWait(QString("Preset01 Transmitting: %1%").arg(k * 100 / 127, 2, 10, QChar('0')));
     EXPECT_EQ(wait.text(), "Preset01 Transmitting: 100%");
-    QTest::qWait(3 * MessageBoxWindow::kRepaintMs);
-    EXPECT_EQ(wait.MsgLbl->text(), "Preset01 Transmitting: 100%");
+    // Shown by a timer: waits until it is, however late a busy machine runs the timer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wait.MsgLbl->text() == wait.text(); }))
+        << wait.MsgLbl->text().toStdString();
 }
 
 // With ChineseUi set, a box's load applies its table: the exit question and both buttons.

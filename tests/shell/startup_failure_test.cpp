@@ -130,52 +130,71 @@ protected:
     ReadingDialogs reading{dialogs, clock, ticking};
 };
 
-TEST_F(StartupFailureTest, AFailedReadEndsInTheDemoStateWithTheWindowUsable) {
+// One failing read, and how long the user takes to close "Communication Error, Disconnect!":
+// the refreshing tick falls after the search, in its last wait, or inside the message. Each case
+// starts the whole program, so each is a test of its own.
+struct FailedRead {
+    Read read;
+    const char* name;
+    int replyMs;
+};
+void PrintTo(const FailedRead& c, std::ostream* os) {
+    *os << c.name << ", message read for " << c.replyMs << " ms";
+}
+
+std::vector<FailedRead> failedReads() {
+    std::vector<FailedRead> cases;
+    for (const auto& [read, name] : {std::pair{Read::Image, "Image"},
+                                     std::pair{Read::LockBlock, "LockBlock"},
+                                     std::pair{Read::Logo, "Logo"}})
+        for (int replyMs : {0, 1700, 3000}) cases.push_back({read, name, replyMs});
+    return cases;
+}
+
+class FailedReadTest : public StartupFailureTest,
+                       public ::testing::WithParamInterface<FailedRead> {};
+
+TEST_P(FailedReadTest, EndsInTheDemoStateWithTheWindowUsable) {
+    const auto [read, name, replyMs] = GetParam();
     const QByteArray password = "7up7up";
     for (int i = 0; i < 6; ++i) writeSetting(SettingsFile::DemoPassword + i, password[i]);
-    const std::pair<Read, const char*> reads[] = {{Read::Image, "image"},
-                                                  {Read::LockBlock, "lock block"},
-                                                  {Read::Logo, "logo"}};
-    // How long the user takes to close "Communication Error, Disconnect!": the refreshing tick
-    // falls after the search, in its last wait, or inside the message.
-    for (const auto& [read, name] : reads) {
-        for (int replyMs : {0, 1700, 3000}) {
-            SCOPED_TRACE(std::string(name) + ", message read for " + std::to_string(replyMs) + " ms");
-            dialogs.shown.clear();
-            startSearch(read, replyMs);
-            // The start-up's own waits: 2.1 s of load ticks from the moment the window loads.
-            idle(2200);
-            ASSERT_TRUE(app->hasMainWindow());
-            MainWindow& w = app->mainWindow();
-            EXPECT_FALSE(w.LoadGUITimer.isActive());
-            if (read == Read::Logo) {
-                EXPECT_FALSE(app->link().LinkDown) << "the start-up itself read everything";
-                click(w.ImgTap.at(4));   // the System page
-                click(w.LblMenu.at(4));  // "OPTIONS"
-            }
-
-            EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
-            EXPECT_TRUE(app->link().LinkDown);
-            EXPECT_TRUE(w.isVisible());
-            EXPECT_TRUE(w.isEnabled());
-            EXPECT_EQ(w.Label1.at(234).text(), "DEMO @ USB NOT Connected");
-            EXPECT_TRUE(app->systemLock().SystemUnlocked);
-            if (read != Read::Logo) {
-                EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(
-                                         app->systemLock().PasswordCodes.data()), 6),
-                          password)
-                    << "the demo password";
-            }
-            for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(w.ImgTap.at(tab).isEnabled()) << tab;
-            for (int command : {7, 8, 9, 10, 11}) EXPECT_TRUE(w.LblMenu.at(command).isEnabled());
-
-            dialogs.shown.clear();
-            click(w.LblMenu.at(9));  // "BackUp"
-            EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
-            app.reset();
-        }
+    startSearch(read, replyMs);
+    // The start-up's own waits: 2.1 s of load ticks from the moment the window loads.
+    idle(2200);
+    ASSERT_TRUE(app->hasMainWindow());
+    MainWindow& w = app->mainWindow();
+    EXPECT_FALSE(w.LoadGUITimer.isActive());
+    if (read == Read::Logo) {
+        EXPECT_FALSE(app->link().LinkDown) << "the start-up itself read everything";
+        click(w.ImgTap.at(4));   // the System page
+        click(w.LblMenu.at(4));  // "OPTIONS"
     }
+
+    EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+    EXPECT_TRUE(app->link().LinkDown);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(w.Label1.at(234).text(), "DEMO @ USB NOT Connected");
+    EXPECT_TRUE(app->systemLock().SystemUnlocked);
+    if (read != Read::Logo) {
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(app->systemLock().PasswordCodes.data()),
+                             6),
+                  password)
+            << "the demo password";
+    }
+    for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(w.ImgTap.at(tab).isEnabled()) << tab;
+    for (int command : {7, 8, 9, 10, 11}) EXPECT_TRUE(w.LblMenu.at(command).isEnabled());
+
+    dialogs.shown.clear();
+    click(w.LblMenu.at(9));  // "BackUp"
+    EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
 }
+
+INSTANTIATE_TEST_SUITE_P(AFailedRead, FailedReadTest, ::testing::ValuesIn(failedReads()),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    std::to_string(info.param.replyMs) + "ms";
+                         });
 
 // A box that stops answering at the KeyShift query is no link failure: the query's silence
 // reads as key 0 and the window comes up linked and usable.

@@ -51,6 +51,7 @@ struct PtySimulator::Pending {
     TimePoint rxLineFreeAt{};  // when the paced line has taken the last byte received
     TimePoint txLineFreeAt{};  // when the last byte queued has gone out
     TimePoint lastWritten{};   // when the last byte was written
+    std::vector<LineWrite> writes;
 
     TimePoint due(const Byte& b) const { return std::max(b.at, lastWritten + b.gap); }
 };
@@ -131,6 +132,11 @@ int PtySimulator::framesReceived() const {
 std::vector<Frame> PtySimulator::frames() const {
     std::lock_guard lock(mutex_);
     return device_.frames;
+}
+
+std::vector<PtySimulator::LineWrite> PtySimulator::lineWrites() const {
+    std::lock_guard lock(mutex_);
+    return out_->writes;
 }
 
 void PtySimulator::inject(Bytes bytes) {
@@ -231,6 +237,7 @@ void PtySimulator::writeDue() {
     if (written > 0) {
         out_->bytes.erase(out_->bytes.begin(), out_->bytes.begin() + written);
         out_->lastWritten = SteadyClock::now();
+        out_->writes.push_back({static_cast<std::size_t>(written), out_->lastWritten});
     }
     if (written < static_cast<ssize_t>(n)) out_->blocked = true;
 }

@@ -53,6 +53,13 @@ public:
     int framesReceived() const;
     // The frames received so far.
     std::vector<Frame> frames() const;
+    // One write of answer bytes to the line, and when it was done.
+    struct LineWrite {
+        std::size_t bytes;
+        std::chrono::steady_clock::time_point at;
+    };
+    // Every write to the line so far: the pieces a reader quick enough would see apart.
+    std::vector<LineWrite> lineWrites() const;
 
     // Sends bytes at once, unasked (garbage, a late answer).
     void inject(Bytes bytes);
