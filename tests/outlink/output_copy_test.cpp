@@ -118,7 +118,10 @@ TEST(OutputCopy, SlopesTypesAndPolaritiesThatNoOptionShowsAreNotClicked) {
     EXPECT_EQ(rig.image.GetImageByte(kCh2 + 2), 2);   // the destination's own slope
     EXPECT_EQ(rig.image.GetImageByte(kCh2 + 17), 0);  // its own Filter-1 type
     EXPECT_EQ(rig.image.GetImageByte(kCh2 + 9), 0);   // and its own polarity
-    EXPECT_EQ(rig.writes().size(), 34u);  // no slope, Filter-1 type or polarity frame
+    CopyRig plain;
+    plain.copy.CopyOutputChannel(0, 1);
+    // No slope, Filter-1 type or polarity frame; every other setting still goes out.
+    EXPECT_EQ(rig.writes().size() + 3, plain.writes().size());
 }
 
 TEST(OutputCopy, SameChannelOutsideChannelsAndDemoAreRefused) {
