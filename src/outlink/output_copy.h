@@ -28,17 +28,7 @@ public:
     // s, d: 0..4 = CH1..CH5.
     CopyResult CopyOutputChannel(int s, int d);
 
-    // The copied fine delay of channel d into its image byte and cache group without a frame,
-    // shown with the coarse part the channel has; the coarse delay's frame then carries it.
-    void StoreCopiedFineDelay(int d, int fineCode);
-
 private:
-    // The destination takes the source's code over the road: shown, stored and sent.
-    void drive(int s, int d, OutKind kind, int unit = -1);
-    void driveCode(int d, OutKind kind, int unit, int code);
-    int sourceCode(int s, OutKind kind, int unit = -1) const;
-    void copyMute(int s, int d);
-
     EditRoad& road_;
     std::function<bool()> demo_;
 };

@@ -11,25 +11,27 @@ namespace kp {
 
 EditorWindow::EditorWindow(EditorWindowServices s, MainWindowHooks hooks)
     : window_(std::make_unique<MainWindow>(s.window, std::move(hooks))),
-      boxTexts_(*window_),
-      refresh_(s.core.road, s.window.link, s.core.cache, s.image, boxTexts_,
-               // The loaders end with the main window enabled.
-               {[this] { window_->setEnabled(true); }}),
-      sectionPresets_({s.window.link, s.image, refresh_, s.core.state.savedTexts, s.dialogs,
-                       s.folder, s.window.language, s.window.pump, s.menu}),
       outLinkBoxes_(std::make_unique<OutLinkBoxes>(window_->OutLink, s.core.state)) {
     MainWindow& w = *window_;
+    ControlBoxTexts& boxTexts = boxTexts_.emplace(w);
+    ScreenRefresh& refresh = refresh_.emplace(s.core.road, s.window.link, s.core.cache, s.image,
+                                              boxTexts,
+                                              // The loaders end with the main window enabled.
+                                              ScreenRefresh::Hooks{[&w] { w.setEnabled(true); }});
+    SectionPresets& presets = sectionPresets_.emplace(SectionPresetServices{
+        s.window.link, s.image, refresh, s.core.state.savedTexts, s.dialogs, s.folder,
+        s.window.language, s.window.pump, s.menu});
     screen_ = std::make_unique<EditorScreen>(
         ScreenWindow{w, w, w.graphs(), w.wheelHook(), w.AnimationTimer, w.MuteTimer, w.TimerKey,
                      w.KeyShiftEdited},
         s.core,
         ScreenServices{s.window.pictures, s.window.tables, s.window.link, s.image, s.senders,
-                       boxTexts_, sectionPresets_, s.dialogs, s.window.language,
+                       boxTexts, presets, s.dialogs, s.window.language,
                        [&w](int index) { w.ImgMenu_Click(index); }, std::move(s.openCopyDialog)});
     MainWindowHooks& h = w.hooks();
-    h.LoadGuiFromImage = [this] { refresh_.LoadGuiFromImage(); };
-    h.LoadOutputPagesFromImage = [this] { refresh_.LoadOutputPagesFromImage(); };
-    h.saveTexts = [this] { refresh_.SaveAllTexts(); };
+    h.LoadGuiFromImage = [&refresh] { refresh.LoadGuiFromImage(); };
+    h.LoadOutputPagesFromImage = [&refresh] { refresh.LoadOutputPagesFromImage(); };
+    h.saveTexts = [&refresh] { refresh.SaveAllTexts(); };
     h.SyncKeyShiftFromDevice = [this] { screen_->keyShiftSettings().SyncKeyShiftFromDevice(); };
     h.selectPresetSlots = [this] { screen_->sectionFrames().selectFirstSlots(); };
     h.SendPinkNoiseSwitch = [&senders = s.senders](int on) { senders.SendPinkNoiseSwitch(on); };
@@ -47,9 +49,6 @@ void EditorWindow::holdWhilePortBusy(bool busy) {
     }
 }
 
-EditorWindow::~EditorWindow() {
-    outLinkBoxes_.reset();
-    window_.reset();
-}
+EditorWindow::~EditorWindow() = default;
 
 }  // namespace kp

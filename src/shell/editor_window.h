@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "pages/control_box_texts.h"
 #include "presets/command_menu.h"
@@ -45,8 +46,8 @@ public:
 
     MainWindow& window() { return *window_; }
     EditorScreen& screen() const { return *screen_; }
-    ScreenRefresh& refresh() { return refresh_; }
-    SectionPresets& sectionPresets() { return sectionPresets_; }
+    ScreenRefresh& refresh() { return *refresh_; }
+    SectionPresets& sectionPresets() { return *sectionPresets_; }
     OutLinkBoxes& outLinkBoxes() { return *outLinkBoxes_; }
 
     // While an exchange holds the port a click could only send into its answer: the window is
@@ -54,12 +55,14 @@ public:
     void holdWhilePortBusy(bool busy);
 
 private:
+    // Made after the window but destroyed after it, as its widgets call into them until they
+    // are gone: declared first, so a constructor that throws unwinds in the same order.
+    std::optional<ControlBoxTexts> boxTexts_;
+    std::optional<ScreenRefresh> refresh_;
+    std::optional<SectionPresets> sectionPresets_;
+    std::unique_ptr<EditorScreen> screen_;
     std::unique_ptr<MainWindow> window_;
-    ControlBoxTexts boxTexts_;
-    ScreenRefresh refresh_;
-    SectionPresets sectionPresets_;
     std::unique_ptr<OutLinkBoxes> outLinkBoxes_;
-    std::unique_ptr<EditorScreen> screen_;  // outlives the main window (~EditorWindow)
     bool enableAfterExchange_ = false;
 };
 

@@ -48,11 +48,6 @@ ValueBox::ValueBox(Ctl array, int index, ValueBoxServices& services, QWidget* pa
     setFocusPolicy(Qt::StrongFocus);
 }
 
-ValueBox::~ValueBox() {
-    if (services_.focused == this) services_.focused = nullptr;
-    if (services_.pressed == this) services_.pressed = nullptr;
-}
-
 void ValueBox::GotFocus() {
     services_.focused = this;
     if (services_.wheelTarget) services_.wheelTarget(rules_.wheelFamily, rules_.wheelIndex);

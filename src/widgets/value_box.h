@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -20,10 +21,12 @@ struct ValueBoxServices {
     std::function<void()> hookWheel;
     std::function<void()> unhookWheel;
     std::function<void(const QString& text, const QString& title)> warn;
-    ValueBox* focused = nullptr;  // the box whose GotFocus ran last without its LostFocus
+    // The box whose GotFocus ran last without its LostFocus; a box going away clears it by
+    // itself, so the boxes never touch these services as they are destroyed.
+    QPointer<ValueBox> focused{};
     // The box a press chose while its window was not active: the focus reaches it only when the
     // window system activates the window, after the press.
-    ValueBox* pressed = nullptr;
+    QPointer<ValueBox> pressed{};
     // The box that gets the focus becomes the wheel's target: its family and its index.
     std::function<void(int family, long index)> wheelTarget{};
     // The saved text of a typed-entry box; nullptr where none is kept.
@@ -47,7 +50,6 @@ class ValueBox : public QLineEdit {
 public:
     ValueBox(Ctl array, int index, ValueBoxServices& services,
              QWidget* parent = nullptr);
-    ~ValueBox() override;
 
     Ctl array() const { return array_; }
     int index() const { return index_; }

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "link/param_image.h"
-#include "outlink/output_copy.h"
+#include "outlink/copy_by_rows.h"
 #include "outlink/link_rig.h"
+#include "outlink/output_copy.h"
 
 namespace kp::test {
 namespace {
 
-constexpr int kCh1 = 304, kCh2 = 368, kCh3 = 432;
+constexpr int kCh1 = 304, kCh2 = 368;
 constexpr int kSectionCh2 = 17;
 
 // CH1 made unlike the rig's other channels in every copied setting, with a hidden high-pass
@@ -43,12 +44,6 @@ struct CopyRig : LinkRig {
     OutputCopy copy{road};
 };
 
-// Bytes of a channel block the copy leaves: the mixer levels and polarities and the type bytes
-// of Filter-2, -4 and -5.
-bool notCopied(int offset) {
-    return (offset >= 53 && offset <= 62) || offset == 22 || offset == 32 || offset == 37;
-}
-
 TEST(OutputCopy, ChannelOneOntoTwoSendsEachSettingOnceInTheCopysOrder) {
     CopyRig rig;
     rig.linkChannels({2, 3});  // the destination's link partner stays as it is
@@ -81,17 +76,23 @@ TEST(OutputCopy, ChannelOneOntoTwoSendsEachSettingOnceInTheCopysOrder) {
     ASSERT_EQ(expected.size(), 37u);
     EXPECT_EQ(rig.writes(), expected);
 
-    const auto after = rig.image.bytes();
-    for (int offset = 0; offset < 64; ++offset) {
-        const auto at = [](int a) { return static_cast<std::size_t>(a); };
-        if (notCopied(offset))
-            EXPECT_EQ(after[at(kCh2 + offset)], before[at(kCh2 + offset)]) << offset;
-        else
-            EXPECT_EQ(after[at(kCh2 + offset)], after[at(kCh1 + offset)]) << offset;
-        EXPECT_EQ(after[at(kCh1 + offset)], before[at(kCh1 + offset)]) << offset;
-        EXPECT_EQ(after[at(kCh3 + offset)], before[at(kCh3 + offset)]) << offset;
-    }
+    EXPECT_EQ(CopyMisses(rig.table, before, before, rig.image.bytes(), 0, 1),
+              std::vector<std::string>{});
     EXPECT_FALSE(rig.outputLink.CopyInProgress);
+}
+
+// Every setting the channel's rows hold reaches the destination, each one unlike it before.
+TEST(OutputCopy, EveryRowOfTheChannelReachesTheDestination) {
+    for (const auto& [s, d] : {std::pair{0, 1}, std::pair{4, 2}}) {
+        CopyRig rig;
+        MakeUnlike(rig.table, rig.image, s, d);
+        rig.cache.loadFromImage(rig.image);
+        const auto before = rig.image.bytes();
+        ASSERT_EQ(rig.copy.CopyOutputChannel(s, d), CopyResult::Copied);
+        EXPECT_EQ(CopyMisses(rig.table, before, before, rig.image.bytes(), s, d),
+                  std::vector<std::string>{})
+            << s << " onto " << d;
+    }
 }
 
 TEST(OutputCopy, TheDestinationTakesTheSourcesMuteWhateverItWas) {
@@ -108,14 +109,19 @@ TEST(OutputCopy, TheDestinationTakesTheSourcesMuteWhateverItWas) {
     }
 }
 
-TEST(OutputCopy, SlopesAndTypesThatNoOptionShowsAreNotClicked) {
+TEST(OutputCopy, SlopesTypesAndPolaritiesThatNoOptionShowsAreNotClicked) {
     CopyRig rig;
     rig.image.SetImageByte(kCh1 + 2, 0);   // no high-pass slope option lit
     rig.image.SetImageByte(kCh1 + 17, 2);  // Filter-1 offers no high shelf
+    rig.image.SetImageByte(kCh1 + 9, 5);   // neither polarity button lit
     rig.copy.CopyOutputChannel(0, 1);
     EXPECT_EQ(rig.image.GetImageByte(kCh2 + 2), 2);   // the destination's own slope
-    EXPECT_EQ(rig.image.GetImageByte(kCh2 + 17), 0);  // and its own Filter-1 type
-    EXPECT_EQ(rig.writes().size(), 35u);  // no high-pass slope frame, no Filter-1 type frame
+    EXPECT_EQ(rig.image.GetImageByte(kCh2 + 17), 0);  // its own Filter-1 type
+    EXPECT_EQ(rig.image.GetImageByte(kCh2 + 9), 0);   // and its own polarity
+    CopyRig plain;
+    plain.copy.CopyOutputChannel(0, 1);
+    // No slope, Filter-1 type or polarity frame; every other setting still goes out.
+    EXPECT_EQ(rig.writes().size() + 3, plain.writes().size());
 }
 
 TEST(OutputCopy, SameChannelOutsideChannelsAndDemoAreRefused) {

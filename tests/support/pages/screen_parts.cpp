@@ -16,15 +16,20 @@ ScreenParts::ScreenParts(const AppEnvironment& env)
       messageBoxes_(pictures_, language_),
       menu_(IdleMenuHooks()) {}
 
+std::unique_ptr<EditorWindow> ScreenParts::makeWindow(MainWindowHooks hooks,
+                                                      const CommandMenu::Hooks& menu) {
+    return std::make_unique<EditorWindow>(
+        EditorWindowServices{{pictures_, tables_, settings_, link_, pump_, messageBoxes_,
+                              language_},
+                             core_, image_, senders_, dialogs_, folder_, menu, {}},
+        std::move(hooks));
+}
+
 EditorWindow& ScreenParts::editorWindow() {
     if (!editor_) {
         MainWindowHooks hooks = IdleProgramHooks();
         hooks.menuCommand = [this](int index) { editor_->window().ApplySkin(index); };
-        editor_ = std::make_unique<EditorWindow>(
-            EditorWindowServices{{pictures_, tables_, settings_, link_, pump_, messageBoxes_,
-                                  language_},
-                                 core_, image_, senders_, dialogs_, folder_, menu_, {}},
-            std::move(hooks));
+        editor_ = makeWindow(std::move(hooks), menu_);
         editor_->window().Form_Load();
     }
     return *editor_;

@@ -39,6 +39,10 @@ public:
     ScreenRefresh& screenRefresh() { return editorWindow().refresh(); }
     OutLinkBoxes& outLinkBoxes() { return editorWindow().outLinkBoxes(); }
 
+    // A main window on these parts with the program's hooks and the menu's as given, not loaded.
+    std::unique_ptr<EditorWindow> makeWindow(MainWindowHooks hooks,
+                                             const CommandMenu::Hooks& menu);
+
 private:
     EditorWindow& editorWindow();
 
