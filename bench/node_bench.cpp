@@ -9,8 +9,6 @@
 //   ./build/bench/bench/node_bench [moves]
 // Target: the move's median less the bare pair's median under 2 ms.
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -19,24 +17,12 @@
 #include <vector>
 
 #include "link/command_codes.h"
-#include "platform/clock.h"
-#include "platform/event_pump.h"
-#include "platform/posix_serial_port.h"
-#include "printed_dialogs.h"
-#include "shell/app_context.h"
-#include "shell/main_window.h"
-#include "tools/devicesim/pty_simulator.h"
-#include "support/virtual_time.h"
+#include "linked_editor.h"
 
 namespace {
 
 using namespace kp;
-
-void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-               QPointF at) {
-    QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using bench::sendMouse;
 
 using Steady = std::chrono::steady_clock;
 
@@ -60,31 +46,13 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     const int moves = argc > 1 ? std::max(100, std::atoi(argv[1])) : 2000;
 
-    sim::PtySimulator device;
-    device.setPaced(false);
-    if (!device.start()) {
-        std::fprintf(stderr, "no pseudo-terminal for the simulated device\n");
-        return 2;
-    }
-    QTemporaryDir presets;
-    SteadyClock clock;
-    CallbackEventPump pump;
-    bench::PrintedDialogs dialogs;
-    PosixPortOpener opener;
-    AppContext app({clock, pump, dialogs, opener, PresetsFolder(presets.path()), {}, {}});
-    app.enterDemoState();
+    bench::LinkedEditor linked;
+    if (!linked.start()) return 2;
+    AppContext& app = linked.app;
+    const sim::PtySimulator& device = linked.device;
     MainWindow& w = app.mainWindow();
-    while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
     w.ImgTap_Click(5);
     w.LblPost_Click(0);
-    auto port = app.link().OpenPort(device.path());
-    if (!port || !port->setTimeouts(PortTimeouts{}) ||
-        !port->setLineSettings(*LineSettings::parse("57600,n,8,1"))) {
-        std::fprintf(stderr, "cannot open %s\n", device.path().c_str());
-        return 2;
-    }
-    app.link().attachPort(std::move(port));
-    app.link().LinkDown = false;
     QApplication::processEvents();
 
     // The bare pair: two band frames through the link, echo confirmed.

@@ -23,9 +23,11 @@ std::unique_ptr<SerialPort> DeviceLink::OpenPort(const std::string& path) {
     return opener_.open(path);
 }
 
-void DeviceLink::attachPort(std::unique_ptr<SerialPort> port) {
+void DeviceLink::attachPort(std::unique_ptr<SerialPort> port, int probeEchoesOwed) {
     port_ = std::move(port);
-    keyRepliesOwed_ = 0;
+    keyRepliesOwed_ = staleKeyReplies_ = 0;
+    probeEchoesOwed_ = std::max(0, probeEchoesOwed);
+    answeredKey_.reset();
     PortHandle = port_ ? port_->handle() : 0;
 }
 
@@ -45,50 +47,85 @@ void DeviceLink::BuildFrame(std::uint8_t command, const FramePayload& payload) {
 }
 
 namespace {
-// The device's answer to a key query: the query itself with the key in byte 9.
+// The frame the device answers with itself, or with itself and the key in byte 9 (key query).
+bool isFrame(const std::uint8_t* bytes, std::uint8_t deviceId, std::uint8_t command,
+             std::uint8_t byte3, bool byte9Free) {
+    const std::uint8_t frame[kFrameSize] = {kFrameStart, deviceId, command, byte3, 0, 0, 0, 0, 0,
+                                            0, kFrameEnd};
+    return std::equal(bytes, bytes + 9, frame) && (byte9Free || bytes[9] == 0) &&
+           bytes[10] == kFrameEnd;
+}
 bool isKeyReply(const std::uint8_t* bytes, std::uint8_t deviceId) {
-    const std::uint8_t query[kFrameSize] = {kFrameStart, deviceId, CmdKeyShift,
-                                            KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0, kFrameEnd};
-    return std::equal(bytes, bytes + 9, query) && bytes[10] == kFrameEnd;
+    return isFrame(bytes, deviceId, CmdKeyShift, KeyShiftSetting::kQuery, true);
+}
+bool isProbeEcho(const std::uint8_t* bytes, std::uint8_t deviceId) {
+    return isFrame(bytes, deviceId, CmdIdle, 0, false);
+}
+
+// Frames after which the device holds another key than it answered before.
+bool setsDeviceKey(const std::uint8_t* frame) {
+    switch (frame[2]) {
+        case CmdKeyShift: return frame[3] == KeyShiftSetting::kKey;
+        case CmdRecall: return frame[3] != kRecallCurrent;
+        case CmdImageApply: return true;
+        default: return false;
+    }
 }
 }  // namespace
 
-bool DeviceLink::TakeOwedKeyReply(const std::uint8_t* front) {
+bool DeviceLink::TakeOwedAnswer(const std::uint8_t* front) {
+    // The probes came before any key query.
+    if (probeEchoesOwed_ > 0) {
+        if (isProbeEcho(front, DeviceId)) {
+            --probeEchoesOwed_;
+            return true;
+        }
+        probeEchoesOwed_ = 0;
+    }
+    return takeOwedKeyReply(front);
+}
+
+bool DeviceLink::takeOwedKeyReply(const std::uint8_t* front) {
     if (keyRepliesOwed_ == 0) return false;
-    if (isKeyReply(front, DeviceId)) {
-        --keyRepliesOwed_;
-        return true;
+    if (!isKeyReply(front, DeviceId)) {
+        keyRepliesOwed_ = staleKeyReplies_ = 0;
+        return false;
     }
-    keyRepliesOwed_ = 0;
-    return false;
+    --keyRepliesOwed_;
+    lastKeyAnswerMs_ = clock_.nowMs();
+    if (staleKeyReplies_ > 0)
+        --staleKeyReplies_;
+    else
+        answeredKey_ = front[9];
+    return true;
 }
 
-void DeviceLink::takeArrivedKeyReplies() {
+void DeviceLink::takeArrivedAnswers() {
     std::uint8_t front[kFrameSize];
-    while (keyRepliesOwed_ > 0 && port_->waitReadable(0) &&
-           ReadAnswer(*port_, front, kFrameSize, {0, kReplyPatienceMs}) == kFrameSize &&
-           TakeOwedKeyReply(front)) {
+    while (keyRepliesOwed_ + probeEchoesOwed_ > 0 && port_->waitReadable(0) &&
+           ReadAnswer(*port_, clock_, front, kFrameSize, {0, kReplyPatienceMs}) == kFrameSize &&
+           TakeOwedAnswer(front)) {
     }
 }
 
-bool DeviceLink::writeTxFrame() {
+bool DeviceLink::WriteFrame() {
     if (!hasOpenPort()) return false;
-    takeArrivedKeyReplies();
+    takeArrivedAnswers();
     // A late byte of an earlier answer must never be taken for this frame's answer.
     port_->discardInput();
     const bool written = port_->write(TxFrame.data(), kFrameSize) == kFrameSize;
+    if (written && setsDeviceKey(TxFrame.data())) {
+        staleKeyReplies_ = keyRepliesOwed_;
+        answeredKey_.reset();
+    }
     if (written && isKeyReply(TxFrame.data(), DeviceId)) ++keyRepliesOwed_;
     return written;
-}
-
-bool DeviceLink::echoIsOwedKeyReply(int received) {
-    return received >= kFrameSize && TakeOwedKeyReply(RxEcho.data());
 }
 
 void DeviceLink::BuildAndWriteFrame(std::uint8_t command, const FramePayload& payload) {
     if (gated()) return;
     BuildFrame(command, payload);
-    writeTxFrame();
+    WriteFrame();
 }
 
 void DeviceLink::SendReleaseFrame() { BuildAndWriteFrame(CmdRelease, {}); }
@@ -96,9 +133,9 @@ void DeviceLink::SendReleaseFrame() { BuildAndWriteFrame(CmdRelease, {}); }
 void DeviceLink::pollWait() {
     // Waiting for data in place of a blind 1 ms sleep takes an echo that is there at once.
     if (hasOpenPort())
-        port_->waitReadable(1);
+        port_->waitReadable(kEchoPollWaitMs);
     else
-        clock_.sleepMs(1);
+        clock_.sleepMs(kEchoPollWaitMs);
 }
 
 int DeviceLink::readEcho(int received) {
@@ -107,10 +144,20 @@ int DeviceLink::readEcho(int received) {
     return n > 0 ? n : 0;
 }
 
-void DeviceLink::SendFrameVerified(int echoPollCount) {
+bool DeviceLink::echoMatches(bool dataEcho) const {
+    for (int i = 0; i < kFrameSize; ++i)
+        if (RxEcho[i] != TxFrame[i] && !(dataEcho && i == 3)) return false;
+    return true;
+}
+
+void DeviceLink::SendFrameVerified(int echoPollCount) { sendVerified(echoPollCount, false); }
+
+void DeviceLink::SendDataFrameVerified(int echoPollCount) { sendVerified(echoPollCount, true); }
+
+void DeviceLink::sendVerified(int echoPollCount, bool dataEcho) {
     if (gated()) return;
     EchoOk = false;
-    writeTxFrame();
+    WriteFrame();
     int received = 0;
     lastPolls_ = 0;
     for (int poll = 0; poll <= echoPollCount; ++poll) {
@@ -118,41 +165,15 @@ void DeviceLink::SendFrameVerified(int echoPollCount) {
         if (received < kFrameSize) {
             pollWait();
             received += readEcho(received);
-            if (echoIsOwedKeyReply(received)) received = 0;
-            if (received >= kFrameSize) EchoOk = true;
+            // An owed answer is no echo: it is taken, and the echo is still to come.
+            if (received >= kFrameSize && TakeOwedAnswer(RxEcho.data())) received = 0;
         } else {
-            clock_.sleepMs(1);
+            clock_.sleepMs(kEchoPollWaitMs);
         }
-        if (EchoOk && !std::equal(RxEcho.begin(), RxEcho.begin() + kFrameSize, TxFrame.begin()))
-            EchoOk = false;
-        if (EchoOk) break;
-    }
-    if (!EchoOk) LinkFailure(received);
-}
-
-void DeviceLink::SendDataFrameVerified(int echoPollCount) {
-    if (gated()) return;
-    EchoOk = false;
-    writeTxFrame();
-    int received = 0;
-    lastPolls_ = 0;
-    for (int poll = 0; poll <= echoPollCount; ++poll) {
-        ++lastPolls_;
-        pollWait();
-        received += readEcho(received);
-        if (echoIsOwedKeyReply(received)) received = 0;
-        if (received >= kFrameSize) {
-            EchoOk = true;
-            break;
-        }
-    }
-    if (EchoOk) {
-        for (int i = 0; i < kFrameSize; ++i) {
-            if (i != 3 && RxEcho[i] != TxFrame[i]) {
-                EchoOk = false;
-                break;
-            }
-        }
+        if (received < kFrameSize) continue;
+        EchoOk = echoMatches(dataEcho);
+        // A differing echo of a plain frame runs out the polls; a data frame's fails at once.
+        if (EchoOk || dataEcho) break;
     }
     if (!EchoOk) LinkFailure(received);
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "link/command_codes.h"
 #include "base/ui_language.h"
@@ -24,6 +27,18 @@ inline constexpr std::uint8_t kDefaultDeviceId = 230;
 
 using FramePayload = std::array<std::uint8_t, 7>;  // frame bytes 3..9
 
+// One poll of an echo wait: up to 1 ms for data to come, then a read of the missing bytes that
+// gives up after the port's total time-out when none come (1 ms a byte and 1 ms: 12 ms at most).
+inline constexpr int kEchoPollWaitMs = 1;
+inline constexpr int kSilentEchoPollMs = kEchoPollWaitMs +
+                                         kFrameSize * PortTimeouts{}.readTotalMultiplier +
+                                         PortTimeouts{}.readTotalConstant;
+
+// The patience: how late the device may be. It is the usual echo wait for a device that sends
+// nothing, 501 polls of 13 ms (6.5 s); every data answer, the probes' last answer and every
+// echo, at exit as during the session, is given as long.
+inline constexpr int kReplyPatienceMs = (kEchoPollUsual + 1) * kSilentEchoPollMs;
+
 // The serial link to the device: the one frame buffer, the echo check, the two send gates and
 // the link-failure sequence. Everything runs on the GUI thread; a verified send returns only after
 // the echo is confirmed or the link has been declared failed.
@@ -37,6 +52,9 @@ public:
         // An exchange took the port (true) or gave it back (false); the windows take no input
         // in between.
         std::function<void(bool busy)> portBusyChanged;
+        // The first address of an image read from the device (0xFF read as 0) that holds a
+        // value no image can; none when all fit. Unset, every complete image is taken.
+        std::function<std::optional<int>(std::span<const std::uint8_t>)> foreignImageByte;
     };
 
     DeviceLink(Clock& clock, EventPump& pump, Dialogs& dialogs, PortOpener& opener,
@@ -56,8 +74,9 @@ public:
     // --- port ---
     // Opens a port by path; nullptr when it cannot be opened.
     std::unique_ptr<SerialPort> OpenPort(const std::string& path);
-    // Makes the link use this port (after the port search found the device).
-    void attachPort(std::unique_ptr<SerialPort> port);
+    // Makes the link use this port (after the port search found the device). probeEchoesOwed:
+    // the search's probes whose echo has not been read; they come before any other answer.
+    void attachPort(std::unique_ptr<SerialPort> port, int probeEchoesOwed = 0);
     bool hasOpenPort() const { return port_ && port_->isOpen(); }
     SerialPort* port() { return port_.get(); }
     // Waits until the held port has sent everything; nothing without a port.
@@ -68,6 +87,14 @@ public:
     // --- frames ---
     void BuildFrame(std::uint8_t command, const FramePayload& payload);
     void BuildAndWriteFrame(std::uint8_t command, const FramePayload& payload);
+    // Writes TxFrame as it stands, whatever the gates (the port search's request): owed answers
+    // that have begun to come are read first and other input dropped, so that only the answer
+    // to this frame and owed answers follow. False without a port or when not all 11 bytes went.
+    bool WriteFrame();
+    // Each waits for the echo through echoPollCount + 1 polls (kEchoPollWaitMs, then a read).
+    // SendFrameVerified takes only an echo equal to the frame; one that differs runs out the
+    // polls. SendDataFrameVerified does not compare byte 3 and fails at once on another
+    // difference. Either runs LinkFailure when no acceptable echo came.
     void SendFrameVerified(int echoPollCount);
     void SendDataFrameVerified(int echoPollCount);
     void SendReleaseFrame();
@@ -89,21 +116,23 @@ public:
     static constexpr int kMaxDrainMs = 1000;
     void DropTrailingInput();
 
-    // --- answers owed to key queries ---
-    // Key queries (CmdKeyShift 0xFF, written raw) whose answer has not been read. The device
-    // answers in order, so an owed answer, if it comes, comes before the answer or echo of
-    // anything written after its query, and is taken off the front of that.
+    // --- answers owed ---
+    // The probes' echoes still to come (see attachPort) and the key queries (CmdKeyShift 0xFF,
+    // written raw) whose answer has not been read. The device answers in order, so an owed
+    // answer, if it comes, comes before the answer or echo of anything written after it, and is
+    // taken off the front of that.
     int keyRepliesOwed() const { return keyRepliesOwed_; }
-    // Looks at the first 11 bytes of an answer: true when they answer an owed key query (one
-    // fewer is owed then). Any other front means the owed answers are not coming.
-    bool TakeOwedKeyReply(const std::uint8_t* front);
+    int probeEchoesOwed() const { return probeEchoesOwed_; }
+    // Looks at the first 11 bytes of an answer: true when they are an owed answer (one fewer is
+    // owed then). A front that is not the answer owed first means no owed answer is coming.
+    bool TakeOwedAnswer(const std::uint8_t* front);
 
-    // The program is ending: a device that has gone silent must not hold it. Each echo poll then
-    // takes only what has come (about 1 ms) rather than a whole read time-out (12 ms), so an
-    // unanswered frame fails in half a second rather than six and a half.
-    void Leaving() {
-        if (hasOpenPort()) port_->setTimeouts(kReadWhatHasCome);
-    }
+    // The key of the last key answer taken (by whichever read met it) that nobody has claimed,
+    // then nothing until the next. An answer to a query written before a frame that sets the
+    // device's key (the key itself, a preset recall, an image apply) is no longer the key.
+    std::optional<int> TakeAnsweredKey() { return std::exchange(answeredKey_, std::nullopt); }
+    // When the last key answer was taken (Clock time); far in the past before any.
+    double lastKeyAnswerMs() const { return lastKeyAnswerMs_; }
 
     // --- failure ---
     // Releases, flushes and closes the port, goes down for good and tells the user.
@@ -144,12 +173,14 @@ private:
     }
     // A wait of the exchange holding the port is running window events.
     bool insideBusyWait() const { return busyDepth_ > 0 && pumpDepth_ > busyPumpDepth_; }
-    bool writeTxFrame();
-    // Reads the owed key answers that have begun to arrive, so the discard before a write
-    // cannot cut one in two.
-    void takeArrivedKeyReplies();
-    // The echo read so far is an owed key answer: it is taken, and the echo is still to come.
-    bool echoIsOwedKeyReply(int received);
+    // Reads the owed answers that have begun to arrive, so the discard before a write cannot
+    // cut one in two.
+    void takeArrivedAnswers();
+    bool takeOwedKeyReply(const std::uint8_t* front);
+    // The echo wait of both verified sends; dataEcho: byte 3 not compared, a differing echo
+    // fails at once.
+    void sendVerified(int echoPollCount, bool dataEcho);
+    bool echoMatches(bool dataEcho) const;
     void pollWait();
     int readEcho(int received);
 
@@ -164,6 +195,10 @@ private:
     int busyPumpDepth_ = 0;  // pumpDepth_ when the port was taken
     int lastPolls_ = 0;
     int keyRepliesOwed_ = 0;
+    int staleKeyReplies_ = 0;  // the first owed key answers, asked before the key was set
+    int probeEchoesOwed_ = 0;
+    std::optional<int> answeredKey_;
+    double lastKeyAnswerMs_ = -1e18;
 };
 
 }  // namespace kp

@@ -19,15 +19,18 @@ bool writeQuery(DeviceLink& link) {
     return !link.gated();
 }
 
-// Reads the answer to any owed query: every query is the same, so each answer does.
+// Reads the answer to any owed query: every query is the same, so each answer does. Nothing
+// when the answer taken was asked before the device's key was last set.
 std::optional<int> readKey(DeviceLink& link, int firstByteMs) {
     SerialPort* port = link.answerPort();
     if (!port || link.keyRepliesOwed() == 0) return std::nullopt;
     std::array<std::uint8_t, kFrameSize> reply{};
-    const int got = ReadAnswer(*port, reply.data(), kFrameSize, {firstByteMs, kReplyPatienceMs});
-    if (got != kFrameSize || !link.TakeOwedKeyReply(reply.data())) return std::nullopt;
-    link.DropTrailingInput();
-    return reply[9];
+    const int got = ReadAnswer(*port, link.clock(), reply.data(), kFrameSize,
+                               {firstByteMs, kReplyPatienceMs});
+    if (got != kFrameSize || !link.TakeOwedAnswer(reply.data())) return std::nullopt;
+    // The answers still owed follow this one; anything else after the last is dropped.
+    if (link.keyRepliesOwed() == 0) link.DropTrailingInput();
+    return link.TakeAnsweredKey();
 }
 }  // namespace
 
@@ -42,7 +45,7 @@ std::optional<int> QueryDeviceKeyShift(DeviceLink& link) {
 
 std::optional<int> PollDeviceKeyShift(DeviceLink& link, bool ask) {
     if (link.gated() || (ask && !writeQuery(link))) return std::nullopt;
-    return readKey(link, kKeyPollWaitMs);
+    return readKey(link, ask ? kKeyPollWaitMs : 0);
 }
 
 int ReadDeviceKeyShift(DeviceLink& link) {

@@ -7,8 +7,8 @@ namespace kp {
 class DeviceLink;
 
 // How long a try of the start-up's key query waits for its answer to begin. An answer later
-// than that is taken by a later try: every query is the same, and a try's request purges no
-// answer still on its way.
+// than that is taken by a later try (every query is the same, and a try's request purges no
+// answer still on its way) or, after the tries, by whichever read meets it; the poll shows it.
 inline constexpr int kKeyTryMs = 100;
 // How long a tick of the running poll waits for an answer to begin: the tick holds the window
 // no longer, so a fader dragged beside the poll does not stutter.
@@ -21,9 +21,9 @@ inline constexpr int kKeyPollWaitMs = 12;
 // "No answer" is never turned into a key here: a poll must not take silence for "no shift".
 std::optional<int> QueryDeviceKeyShift(DeviceLink& link);
 
-// One tick of the running poll: writes a query when `ask` (else looks for the answer to the
-// query still owed) and waits at most kKeyPollWaitMs for an answer to begin. The key when an
-// answer came; nothing otherwise.
+// One tick of the running poll: writes a query and waits at most kKeyPollWaitMs for an answer
+// to begin when `ask`; else takes the answer to a query still owed if it has come, without a
+// wait. The key when an answer came; nothing otherwise.
 std::optional<int> PollDeviceKeyShift(DeviceLink& link, bool ask);
 
 // The key the device reports at start-up and after a preset recall: up to three queries, the

@@ -1,5 +1,6 @@
 #include "link/port_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "link/device_link.h"
@@ -81,8 +82,9 @@ PortSearch::Probe PortSearch::probePort(int index) {
     if (waitStopped(kSettleWaitMs)) return Probe::Stop;
 
     int lastCount = 0;
+    int answered = 0;  // bytes of the probes' answers read so far
     for (int probe = 0; probe < kProbeCount; ++probe) {
-        candidate_->discardInput();
+        answered += takeWhatHasCome();
         const int written = candidate_->write(link_.TxFrame.data(), kFrameSize);
         if (waitStopped(kProbeWaitMs)) return Probe::Stop;
         if (written <= 0) {
@@ -93,10 +95,14 @@ PortSearch::Probe PortSearch::probePort(int index) {
         // Only the sixth answer decides, whatever its bytes: it alone is waited for.
         lastCount = probe < kProbeCount - 1
                         ? candidate_->read(BulkRxBuffer_.data(), kFrameSize)
-                        : ReadAnswer(*candidate_, BulkRxBuffer_.data(), kFrameSize,
-                                     {kReplyPatienceMs, PortTimeouts{}.readInterval});
+                        : ReadAnswer(*candidate_, link_.clock(), BulkRxBuffer_.data(),
+                                     kFrameSize, {kReplyPatienceMs, PortTimeouts{}.readInterval});
+        answered += std::max(0, lastCount);
     }
-    if (lastCount > 0) return Probe::Answered;
+    if (lastCount > 0) {
+        probeEchoesOwed_ = echoesStillOwed(answered);
+        return Probe::Answered;
+    }
 
     appendLog(PortNameField + kNoHandshake + kCrLf);
     candidate_->flush();
@@ -158,6 +164,29 @@ SearchResult PortSearch::SearchComPorts() {
     return result;
 }
 
+int PortSearch::takeWhatHasCome() {
+    int got = 0;
+    for (int i = 0; i < kProbeCount && candidate_->waitReadable(0); ++i) {
+        const int n = candidate_->read(BulkRxBuffer_.data(), kFrameSize);
+        if (n <= 0) break;
+        got += n;
+    }
+    // More than the probes' echoes: stale input, which no answer may take in.
+    candidate_->discardInput();
+    return got;
+}
+
+int PortSearch::echoesStillOwed(int answered) {
+    // An echo comes whole: the rest of one begun follows within the port's gap between bytes.
+    if (const int part = answered % kFrameSize; part > 0)
+        answered += ReadAnswer(*candidate_, link_.clock(), BulkRxBuffer_.data(),
+                               kFrameSize - part,
+                               {PortTimeouts{}.readInterval, PortTimeouts{}.readInterval});
+    // Answers that are not whole echoes of the probes say nothing of what is still to come.
+    if (answered % kFrameSize != 0 || answered > kProbeCount * kFrameSize) return 0;
+    return kProbeCount - answered / kFrameSize;
+}
+
 SearchResult PortSearch::takeDevice() {
     FoundList.append(PortNameField + kHandshake);
     if (hooks.logChanged) hooks.logChanged();
@@ -166,7 +195,7 @@ SearchResult PortSearch::takeDevice() {
     WriteSerialPortId(folder_.file(kSerialPortIdFileName), candidate_->handle());
     PortFound = true;
     if (hooks.busyPointer) hooks.busyPointer();
-    link_.attachPort(std::move(candidate_));
+    link_.attachPort(std::move(candidate_), probeEchoesOwed_);
     const ReadOutcome read = readCurrentImage();
     if (read == ReadOutcome::Stop || waitStopped(kBeforeMainWindowMs)) return SearchResult::Stopped;
     return read == ReadOutcome::Taken ? SearchResult::Found : SearchResult::ReadFailed;
@@ -175,10 +204,9 @@ SearchResult PortSearch::takeDevice() {
 PortSearch::ReadOutcome PortSearch::readCurrentImage() {
     setFrame(CmdRecall, kRecallCurrent);
     if (waitStopped(kBeforeRecallMs)) return ReadOutcome::Stop;
-    SerialPort* port = link_.port();
-    if (!port || !port->isOpen()) return ReadOutcome::Short;
-    port->discardInput();
-    const bool written = port->write(link_.TxFrame.data(), kFrameSize) == kFrameSize;
+    if (!link_.hasOpenPort()) return ReadOutcome::Short;
+    // The probes' echoes still to come are taken off the front of the answer.
+    const bool written = link_.WriteFrame();
     if (waitStopped(kAfterWriteMs)) return ReadOutcome::Stop;
     appendLog(resultLine(QStringLiteral("Connect"), written, link_.PortHandle));
     for (const int ms : kBeforeReadMs)

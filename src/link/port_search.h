@@ -25,7 +25,9 @@ enum class SearchResult {
 
 // Finds the device: every entry of the port list is opened in turn, probed six times, and the
 // first one whose sixth probe gets any answer is the device. Its current image is then read
-// into the parameter image and the main window is opened. Works for the welcome window, which
+// into the parameter image and the main window is opened. A device that echoes its probes
+// late may still owe some echoes when the image is asked for: they are counted and taken off
+// the front of the image answer. Works for the welcome window, which
 // plugs in through the hooks; messages go through the link's Dialogs.
 class PortSearch {
 public:
@@ -75,6 +77,11 @@ private:
     enum class ReadOutcome { Taken, Short, Stop };
 
     Probe probePort(int index);
+    // Reads what the probed port has sent and drops anything beyond; the bytes read.
+    int takeWhatHasCome();
+    // The probes' echoes not yet read, from the bytes of their answers read: 0 when those are
+    // not whole echoes.
+    int echoesStillOwed(int answered);
     // The steps after the port just probed answered: note it, read its image, wait.
     SearchResult takeDevice();
     ReadOutcome readCurrentImage();
@@ -91,6 +98,7 @@ private:
     std::array<std::uint8_t, 11> BulkRxBuffer_{};
     bool searching_ = false;
     bool stopRequested_ = false;
+    int probeEchoesOwed_ = 0;  // of the port that answered
 };
 
 }  // namespace kp

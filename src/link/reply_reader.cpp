@@ -1,15 +1,22 @@
 #include "link/reply_reader.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "link/device_link.h"
 #include "link/param_image.h"
 
 namespace kp {
 
-int ReadAnswer(SerialPort& port, std::uint8_t* buffer, int length, const ReplyWait& wait) {
+int ReadAnswer(SerialPort& port, Clock& clock, std::uint8_t* buffer, int length,
+               const ReplyWait& wait) {
+    const double deadline =
+        clock.nowMs() + std::max(wait.firstByteMs, wait.gapMs) + LineTimeMs(length);
     int got = 0;
-    while (got < length && port.waitReadable(got == 0 ? wait.firstByteMs : wait.gapMs)) {
+    while (got < length) {
+        const double left = deadline - clock.nowMs();
+        if (left <= 0) break;
+        const int waitMs = got == 0 ? wait.firstByteMs : wait.gapMs;
+        if (!port.waitReadable(static_cast<int>(std::min<double>(waitMs, std::ceil(left))))) break;
         const int n = port.read(buffer + got, length - got);
         // A port that says it has data and then gives none is failing.
         if (n <= 0) break;
@@ -22,11 +29,11 @@ std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWai
     SerialPort* port = link.answerPort();
     if (!port) return {};
     std::vector<std::uint8_t> bytes(length);
-    int got = ReadAnswer(*port, bytes.data(), length, wait);
-    while (got >= kFrameSize && link.TakeOwedKeyReply(bytes.data())) {
+    int got = ReadAnswer(*port, link.clock(), bytes.data(), length, wait);
+    while (got >= kFrameSize && link.TakeOwedAnswer(bytes.data())) {
         std::copy(bytes.begin() + kFrameSize, bytes.begin() + got, bytes.begin());
         got -= kFrameSize;
-        got += ReadAnswer(*port, bytes.data() + got, length - got,
+        got += ReadAnswer(*port, link.clock(), bytes.data() + got, length - got,
                           got > 0 ? ReplyWait{wait.gapMs, wait.gapMs} : wait);
     }
     bytes.resize(got);
@@ -36,11 +43,18 @@ std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWai
 
 bool ReadImageReply(DeviceLink& link, ParamImage& image) {
     std::vector<std::uint8_t> reply = ReadReply(link, kImageReplyLength);
-    if (static_cast<int>(reply.size()) < kImageReplyLength) {
-        link.LinkFailure(static_cast<int>(reply.size()));
+    const int got = static_cast<int>(reply.size());
+    if (got < kImageReplyLength) {
+        link.LinkFailure(got);
         return false;
     }
     ZeroFF(reply);
+    // An image no device holds is a misread answer (bytes of something else in front of it):
+    // it is never taken for the device's settings.
+    if (link.hooks.foreignImageByte && link.hooks.foreignImageByte(reply)) {
+        link.LinkFailure(got);
+        return false;
+    }
     for (int i = 0; i < ImageMap::kSize; ++i) image.SetImageByte(i, reply[i]);
     return true;
 }

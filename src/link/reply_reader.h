@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "link/command_codes.h"
+#include "link/device_link.h"
 #include "link/param_image.h"
 
 namespace kp {
 
-class DeviceLink;
-class SerialPort;
-
-// Every answer is read with the patience of the echoes, whose usual wait runs 500 polls of at
-// least 1 ms: this long without a byte is silence. A USB-serial adapter holds a short answer
-// up to its latency timer and a busy PC reads late; neither is a silent device.
-inline constexpr int kReplyPatienceMs = kEchoPollUsual;
-
-// How long a read waits for the answer's first byte, and then between two of its bytes.
+// How long a read waits for the answer's first byte, and then between two of its bytes. A USB-
+// serial adapter holds a short answer up to its latency timer and a busy PC reads late; neither
+// is a silent device, so both default to the patience (kReplyPatienceMs).
 struct ReplyWait {
     int firstByteMs = kReplyPatienceMs;
     int gapMs = kReplyPatienceMs;
@@ -28,18 +23,26 @@ inline constexpr int kImageReplyLength = ImageMap::kSize;
 inline constexpr int kNamesReplyLength = 480;
 inline constexpr int kLogoReplyLength = 48;
 
+// The time `length` bytes take on the device's line: 57600 baud, 10 bits a byte, rounded up.
+constexpr int LineTimeMs(int length) { return (length * 10 * 1000 + 57600 - 1) / 57600; }
+
 // Reads up to `length` bytes into buffer. Returns as soon as all are in, after a wait without
-// a byte as `wait` allows, or when the port fails; the number of bytes read.
-int ReadAnswer(SerialPort& port, std::uint8_t* buffer, int length, const ReplyWait& wait = {});
+// a byte as `wait` allows, when the port fails, or once the answer has taken its line time
+// beyond the longer of the two waits on `clock` (a device that trickles its bytes is not
+// answering); the number of bytes read.
+int ReadAnswer(SerialPort& port, Clock& clock, std::uint8_t* buffer, int length,
+               const ReplyWait& wait = {});
 
 // Reads an answer to the request just written from the link's port. Answers the device still
-// owes to earlier key queries come first and are taken off the front. Returns the bytes that
-// came: possibly fewer than the length, nothing without a port or from a handler run inside
-// another exchange's wait. After a complete answer, bytes the device adds beyond it are dropped.
+// owes (the probes' echoes, earlier key queries) come first and are taken off the front.
+// Returns the bytes that came: possibly fewer than the length, nothing without a port or from
+// a handler run inside another exchange's wait. After a complete answer, bytes the device adds
+// beyond it are dropped.
 std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWait& wait = {});
 
 // Reads the 768-byte image the device answers to a recall into the parameter image, each 0xFF
-// stored as 0. A short answer stores nothing and fails the link; false then.
+// stored as 0. A short answer, or one the link's image check refuses, stores nothing and fails
+// the link; false then.
 bool ReadImageReply(DeviceLink& link, ParamImage& image);
 
 // Every 0xFF of a device answer that is shown or stored becomes 0.

@@ -20,8 +20,6 @@ constexpr int kFrameDataBytes = 6;
 constexpr int kDataFrames = kImageSize / kFrameDataBytes;  // 128
 constexpr int kRecallSteps = 10;
 constexpr int kRecallStepMs = 1000;
-// A slot is read from the device's store: it is given longer than the other answers.
-constexpr int kSilentSlotMs = 3000;
 constexpr int kRebuildEndWaitMs = 800;
 
 QString twoDigits(long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -85,8 +83,7 @@ bool ImageTransfers::RecallPresetFromDevice(int slot) {
 }
 
 int ImageTransfers::readPresetBlock(std::uint8_t* buffer) {
-    const std::vector<std::uint8_t> slot =
-        ReadReply(link_, kImageSize, {kSilentSlotMs, kSilentSlotMs});
+    const std::vector<std::uint8_t> slot = ReadReply(link_, kImageSize);
     std::copy(slot.begin(), slot.end(), buffer);
     return static_cast<int>(slot.size());
 }

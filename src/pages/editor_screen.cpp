@@ -14,6 +14,7 @@
 #include "pages/keyshift/keyshift_frame.h"
 #include "pages/keyshift/keyshift_poll.h"
 #include "pages/keyshift/keyshift_settings.h"
+#include "pages/main_controls.h"
 #include "pages/nodes/node_editor.h"
 #include "pages/rows/effects_rows.h"
 #include "pages/rows/eq_flat_buttons.h"
@@ -137,7 +138,8 @@ void EditorScreen::wireKeyShift() {
         core_.road, s_.link, *keyShiftFrame_, keyShiftFlags_, w_.keyShiftEdited);
     keyShiftFrame_->connectTo(*keyShiftSettings_);
     keyShiftPoll_ = std::make_unique<KeyShiftPoll>(s_.link, core_.road, *keyShiftFrame_,
-                                                   keyShiftFlags_, w_.keyShiftEdited);
+                                                   keyShiftFlags_, w_.keyShiftEdited,
+                                                   w_.controls.Drag);
     QObject::connect(&w_.keyTimer, &QTimer::timeout, &w_.window,
                      [this] { keyShiftPoll_->TimerKey_Timer(); });
 }

@@ -19,9 +19,6 @@ struct PortTimeouts {
     int writeTotalConstant = 20;
 };
 
-// A read under these returns at once with the bytes that have come.
-inline constexpr PortTimeouts kReadWhatHasCome{0, 0, 0, 1, 20};
-
 // The device's line settings, parsed from a mode text such as "57600,n,8,1".
 struct LineSettings {
     int baud = 0;

@@ -319,7 +319,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::runExitSequence() {
     DeviceLink& link = services_.link;
-    link.Leaving();
     hooks_.SendPinkNoiseSwitch(0);
     link.SendReleaseFrame();
     link.DelayMs(kExitPauseMs);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "link/param_image.h"
 #include "tools/devicesim/sim_device.h"
@@ -387,6 +388,21 @@ TEST(SimDeviceTest, ChangedEchoSplitEchoDelayShortAndPaddedAnswers) {
         EXPECT_EQ(Bytes(image.begin() + 768, image.end()), Bytes(3, Faults::kExtraByte));
         EXPECT_EQ(joined(dev.feed(bytesOf(frame(0x6A, {0x12, 0, 0, 0, 0, 0, 0})))).size(), 19u);
         EXPECT_EQ(joined(dev.feed(bytesOf(mute))).size(), 11u) << "echoes stay whole";
+    }
+    {
+        // Jitter: each answer held back the delay and a draw of 0..jitter, and the draws vary.
+        SimDevice dev;
+        dev.faults.answerDelayMs = 100;
+        dev.faults.answerJitterMs = 400;
+        std::set<int> delays;
+        for (int i = 0; i < 50; ++i) {
+            const auto chunks = dev.feed(bytesOf(mute));
+            ASSERT_EQ(chunks.size(), 1u);
+            EXPECT_GE(chunks[0].delayMs, 100);
+            EXPECT_LE(chunks[0].delayMs, 500);
+            delays.insert(chunks[0].delayMs);
+        }
+        EXPECT_GT(delays.size(), 10u);
     }
 }
 

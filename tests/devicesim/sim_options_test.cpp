@@ -16,7 +16,7 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     const auto o = parse({"--paced", "--silent-after", "7", "--change-echo", "3:5:0x40",
                           "--split-echo", "--split-gap", "20", "--delay", "12", "--short", "4",
                           "--extra", "3", "--link", "/tmp/x/ttyUSB2", "--key-clear-after", "5",
-                          "--no-key-answer"});
+                          "--no-key-answer", "--jitter", "400", "--one-at-a-time"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->paced);
     EXPECT_EQ(o->faults.silentAfterFrames, 7);
@@ -32,6 +32,8 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     EXPECT_EQ(o->link, "/tmp/x/ttyUSB2");
     EXPECT_EQ(o->keyClearAfterQueries, 5);
     EXPECT_TRUE(o->faults.noKeyAnswer);
+    EXPECT_EQ(o->faults.answerJitterMs, 400);
+    EXPECT_TRUE(o->faults.oneAtATime);
 
     const auto plain = parse({});
     ASSERT_TRUE(plain);
@@ -39,6 +41,8 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     EXPECT_EQ(plain->faults.silentAfterFrames, -1);
     EXPECT_FALSE(plain->faults.changeEcho);
     EXPECT_FALSE(plain->faults.noKeyAnswer);
+    EXPECT_EQ(plain->faults.answerJitterMs, 0);
+    EXPECT_FALSE(plain->faults.oneAtATime);
     EXPECT_EQ(parse({"--change-echo", "2:3"})->faults.changeEcho->mask, 1);
 }
 
@@ -48,7 +52,7 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithAMessage) {
         {"--delay", "-1"},     {"--silent-after", "1.5"}, {"--change-echo", "3"},
         {"--change-echo", "3:11"}, {"--change-echo", "1:3:0"}, {"--change-echo", "1:3:"},
         {"--short", ""},       {"--extra", "-2"},      {"--link", "ttyUSB2"},  {"--link", "/tmp/"},
-        {"--key-clear-after", "0"},
+        {"--key-clear-after", "0"}, {"--jitter", "-5"},
     };
     for (const auto& args : bad) {
         std::string error;

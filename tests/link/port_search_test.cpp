@@ -32,12 +32,19 @@ Bytes deviceImage() {
     return image;
 }
 
-// Answers the probes whose number (1-based) is in `answered` with a few bytes, and the request
-// for the current settings with `image` (cut to `imageBytes`).
+// The device's image as the editor stores it.
+Bytes takenImage() {
+    Bytes taken = deviceImage();
+    std::replace(taken.begin(), taken.end(), std::uint8_t{0xFF}, std::uint8_t{0});
+    return taken;
+}
+
+// Echoes the probes whose number (1-based) is in `answered`, and answers the request for the
+// current settings with `image` (cut to `imageBytes`).
 FakeDevice device(std::set<int> answered = {1, 2, 3, 4, 5, 6}, int imageBytes = 768) {
     auto probes = std::make_shared<int>(0);
     return {[=](const Bytes& w) {
-        if (w == kProbe) return answered.count(++*probes) ? std::vector<Bytes>{{0x55}} : std::vector<Bytes>{};
+        if (w == kProbe) return answered.count(++*probes) ? std::vector<Bytes>{w} : std::vector<Bytes>{};
         if (w == kRecallCurrentFrame) {
             const Bytes image = deviceImage();
             return std::vector<Bytes>{Bytes(image.begin(), image.begin() + imageBytes)};
@@ -130,9 +137,7 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_EQ(found->writes, expected);
     EXPECT_TRUE(found->open);
 
-    Bytes taken = deviceImage();
-    std::replace(taken.begin(), taken.end(), std::uint8_t{0xFF}, std::uint8_t{0});
-    EXPECT_EQ(storedImage(), taken);
+    EXPECT_EQ(storedImage(), takenImage());
 
     const int handle = link.PortHandle;
     EXPECT_EQ(search.SearchLog, QString("ttyUSB1 is Valid, and No Handshake return !\r\n"
@@ -152,30 +157,48 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(link.portBusy());
     // 10 ms for the missing entry; 10 + 200 + 5 x (100 + a 12 ms empty read) + 100 + the
-    // answers' patience for the silent one; 10 + 200 + 6 x 100 and the port's 20 ms byte gap
-    // after the one-byte answer for the device, then 800 + 10 + 800 + 200, 5 of quiet line after
-    // the image, and 500 before the window.
-    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + 1370 + 830 + 1810 + 5 + 500);
+    // answers' patience for the silent one; 10 + 200 + 6 x 100 for the device, then 800 + 10 +
+    // 800 + 200, 5 of quiet line after the image, and 500 before the window.
+    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + (870 + kReplyPatienceMs) + 810 + 1810 + 5 + 500);
 }
 
 // The sixth answer is waited for: a device whose first answer comes only after the sixth
-// probe's own wait is found, and its image read.
-TEST_F(PortSearchTest, OnlyTheSixthProbeDecides) {
+// probe's own wait is found, and its image read. Probe echoes that are late, or lost, or that
+// a device busy with each frame sends later and later are no part of the image; any bytes at
+// all answer a probe.
+TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheImage) {
     const struct {
+        const char* what;
         std::set<int> answered;
         int delayMs;
+        bool oneAtATime;
+        bool oneByte;  // a probe is answered with one byte, not its echo
         SearchResult result;
     } cases[] = {
-        {{1, 2, 3, 4, 5}, 0, SearchResult::NothingFound},
-        {{6}, 0, SearchResult::Found},
-        {{1, 2, 3, 4, 5, 6}, 700, SearchResult::Found},
+        {"the sixth unanswered", {1, 2, 3, 4, 5}, 0, false, false, SearchResult::NothingFound},
+        {"only the sixth answered", {6}, 0, false, false, SearchResult::Found},
+        {"700 ms late", {1, 2, 3, 4, 5, 6}, 700, false, false, SearchResult::Found},
+        {"300 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 300, true, false, SearchResult::Found},
+        {"450 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 450, true, false, SearchResult::Found},
+        {"one byte for a probe", {1, 2, 3, 4, 5, 6}, 0, false, true, SearchResult::Found},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         SearchRig t;
         FakeDevice d = device(c.answered);
+        if (c.oneByte) {
+            d.respond = [inner = d.respond](const Bytes& w) {
+                return w == kProbe ? std::vector<Bytes>{{0x55}} : inner(w);
+            };
+        }
         d.delayMs = c.delayMs;
+        d.oneAtATime = c.oneAtATime;
         t.add(0, d);
-        EXPECT_EQ(t.search.SearchComPorts(), c.result) << c.delayMs;
+        EXPECT_EQ(t.search.SearchComPorts(), c.result);
+        if (c.result != SearchResult::Found) continue;
+        EXPECT_EQ(t.storedImage(), takenImage());
+        EXPECT_FALSE(t.link.LinkDown);
+        EXPECT_TRUE(t.dialogs.shown.empty());
     }
 }
 
@@ -188,10 +211,10 @@ TEST_F(PortSearchTest, NothingFoundTellsTheUserAndLogsTheTime) {
     EXPECT_EQ(dialogs.shown[0].text, "Nothing found!");
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Information);
     EXPECT_EQ(buttonEnabled, std::vector<bool>{true});
-    // 256 x 10 ms plus 1370 ms for the silent port: 3.93 s.
+    // 256 x 10 ms, and 860 ms and the patience for the silent port: 9.93 s.
     EXPECT_EQ(search.SearchLog, QString::fromUtf8("ttyUSB5 is Valid, and No Handshake return !\r\n"
                                                   "\r\n****************************************"
-                                                  "\r\nSearching Time\uff1a04 Seconds"));
+                                                  "\r\nSearching Time\uff1a10 Seconds"));
     EXPECT_FALSE(search.PortFound);
     EXPECT_TRUE(mainWindow.empty());
     EXPECT_TRUE(idFile().empty());
@@ -244,7 +267,7 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
         double at;  // virtual time of the close
         int opened;
     } cases[] = {
-        {1700, 2},  // while ttyUSB1 is probed
+        {8000, 2},  // while ttyUSB1 is probed, after ttyUSB0's patience
         {2000, 1},  // while the device's image is asked for
     };
     for (const auto& c : cases) {

@@ -40,10 +40,15 @@ TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
     } cases[] = {
         {"on time: the wait ends at once (and 5 ms of quiet line)", {16}, 0, 16, 5},
         {"just within the patience", {16}, kReplyPatienceMs - 1, 16, kReplyPatienceMs + 4},
-        {"three pieces, each nearly the patience apart", {5, 5, 6}, 450, 16, 3 * 450 + 5},
+        {"three pieces, 450 ms apart", {5, 5, 6}, 450, 16, 3 * 450 + 5},
         {"silent", {}, 0, 0, kReplyPatienceMs},
         {"silent from the patience on", {16}, kReplyPatienceMs + 1, 0, kReplyPatienceMs},
-        {"stops short", {10}, 100, 10, 100 + kReplyPatienceMs},
+        // Silent for the patience after its last byte, but the whole answer ends first.
+        {"stops short", {10}, 100, 10, kReplyPatienceMs + LineTimeMs(16)},
+        // Each byte within the patience of the last, yet the whole answer ends at its line
+        // time beyond the patience.
+        {"a byte a second", std::vector<int>(16, 1), 1000, kReplyPatienceMs / 1000,
+         kReplyPatienceMs + LineTimeMs(16)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,22 +73,71 @@ TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
     }
 }
 
-// The device answers in order: an answer owed to an earlier key query comes first and is no
-// part of the next answer. A device that never answers the query owes nothing.
-TEST_F(ReadReplyTest, AnAnswerOwedToAKeyQueryIsTakenOffTheFront) {
-    for (bool keyAnswered : {true, false}) {
-        SCOPED_TRACE(keyAnswered ? "key answered late" : "key never answered");
-        FakeDevice device{[keyAnswered](const Bytes& w) {
-            if (w == kKeyQuery) return keyAnswered ? std::vector<Bytes>{w} : std::vector<Bytes>{};
+// The device answers in order: the probes' echoes still owed and an answer owed to an earlier
+// key query come first and are no part of the next answer. Owed answers that never come are
+// not waited for: the answer's front says they are not coming.
+TEST_F(ReadReplyTest, AnswersOwedAreTakenOffTheFront) {
+    const Bytes probe{0xF0, 0xE6, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+    struct Case {
+        const char* what;
+        int probesOwed;
+        int probesEchoed;  // of the owed, those the device still sends
+        bool keyAsked, keyAnswered;
+    } cases[] = {
+        {"key answered late", 0, 0, true, true},
+        {"key never answered", 0, 0, true, false},
+        {"two probe echoes late", 2, 2, false, false},
+        {"probe echoes owed, none coming", 2, 0, false, false},
+        {"a probe echo, then a key answer", 1, 1, true, true},
+        {"a probe echo lost, a key answer late", 1, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDevice device{[&c, probe](const Bytes& w) {
+            if (w == probe) return std::vector<Bytes>{w};
+            if (w == kKeyQuery) return c.keyAnswered ? std::vector<Bytes>{w} : std::vector<Bytes>{};
             return std::vector<Bytes>{lockBlock()};
         }};
         device.delayMs = 150;
-        useDevice(device);
-        link.BuildAndWriteFrame(CmdKeyShift, {0xFF, 0, 0, 0, 0, 0, 0});
-        ASSERT_EQ(link.keyRepliesOwed(), 1);
+        opener.add("/fake/ttyUSB2", device);
+        link.attachPort(link.OpenPort("/fake/ttyUSB2"), c.probesOwed);
+        for (int i = 0; i < c.probesEchoed; ++i) link.port()->write(probe.data(), kFrameSize);
+        if (c.keyAsked) link.BuildAndWriteFrame(CmdKeyShift, {0xFF, 0, 0, 0, 0, 0, 0});
         link.BuildAndWriteFrame(CmdReadBlock, kLockRequest);
+        const double start = clock.nowMs();
         EXPECT_EQ(ReadReply(link, 16), lockBlock());
         EXPECT_EQ(link.keyRepliesOwed(), 0);
+        EXPECT_EQ(link.probeEchoesOwed(), 0);
+        // No wait for what is not coming: the block is read when it comes.
+        EXPECT_DOUBLE_EQ(clock.nowMs() - start, 150 + DeviceLink::kQuietMs);
+    }
+}
+
+// A complete image is taken only when the link's check finds no byte out of place; else
+// nothing is stored and the link fails with the message, as for a short image.
+TEST_F(ReadReplyTest, AnImageTheCheckRefusesIsNeverTaken) {
+    Bytes sent(768, 7);
+    sent[5] = 0xFF;
+    useDevice({[&sent](const Bytes&) { return std::vector<Bytes>{sent}; }});
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        Bytes checked;
+        link.hooks.foreignImageByte = [&](std::span<const std::uint8_t> b) -> std::optional<int> {
+            checked.assign(b.begin(), b.end());
+            return refused ? std::optional<int>(5) : std::nullopt;
+        };
+        image.fillDefaults();
+        link.BuildAndWriteFrame(CmdRecall, {kRecallCurrent, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(ReadImageReply(link, image), !refused);
+        Bytes read = sent;
+        read[5] = 0;
+        EXPECT_EQ(checked, read) << "checked as stored, 0xFF as 0";
+        EXPECT_EQ(Bytes(image.bytes().begin(), image.bytes().end()),
+                  refused ? Bytes(ParamImage::defaults().begin(), ParamImage::defaults().end())
+                          : read);
+        EXPECT_EQ(link.LinkDown, refused);
+        EXPECT_EQ(dialogs.texts(), refused ? QStringList{"Communication Error, Disconnect!"}
+                                           : QStringList{});
     }
 }
 

@@ -171,14 +171,15 @@ TEST_F(TransfersTest, BackupFailureAtSlotSevenKeepsTheOldFile) {
     EXPECT_EQ(enables, 1);
 }
 
-// 501 rounds of a read that times out would hold the window for minutes.
-TEST_F(TransfersTest, BackupOfASilentDeviceFailsAfterThreeSeconds) {
+// 501 rounds of a read that times out would hold the window for minutes: a silent slot is
+// given the patience, as every answer is.
+TEST_F(TransfersTest, BackupOfASilentDeviceFailsAfterThePatience) {
     sim->faults.silentAfterFrames = 2;
     const double start = clock.nowMs();
     EXPECT_FALSE(transfers.ReadAllPresetsToFile("VPXAllData.Bin"));
     const double slotMs = clock.nowMs() - start - 500;  // less the failure's pause
-    EXPECT_GE(slotMs, 3000);
-    EXPECT_LT(slotMs, 3000 + 2 * 770);
+    EXPECT_GE(slotMs, kReplyPatienceMs);
+    EXPECT_LT(slotMs, kReplyPatienceMs + 2 * 770);
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
     EXPECT_EQ(notices.last(), "Receiving Preset data: 01");
     EXPECT_FALSE(QFile::exists(backupPath()));

@@ -43,6 +43,7 @@ struct FakeScreen final : KeyShiftScreen {
 
 class KeyShiftPollTest : public test::LinkFixture {
 public:
+    using test::LinkFixture::clock;
     using test::LinkFixture::link;
     KeyShiftPollTest() {
         attachDevice();
@@ -63,6 +64,24 @@ public:
     static std::function<Bytes(const Bytes&)> key(int k) {
         return [k](const Bytes& w) { Bytes r = w; r[9] = static_cast<std::uint8_t>(k); return r; };
     }
+    // Runs n ticks 100 ms apart from now: the first after which `shown` holds (-1: none) and
+    // the longest a tick held the window.
+    struct TickRun {
+        int shownAt = -1;
+        double longestMs = 0;
+    };
+    TickRun runTicks(int n, const std::function<bool()>& shown) {
+        TickRun run;
+        const double first = clock.nowMs();
+        for (int tick = 0; tick < n; ++tick) {
+            clock.advance(first + KeyShiftPoll::kTickMs * tick - clock.nowMs());
+            const double start = clock.nowMs();
+            poll.TimerKey_Timer();
+            run.longestMs = std::max(run.longestMs, clock.nowMs() - start);
+            if (run.shownAt < 0 && shown()) run.shownAt = tick;
+        }
+        return run;
+    }
     int queries() const {
         int n = 0;
         for (const Bytes& w : log->writes) n += isQuery(w);
@@ -79,7 +98,8 @@ public:
     ParamWriter writer{table, image, cache, senders};
     EditorState state;
     EditRoad road{table, writer, state};
-    KeyShiftPoll poll{link, road, screen, flags, edited};
+    DragState drag;
+    KeyShiftPoll poll{link, road, screen, flags, edited, drag};
     KeyShiftSettings settings{road, link, screen, flags, edited};
 };
 
@@ -88,15 +108,18 @@ TEST_F(KeyShiftPollTest, AnswersTheTickFollowsOrIgnores) {
         const char* what;
         std::function<Bytes(const Bytes&)> answer;
         int position;  // shown and stored after the tick
-        int queries;
+        int owed;      // key answers still owed after the tick
     } cases[] = {
-        {"the device cleared its key", key(12), 12, 1},
-        {"the device's key moved", key(20), 20, 1},
+        {"the device cleared its key", key(12), 12, 0},
+        {"the device's key moved", key(20), 20, 0},
         {"silent device: screen and byte kept", {}, 15, 1},
         {"short reply is no answer", [](const Bytes& w) { return Bytes(w.begin(), w.begin() + 10); }, 15, 1},
-        {"byte 3 differs: no answer", [](const Bytes& w) { Bytes r = w; r[3] = 0; r[9] = 12; return r; }, 15, 1},
-        {"end byte differs: no answer", [](const Bytes& w) { Bytes r = w; r[10] = 0; r[9] = 12; return r; }, 15, 1},
-        {"key 30 ignored", key(30), 15, 1},
+        // Another frame in front: the answer is not coming.
+        {"byte 3 differs: no answer", [](const Bytes& w) { Bytes r = w; r[3] = 0; r[9] = 12; return r; }, 15, 0},
+        {"end byte differs: no answer", [](const Bytes& w) { Bytes r = w; r[10] = 0; r[9] = 12; return r; }, 15, 0},
+        {"key 30 ignored", key(30), 15, 0},
+        {"key 25, just above the range, ignored", key(25), 15, 0},
+        {"key 24 taken", key(24), 24, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,12 +127,14 @@ TEST_F(KeyShiftPollTest, AnswersTheTickFollowsOrIgnores) {
         screen.position = 15, screen.text14_ = "3";
         image.SetImageByte(624, 15);
         answer = c.answer;
+        clock.advance(KeyShiftPoll::kTickMs);
         poll.TimerKey_Timer();
-        EXPECT_EQ(queries(), c.queries);
+        EXPECT_EQ(queries(), 1);
         EXPECT_EQ(screen.position, c.position);
         EXPECT_EQ(screen.text14_, QString::number(c.position - 12));
         EXPECT_EQ(image.GetImageByte(624), c.position);
-        EXPECT_EQ(log->writes.size(), static_cast<size_t>(c.queries)) << "the poll sends nothing";
+        EXPECT_EQ(log->writes.size(), 1u) << "the poll sends nothing";
+        EXPECT_EQ(link.keyRepliesOwed(), c.owed);
         EXPECT_FALSE(flags.KeyShiftGuard);
         EXPECT_FALSE(link.LinkDown) << "silence is no link failure";
     }
@@ -126,16 +151,27 @@ TEST_F(KeyShiftPollTest, WhenTheTickAsksAtAll) {
         {"key 0 shown", [](KeyShiftPollTest& t) { t.screen.text14_ = " 0 "; }, 0},
         {"the user's key just went out", [](KeyShiftPollTest& t) { t.edited = true; }, 0},
         {"link down", [](KeyShiftPollTest& t) { t.link.LinkDown = true; }, 0},
+        {"a thumb or node held", [](KeyShiftPollTest& t) { t.drag.held = &t; }, 0},
+        {"an answer came a moment ago",
+         [](KeyShiftPollTest& t) { PollDeviceKeyShift(t.link, true); }, 0},
+        {"the last answer came a tick ago",
+         [](KeyShiftPollTest& t) {
+             PollDeviceKeyShift(t.link, true);
+             t.clock.advance(KeyShiftPoll::kTickMs);
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        log->writes.clear();
         screen = FakeScreen{};
         edited = false;
         link.LinkDown = false;
+        drag.held = nullptr;
+        clock.advance(KeyShiftPoll::kTickMs);
         image.SetImageByte(624, 15);
-        answer = key(12);
+        answer = key(9);
         c.set(*this);
+        log->writes.clear();
         const int shown = screen.position;
         poll.TimerKey_Timer();
         EXPECT_EQ(queries(), c.queries);
@@ -168,25 +204,16 @@ TEST_F(KeyShiftPollTest, ATickHoldsTheWindowOneShortWaitAtMost) {
         {"on time", 0, true, 0, 1},
         {"50 ms late", 50, true, 1, 1},
         {"later than a tick", 130, true, 2, 1},
-        {"never", 0, false, -1, 3},
+        {"never: asked again only after the patience", 0, false, -1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         answer = c.answers ? key(12) : std::function<Bytes(const Bytes&)>{};
         attachDevice(c.delayMs);
         screen.position = 15, screen.text14_ = "3";
-        const double first = clock.nowMs();
-        double longest = 0;
-        int shownAt = -1;
-        for (int tick = 0; tick < 12; ++tick) {
-            clock.advance(first + KeyShiftPoll::kTickMs * tick - clock.nowMs());
-            const double start = clock.nowMs();
-            poll.TimerKey_Timer();
-            longest = std::max(longest, clock.nowMs() - start);
-            if (shownAt < 0 && screen.text14_ == "0") shownAt = tick;
-        }
-        EXPECT_LE(longest, kKeyPollWaitMs + DeviceLink::kQuietMs);
-        EXPECT_EQ(shownAt, c.shownAtTick);
+        const TickRun run = runTicks(12, [this] { return screen.text14_ == "0"; });
+        EXPECT_LE(run.longestMs, kKeyPollWaitMs + DeviceLink::kQuietMs);
+        EXPECT_EQ(run.shownAt, c.shownAtTick);
         EXPECT_EQ(queries(), c.queries);
         EXPECT_FALSE(link.LinkDown);
     }
@@ -194,7 +221,8 @@ TEST_F(KeyShiftPollTest, ATickHoldsTheWindowOneShortWaitAtMost) {
 
 // A tick leaves its query unanswered and an edit's verified send follows: the late key answer
 // arrives before the echo and is taken for what it is. The link stays up, the edit's frame
-// reaches the device, and the next tick asks anew.
+// reaches the device, the next tick shows the key the edit's read met, and a tick later the
+// poll asks anew.
 TEST_F(KeyShiftPollTest, AnAnswerOwedToATickIsNoEchoOfTheNextEdit) {
     answer = key(20);
     attachDevice(50);
@@ -205,8 +233,67 @@ TEST_F(KeyShiftPollTest, AnAnswerOwedToATickIsNoEchoOfTheNextEdit) {
     EXPECT_FALSE(link.LinkDown);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(image.GetImageByte(626), 4);
+    EXPECT_EQ(link.keyRepliesOwed(), 0);
+    poll.TimerKey_Timer();
+    EXPECT_EQ(screen.position, 20);
+    EXPECT_EQ(image.GetImageByte(624), 20);
+    EXPECT_EQ(queries(), 1) << "no query within a tick of the answer";
+    clock.advance(KeyShiftPoll::kTickMs);
     poll.TimerKey_Timer();
     EXPECT_EQ(queries(), 2);
+}
+
+// The start-up's query is answered only after its tries gave up: the answer, when it comes, is
+// the device's key. The tick after it shows and stores it whatever AutoClear says, and with
+// AutoClear on the poll goes on asking as the key says.
+TEST_F(KeyShiftPollTest, AnAnswerLaterThanTheStartUpsTriesIsShownWhenItComes) {
+    struct Case {
+        const char* what;
+        int delayMs;
+        int autoClear;
+        int shownAtTick;  // ticks 100 ms apart from the end of the sync
+        int queriesAfter;
+    } cases[] = {
+        {"350 ms late, AutoClear Off", 350, 0, 1, 0},
+        {"500 ms late, AutoClear Off", 500, 0, 2, 0},
+        {"450 ms late, AutoClear On", 450, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = key(17);
+        attachDevice(c.delayMs);
+        screen = FakeScreen{};
+        screen.option = c.autoClear;
+        image.SetImageByte(625, static_cast<std::uint8_t>(c.autoClear));
+        settings.SyncKeyShiftFromDevice();
+        ASSERT_EQ(screen.text14_, "0") << "no answer within the tries";
+        const int syncQueries = queries();
+        EXPECT_EQ(runTicks(8, [this] { return screen.position == 17; }).shownAt, c.shownAtTick);
+        EXPECT_EQ(screen.text14_, "5");
+        EXPECT_EQ(image.GetImageByte(624), 17);
+        EXPECT_EQ(queries() - syncQueries, c.queriesAfter);
+        EXPECT_FALSE(link.LinkDown);
+    }
+}
+
+// A query's answer still on its way when the user sets the key answers for the key before:
+// it is taken off the front of the key frame's echo and never shown over the user's key.
+TEST_F(KeyShiftPollTest, AnAnswerAskedBeforeTheUsersKeyIsNotShown) {
+    answer = key(20);
+    attachDevice(50);
+    poll.TimerKey_Timer();
+    ASSERT_EQ(link.keyRepliesOwed(), 1);
+    screen.position = 17;
+    settings.HScroll2_Change();
+    EXPECT_TRUE(link.EchoOk);
+    EXPECT_EQ(link.keyRepliesOwed(), 0);
+    // The tick after the user's key skips; the next would show an answer kept from the echo.
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.advance(KeyShiftPoll::kTickMs);
+        poll.TimerKey_Timer();
+        EXPECT_NE(screen.position, 20) << tick;
+        EXPECT_NE(image.GetImageByte(624), 20) << tick;
+    }
 }
 
 TEST_F(KeyShiftPollTest, TheTickKeepsOffThePortWhileAnExchangeHoldsIt) {
@@ -232,6 +319,7 @@ TEST_F(KeyShiftPollTest, AnIgnoredAnswerLeavesTheUsersNextKeyFree) {
     EXPECT_TRUE(edited);
     poll.TimerKey_Timer();
     EXPECT_EQ(queries(), 0) << "the tick after the user's key skips";
+    clock.advance(KeyShiftPoll::kTickMs);
     poll.TimerKey_Timer();
     EXPECT_EQ(queries(), 1);
 }

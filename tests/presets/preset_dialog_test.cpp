@@ -123,7 +123,7 @@ TEST_F(PresetDialogTest, TypingReachesOnlyTheNameBoxAndOnlyInSingleByteCharacter
 
 TEST_F(PresetDialogTest, RecallShowsThePresetWithTheLinksPausedAndNamesTheMainWindowsBox) {
     startLinked();
-    sim->presets[4] = test::patternImage(9);
+    sim->presets[4] = test::presetImage(9);
     sim->presets[4][ImageMap::kMasterVolume] = 0xFF;  // the device's 255 is read as 0
     window().OutLink.at(2).setChecked(true);
     app->editorState().OutputLinked[2] = true;
@@ -140,7 +140,7 @@ TEST_F(PresetDialogTest, RecallShowsThePresetWithTheLinksPausedAndNamesTheMainWi
     dialogs.shown.clear();
     d.ImgMenu2_Click(6);
 
-    ParamImage::Bytes expected = test::patternImage(9);
+    ParamImage::Bytes expected = test::presetImage(9);
     expected[ImageMap::kMasterVolume] = 0;
     EXPECT_EQ(app->image().bytes(), expected);
     EXPECT_EQ(refreshes, 1);

@@ -95,7 +95,12 @@ test::FakeDevice searchableDevice() {
         const Bytes recallCurrent{0xF0, 0xE6, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7};
         const Bytes lockBlock{0xF0, 0xE6, 0x6A, 0x12, 0, 0, 0, 0, 0, 0, 0xF7};
         if (w == probe) return {{0x55}};
-        if (w == recallCurrent) return {Bytes(768, 0x21)};
+        if (w == recallCurrent) {
+            // The defaults with a byte no parameter uses changed.
+            Bytes image(ParamImage::defaults().begin(), ParamImage::defaults().end());
+            image[100] = 0x21;
+            return {image};
+        }
         if (w == lockBlock) return {Bytes(16, 0)};
         if (w.size() == 11 && w[2] == 0x0F) return {};  // the release frame has no echo
         return {w};

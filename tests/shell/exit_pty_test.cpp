@@ -1,12 +1,11 @@
-// Leaving the editor when the device has gone after the start-up, over a pseudo-terminal in real
-// time: "Exit" and "Confirm" clicked where they stand end the program after the one failure
-// message, without a long wait for an echo that cannot come.
+// Leaving the editor over a pseudo-terminal in real time, "Exit" and "Confirm" clicked where they
+// stand, with a device that has become late, silent or unplugged after the start-up.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
+#include "link/command_codes.h"
 #include "shell/message_box.h"
 #include "support/pages/pty_editor.h"
 
@@ -25,48 +24,61 @@ protected:
     }
 };
 
-TEST_F(ExitPtyTest, ExitWithTheDeviceGoneEndsAfterTheOneFailureMessage) {
-    enum class Gone { Silent, Unplugged };
-    for (const Gone gone : {Gone::Silent, Gone::Unplugged}) {
-        const char* name = gone == Gone::Silent ? "silent" : "unplugged";
+// The exit waits for the pink noise's echo as long as any edit does: a device that answers
+// 700 ms late ends the program without a message, its last frames taken; a silent one fails
+// after the echo's 501 polls, and an unplugged one, whose port reports it gone at once, after
+// as many polls; then the one message and the end.
+TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenTheDeviceIsGone) {
+    enum class Device { Late, Silent, Unplugged };
+    const std::pair<Device, const char*> devices[] = {
+        {Device::Late, "700 ms late"}, {Device::Silent, "silent"}, {Device::Unplugged, "unplugged"}};
+    for (const auto& [device, name] : devices) {
+        SCOPED_TRACE(name);
         app.reset();
         simulator.stop();
         simulator.setFaults({});  // the device answers again for the next start-up
         dialogs.shown.clear();
         programEnds = 0;
         MainWindow& w = linkedEditor();
-        ASSERT_FALSE(app->link().LinkDown) << name << ": "
-                                           << dialogs.texts().join("; ").toStdString();
+        ASSERT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        if (gone == Gone::Silent) {
-            sim::Faults silent;
-            silent.silentAfterFrames = simulator.framesReceived();
-            simulator.setFaults(silent);
-        } else {
+        const int framesBefore = simulator.framesReceived();
+        sim::Faults faults;
+        if (device == Device::Late) faults.answerDelayMs = 700;
+        if (device == Device::Silent) faults.silentAfterFrames = framesBefore;
+        if (device == Device::Unplugged)
             simulator.stop();
-        }
+        else
+            simulator.setFaults(faults);
 
         clickOn(w.ImgClose.at(0));
         MessageBoxWindow* question = app->messageBoxes().find(MsgExitQuestion);
-        ASSERT_TRUE(question && question->isVisible()) << name;
+        ASSERT_TRUE(question && question->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(question));
         const QPointer<MessageBoxWindow> asked = question;
         bool questionOverMessage = false;
         dialogs.onShow = [&](const DialogMessage&) {
             questionOverMessage = asked && asked->isVisible();
         };
-        QElapsedTimer took;
-        took.start();
         clickOn(question->LblMenu.at(7));  // "Confirm"
         dialogs.onShow = {};
-        EXPECT_FALSE(questionOverMessage) << name << ": the question stood over the message";
+        EXPECT_FALSE(questionOverMessage) << "the question stood over the message";
 
-        EXPECT_EQ(programEnds, 1) << name;
-        EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"}) << name;
-        // The echo's 501 polls of about 1 ms and the failure's 500 ms pause.
-        EXPECT_LT(took.elapsed(), 2500) << name;
-        EXPECT_FALSE(app->link().hasOpenPort()) << name;
+        EXPECT_EQ(programEnds, 1);
+        EXPECT_FALSE(app->link().hasOpenPort());
+        if (device == Device::Late) {
+            EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
+            EXPECT_FALSE(app->link().LinkDown);
+            EXPECT_TRUE(app->link().EchoOk);
+            const auto frames = simulator.frames();
+            ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2);
+            EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
+            EXPECT_EQ(frames.back()[2], CmdRelease);
+        } else {
+            EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+            EXPECT_EQ(app->link().lastPollCount(), kEchoPollUsual + 1);
+        }
     }
 }
 

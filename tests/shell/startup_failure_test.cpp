@@ -82,7 +82,11 @@ test::FakeDevice deviceFailingAt(Read failing) {
             return std::vector<Bytes>{Bytes(read == failing ? length - 5 : length, 0)};
         };
         if (w[2] == CmdIdle) return {{0x55}};
-        if (w[2] == CmdRecall) return {Bytes(failing == Read::Image ? 763 : 768, 0x21)};
+        if (w[2] == CmdRecall) {
+            Bytes image(ParamImage::defaults().begin(), ParamImage::defaults().end());
+            image.resize(failing == Read::Image ? 763 : 768);
+            return {image};
+        }
         if (w[2] == CmdReadBlock && w[3] == kReadLockBlock) return answer(Read::LockBlock, 16);
         if (w[2] == CmdReadBlock && w[3] == kReadLogo) return answer(Read::Logo, 48);
         if (w[2] == CmdKeyShift && w[3] == 0xFF) {

@@ -1,17 +1,21 @@
 // The whole program against the simulated device on pseudo-terminals, its every answer held
-// back 0, 20, 50 or 120 ms: splash, welcome, the port search over a folder of port links, the
-// current image, the load timer, the lock and KeyShift reads; then the logo, the preset names,
-// a device preset recall, a backup and the exit. A device that falls silent after the probes
-// ends in the demo state. The search takes its own real waits, about three seconds; after the
-// start-up the program's pauses pass ten times faster.
+// back 0, 20, 50 or 120 ms, or 300, 450 or 0..400 ms by a device busy with one frame at a
+// time, whose late answers pile up: splash, welcome, the port search over a folder of port
+// links, the current image, the load timer, the lock and KeyShift reads; then the logo, the
+// preset names, a device preset recall, a backup and the exit. A device that falls silent
+// after the probes ends in the demo state. The search takes its own real waits, about three
+// seconds; after the start-up the program's pauses pass ten times faster.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "pages/editor_screen.h"
@@ -32,14 +36,27 @@
 namespace kp {
 namespace {
 
-sim::SimDevice factory(int answerDelayMs) {
+// How late the device answers.
+struct Lateness {
+    int delayMs = 0;
+    int jitterMs = 0;
+    bool oneAtATime = false;
+};
+
+void PrintTo(const Lateness& l, std::ostream* os) {
+    *os << l.delayMs << "+0.." << l.jitterMs << " ms" << (l.oneAtATime ? ", one at a time" : "");
+}
+
+sim::SimDevice factory(const Lateness& late = {}) {
     sim::SimDevice device;
     device.image[ImageMap::kMasterVolume] = 42;
     device.image[ImageMap::kMicGain] = 0xFF;  // shown and stored as 0
     device.keyShiftKey = 5;
     device.lockByte = 0x40;  // unlocked, bit 6 kept
     device.password = {'a', 'b', 'c', '1', '2', '3'};
-    device.faults.answerDelayMs = answerDelayMs;
+    device.faults.answerDelayMs = late.delayMs;
+    device.faults.answerJitterMs = late.jitterMs;
+    device.faults.oneAtATime = late.oneAtATime;
     return device;
 }
 
@@ -78,10 +95,15 @@ protected:
     std::unique_ptr<AppContext> app;
 };
 
-class LateDeviceTest : public StartupPtyTest, public ::testing::WithParamInterface<int> {};
+class LateDeviceTest : public StartupPtyTest, public ::testing::WithParamInterface<Lateness> {};
 
 TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     searchWith(factory(GetParam()));
+    // The device's own image, or no link at all and the message: never another image.
+    if (app->link().LinkDown) {
+        EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+        EXPECT_EQ(app->image().bytes(), ParamImage::defaults());
+    }
     ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "after the start-up";
     MainWindow& w = app->mainWindow();
     EXPECT_FALSE(app->welcomeWindow()->isVisible());
@@ -92,7 +114,15 @@ TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     EXPECT_EQ(app->systemLock().LockBit6, 1);
     EXPECT_EQ(app->systemLock().PasswordCodes, (PasswordBytes{'a', 'b', 'c', '1', '2', '3'}));
     EXPECT_TRUE(w.ImgTap.at(0).isEnabled());
-    EXPECT_EQ(app->screen()->keyShiftFrame().HScroll2Value(), 5);
+    // A key answer later than the start-up's tries shows at a tick of the KeyShift poll.
+    KeyShiftFrame& key = app->screen()->keyShiftFrame();
+    const auto keyDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (key.HScroll2Value() != 5 && std::chrono::steady_clock::now() < keyDeadline) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(key.HScroll2Value(), 5);
+    EXPECT_EQ(key.Text14->text(), "-7");
     EXPECT_EQ(w.Label1.at(234).text(), "USB Connected");
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
 
@@ -146,13 +176,21 @@ TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     simulator->withDevice([](sim::SimDevice& s) { EXPECT_FALSE(s.pinkNoiseOn); });
 }
 
-INSTANTIATE_TEST_SUITE_P(AnswerDelays, LateDeviceTest, ::testing::Values(0, 20, 50, 120),
-                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
+INSTANTIATE_TEST_SUITE_P(AnswerDelays, LateDeviceTest,
+                         ::testing::Values(Lateness{0}, Lateness{20}, Lateness{50}, Lateness{120},
+                                           Lateness{300, 0, true}, Lateness{450, 0, true},
+                                           Lateness{0, 400, true}),
+                         [](const auto& info) {
+                             const Lateness& l = info.param;
+                             return std::to_string(l.delayMs) +
+                                    (l.jitterMs ? "to" + std::to_string(l.delayMs + l.jitterMs) : "") +
+                                    "ms" + (l.oneAtATime ? "OneAtATime" : "");
+                         });
 
 // The device answers the probes and then nothing: the search's image read waits the answers'
 // patience and ends in the demo state with the message.
 TEST_F(StartupPtyTest, ADeviceSilentAfterTheProbesEndsInTheDemoState) {
-    sim::SimDevice device = factory(0);
+    sim::SimDevice device = factory();
     device.faults.silentAfterFrames = 6;
     searchWith(device);
     EXPECT_TRUE(app->link().LinkDown);

@@ -41,11 +41,15 @@ int FakeSerialPort::write(const std::uint8_t* buffer, int count) {
     if (!device_.respond) return count;
     // The first piece comes delayMs after its request, yet never before the answers before it.
     double at = clock_.nowMs();
-    if (!pending_.empty()) at = std::max(at, pending_.back().at - device_.delayMs);
+    if (device_.oneAtATime)
+        at = std::max(at, lastAt_);
+    else if (!pending_.empty())
+        at = std::max(at, pending_.back().at - device_.delayMs);
     for (auto& piece : device_.respond(bytes)) {
         if (piece.empty()) continue;
         at += device_.delayMs;
         pending_.push_back({at, std::move(piece)});
+        lastAt_ = at;
     }
     return count;
 }

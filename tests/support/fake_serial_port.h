@@ -21,6 +21,9 @@ struct FakeDevice {
     // The first piece of every answer arrives this long after its request, but not before the
     // answers before it; each later piece this long after the one before.
     int delayMs = 0;
+    // A device busy with one frame at a time: an answer's delay runs from the last piece of the
+    // answer before it, when that is later than its request, so late answers pile up.
+    bool oneAtATime = false;
 
     // Echoes every frame whole.
     static FakeDevice echo();
@@ -79,6 +82,7 @@ private:
         std::vector<std::uint8_t> bytes;
     };
     std::deque<Piece> pending_;  // one piece per read
+    double lastAt_ = 0;          // when the last piece of an answer comes (or came)
 };
 
 // Hands out fake ports by path; unknown paths do not open.

@@ -202,7 +202,8 @@ void PtySimulator::takeInput() {
 // Called with the mutex held.
 void PtySimulator::schedule(const std::vector<Chunk>& chunks, TimePoint readyAt) {
     const bool paced = paced_;
-    TimePoint base = readyAt;
+    // A device that takes one frame at a time starts on this one once its last answer is out.
+    TimePoint base = device_.faults.oneAtATime ? std::max(readyAt, out_->txLineFreeAt) : readyAt;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const Chunk& c = chunks[i];
         const auto delay = std::chrono::milliseconds(c.delayMs);

@@ -90,7 +90,11 @@ std::vector<Chunk> SimDevice::takeFrame(const Frame& frame) {
     frames.push_back(frame);
     if (faults.silentAfterFrames >= 0 && framesReceived() > faults.silentAfterFrames) return {};
     auto answer = answerFrame(frame);
-    if (!answer.empty()) answer.front().delayMs += std::max(0, faults.answerDelayMs);
+    if (answer.empty()) return answer;
+    int delay = std::max(0, faults.answerDelayMs);
+    if (faults.answerJitterMs > 0)
+        delay += std::uniform_int_distribution<int>(0, faults.answerJitterMs)(jitter_);
+    answer.front().delayMs += delay;
     return answer;
 }
 

@@ -32,7 +32,8 @@
 // - Logo: CmdLogoChunk c (0..7) writes six characters at 6c.
 // - Lock: CmdLock 0 sets the password from b4..b9, CmdLock 1 the lock byte from b9.
 // - Pink noise (CmdMusicSetting 0x10 / 0x11) is device state, not image.
-// - Faults (see Faults) change answers after all of the above.
+// - Faults (see Faults) change answers after all of the above; the pseudo-terminal side
+//   (PtySimulator) keeps their timing.
 // Factory state: the start-up defaults image; preset p holds the defaults with master volume
 // 100 - p and the name "User NN" centred in 16 characters; the logo "KARAOKE DSP" /
 // "VERSION 1.0", unlocked, password "000000".
@@ -40,6 +41,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,6 +80,13 @@ struct Faults {
 
     // Holds back the first byte of every answer this long after the frame is in.
     int answerDelayMs = 0;
+    // Holds back every answer a further 0..answerJitterMs, drawn anew for each (the same draws
+    // in every run).
+    int answerJitterMs = 0;
+    // Takes one frame at a time, as a device busy with each: an answer's delay runs from when
+    // the answer before it has gone out, if that is later than its frame, so late answers pile
+    // up behind each other.
+    bool oneAtATime = false;
 
     // Leaves this many bytes off the end of every data answer (image, presets, names, logo,
     // lock block, KeyShift answer).
@@ -151,6 +160,7 @@ private:
     ParamImage::Bytes staged_{};     // the upload being received
     int uploadCount_ = 0;            // CmdImageData frames of it so far
     int keyQueries_ = 0;             // key queries since the key was set
+    std::minstd_rand jitter_;        // draws of answerJitterMs
     std::optional<std::array<std::uint8_t, kNameSize>> pendingName_;
 };
 

@@ -16,6 +16,9 @@ constexpr std::string_view kUsage =
     "  --split-echo         send every echo as 4 + 7 bytes\n"
     "  --split-gap MS       the pause between the two pieces (default 15)\n"
     "  --delay MS           hold back every answer this long\n"
+    "  --jitter MS          hold back every answer a further 0..MS, at random\n"
+    "  --one-at-a-time      start on a frame only once the last answer is out, so late\n"
+    "                       answers pile up (a device busy with each frame)\n"
     "  --no-key-answer      never answer the KeyShift query\n"
     "  --short N            leave N bytes off every data answer\n"
     "  --extra N            send N bytes more after every data answer\n"
@@ -85,6 +88,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string_view>& a
             o.faults.noKeyAnswer = true;
             continue;
         }
+        if (a == "--one-at-a-time") {
+            o.faults.oneAtATime = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = "unknown option or missing value: " + std::string(a);
             return std::nullopt;
@@ -107,6 +114,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string_view>& a
             const auto n = number(v, 0, kMaxMs);
             ok = n.has_value();
             if (ok) o.faults.answerDelayMs = *n;
+        } else if (a == "--jitter") {
+            const auto n = number(v, 0, kMaxMs);
+            ok = n.has_value();
+            if (ok) o.faults.answerJitterMs = *n;
         } else if (a == "--short") {
             const auto n = number(v, 0, 1'000'000);
             ok = n.has_value();

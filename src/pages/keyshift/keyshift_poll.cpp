@@ -1,5 +1,7 @@
 #include "pages/keyshift/keyshift_poll.h"
 
+#include <QScopedValueRollback>
+
 #include "link/command_codes.h"
 #include "link/device_link.h"
 #include "link/keyshift_query.h"
@@ -9,8 +11,22 @@
 namespace kp {
 
 KeyShiftPoll::KeyShiftPoll(DeviceLink& link, EditRoad& road, KeyShiftScreen& screen,
-                           KeyShiftFlags& flags, bool& keyShiftEdited)
-    : link_(link), road_(road), screen_(screen), flags_(flags), edited_(keyShiftEdited) {}
+                           KeyShiftFlags& flags, bool& keyShiftEdited, const DragState& drag)
+    : link_(link), road_(road), screen_(screen), flags_(flags), edited_(keyShiftEdited),
+      drag_(drag) {}
+
+bool KeyShiftPoll::mayAsk() const {
+    const double now = link_.clock().nowMs();
+    return drag_.held == nullptr && now - link_.lastKeyAnswerMs() >= kTickMs &&
+           (link_.keyRepliesOwed() == 0 || now - lastAskMs_ >= kReplyPatienceMs);
+}
+
+void KeyShiftPoll::show(int key) {
+    // A key the scroll bar cannot show leaves screen and image as they are.
+    const ParamId id = road_.table().KeyShift(KeyShiftSetting::kKey);
+    const Param& row = road_.table()[id];
+    if (key >= row.min && key <= row.max) road_.refreshFromDevice(id, key);
+}
 
 void KeyShiftPoll::TimerKey_Timer() {
     // The user's key has just gone out: give the device a tick to take it.
@@ -22,18 +38,14 @@ void KeyShiftPoll::TimerKey_Timer() {
     // flight, and a query would read it.
     if (link_.LinkDown || link_.portBusy()) return;
     if (screen_.keyHeld()) return;
+    const QScopedValueRollback guard(flags_.KeyShiftGuard, true);
+    std::optional<int> key = PollDeviceKeyShift(link_, false);
+    if (!key) key = link_.TakeAnsweredKey();
+    if (key) show(*key);
     if (!screen_.autoClearOn() || screen_.text14().trimmed() == QLatin1String("0")) return;
-    flags_.KeyShiftGuard = true;
-    // A query still owed its answer is looked for, not asked again, until the answers'
-    // patience has passed.
-    const bool ask = link_.keyRepliesOwed() == 0 || ++ticksOwed_ >= kOwedTicks;
-    if (ask) ticksOwed_ = 0;
-    const std::optional<int> key = PollDeviceKeyShift(link_, ask);
-    // Silence or a key the scroll bar cannot show leaves screen and image as they are.
-    const Param& row = road_.table()[road_.table().KeyShift(KeyShiftSetting::kKey)];
-    if (key && *key >= row.min && *key <= row.max)
-        road_.refreshFromDevice(road_.table().KeyShift(KeyShiftSetting::kKey), *key);
-    flags_.KeyShiftGuard = false;
+    if (!mayAsk()) return;
+    lastAskMs_ = link_.clock().nowMs();
+    if (const std::optional<int> asked = PollDeviceKeyShift(link_, true)) show(*asked);
 }
 
 }  // namespace kp
