@@ -10,6 +10,8 @@
 //     writes the 11 bytes and reads the 11 back on the same port. Target: at least 0.8 of it.
 // (b) The device paced at 57600 baud: the same send loop, next to the line-rate limit of
 //     2 x 11 bytes x 10 bits / 57600 = 3.82 ms per frame. Target: at least 0.9 of it.
+// (c) The device unplugged: one send until the link has failed, its 500 ms pause included.
+//     Target: under 1.5 s.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -176,5 +178,26 @@ int main(int argc, char** argv) {
     std::vector<double> rb;
     for (const double ms : b->linked) rb.push_back(lineMs / ms);
     ratioRow(rb, "the line rate", 0.9);
+    std::printf("\n");
+
+    std::vector<double> gone;
+    for (int r = 0; r < 5; ++r) {
+        Rig unplugged;
+        if (!unplugged.open(false)) {
+            std::fprintf(stderr, "link_bench: no pseudo-terminal\n");
+            return 1;
+        }
+        unplugged.device.stop();
+        const auto t = msPerFrame(1, [&](int i) { return !unplugged.send(i); });
+        if (!t) {
+            std::fprintf(stderr, "link_bench: the unplugged device still answered\n");
+            return 1;
+        }
+        gone.push_back(*t);
+    }
+    std::printf("(c) device unplugged, 5 sends until the link failed; min / median / max\n");
+    const Spread g = spreadOf(gone);
+    std::printf("  %-26s %7.0f / %7.0f / %7.0f ms (target under 1500)\n", "to the failure", g.min,
+                g.median, g.max);
     return 0;
 }

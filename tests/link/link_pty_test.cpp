@@ -179,12 +179,13 @@ TEST_F(LinkOverPtyTest, StaleGarbageIsDiscardedBeforeTheFrame) {
     EXPECT_FALSE(link.LinkDown);
 }
 
-TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsQuicklyAndDoesNotReopen) {
+// The echo's polls run out on a port whose device has gone (how long that takes is measured in
+// bench/link_bench).
+TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsAfterTheEchosPollsAndDoesNotReopen) {
     const std::string path = PortCatalog(dir).path(2);
     device.stop();
-    const auto t = steady_clock::now();
     link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
-    EXPECT_LT(duration<double>(steady_clock::now() - t).count(), 2.0);
+    EXPECT_EQ(link.lastPollCount(), kEchoPollUsual + 1);
     expectLinkFailure();
     EXPECT_EQ(link.OpenPort(path), nullptr);
 }
