@@ -1,6 +1,7 @@
 #include "link/device_link.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/chinese_captions.h"
 #include "link/reply_reader.h"
@@ -25,6 +26,7 @@ std::unique_ptr<SerialPort> DeviceLink::OpenPort(const std::string& path) {
 
 void DeviceLink::attachPort(std::unique_ptr<SerialPort> port, int probeEchoesOwed) {
     port_ = std::move(port);
+    released_ = false;
     keyRepliesOwed_ = staleKeyReplies_ = 0;
     probeEchoesOwed_ = std::max(0, probeEchoesOwed);
     answeredKey_.reset();
@@ -103,7 +105,8 @@ bool DeviceLink::takeOwedKeyReply(const std::uint8_t* front) {
 void DeviceLink::takeArrivedAnswers() {
     std::uint8_t front[kFrameSize];
     while (keyRepliesOwed_ + probeEchoesOwed_ > 0 && port_->waitReadable(0) &&
-           ReadAnswer(*port_, clock_, front, kFrameSize, {0, kReplyPatienceMs}) == kFrameSize &&
+           ReadAnswer(*this, *port_, front, kFrameSize, {0, PortTimeouts{}.readInterval}) ==
+               kFrameSize &&
            TakeOwedAnswer(front)) {
     }
 }
@@ -128,7 +131,11 @@ void DeviceLink::BuildAndWriteFrame(std::uint8_t command, const FramePayload& pa
     WriteFrame();
 }
 
-void DeviceLink::SendReleaseFrame() { BuildAndWriteFrame(CmdRelease, {}); }
+void DeviceLink::SendReleaseFrame() {
+    if (gated()) return;
+    BuildFrame(CmdRelease, {});
+    released_ = WriteFrame();
+}
 
 void DeviceLink::pollWait() {
     // Waiting for data in place of a blind 1 ms sleep takes an echo that is there at once.
@@ -160,8 +167,10 @@ void DeviceLink::sendVerified(int echoPollCount, bool dataEcho) {
     WriteFrame();
     int received = 0;
     lastPolls_ = 0;
+    beginWait();
     for (int poll = 0; poll <= echoPollCount; ++poll) {
         ++lastPolls_;
+        paintIfDue();
         if (received < kFrameSize) {
             pollWait();
             received += readEcho(received);
@@ -181,17 +190,27 @@ void DeviceLink::sendVerified(int echoPollCount, bool dataEcho) {
 void DeviceLink::DropTrailingInput() {
     if (!hasOpenPort()) return;
     const double start = clock_.nowMs();
-    while (port_->waitReadable(kQuietMs) && clock_.nowMs() - start < kMaxDrainMs)
+    beginWait();
+    while (port_->waitReadable(kQuietMs) && clock_.nowMs() - start < kMaxDrainMs) {
         port_->discardInput();
+        paintIfDue();
+    }
 }
 
 void DeviceLink::LinkFailure(int receivedCount) {
-    if (LinkDown) return;
+    if (LinkDown || failing_) return;
     SendReleaseFrame();
-    clock_.sleepMs(kFailurePauseMs);
+    // Its pause paints the windows; whatever runs in it sends nothing and fails nothing again.
+    failing_ = true;
+    beginWait();
+    for (const double end = clock_.nowMs() + kFailurePauseMs; clock_.nowMs() < end;) {
+        clock_.sleepMs(static_cast<int>(std::min<double>(kPaintSliceMs, std::ceil(end - clock_.nowMs()))));
+        paintIfDue();
+    }
     FlushPort();
     ClosePort();
     LinkDown = true;
+    failing_ = false;
     if (hooks.linkLost) hooks.linkLost();
     // The Chinese status carries the number of bytes that came.
     if (hooks.statusText)
@@ -201,12 +220,38 @@ void DeviceLink::LinkFailure(int receivedCount) {
     dialogs_.tell(Localized(language_, kCommError));
 }
 
+namespace {
+struct Pumping {
+    int& depth;
+    explicit Pumping(int& d) : depth(d) { ++depth; }
+    ~Pumping() { --depth; }
+};
+}  // namespace
+
+bool DeviceLink::waitReadable(SerialPort& port, int ms) {
+    const double end = clock_.nowMs() + std::max(0, ms);
+    for (;;) {
+        const int left = static_cast<int>(std::ceil(end - clock_.nowMs()));
+        if (port.waitReadable(std::clamp(left, 0, kPaintSliceMs))) return true;
+        if (left <= kPaintSliceMs) return false;
+        paintIfDue();
+    }
+}
+
+void DeviceLink::paintIfDue() {
+    if (clock_.nowMs() < paintDueMs_) return;
+    if (portBusy()) {
+        Pumping pumping(pumpDepth_);
+        pump_.pump();
+    } else {
+        Pumping painting(paintDepth_);
+        pump_.pumpWindows();
+    }
+    paintDueMs_ = clock_.nowMs() + kPaintSliceMs;
+}
+
 void DeviceLink::DelayMs(int ms) {
-    struct Pumping {
-        int& depth;
-        explicit Pumping(int& d) : depth(d) { ++depth; }
-        ~Pumping() { --depth; }
-    } pumping(pumpDepth_);
+    Pumping pumping(pumpDepth_);
     const double start = clock_.nowMs();
     do {
         clock_.sleepMs(1);

@@ -35,9 +35,13 @@ inline constexpr int kSilentEchoPollMs = kEchoPollWaitMs +
                                          PortTimeouts{}.readTotalConstant;
 
 // The patience: how late the device may be. It is the usual echo wait for a device that sends
-// nothing, 501 polls of 13 ms (6.5 s); every data answer, the probes' last answer and every
-// echo, at exit as during the session, is given as long.
+// nothing, 501 polls of 13 ms (6.5 s); the first byte of every data answer and every echo, at
+// exit as during the session, is given as long. Once an answer has begun, its other bytes come
+// within its line time and the port's gap between bytes.
 inline constexpr int kReplyPatienceMs = (kEchoPollUsual + 1) * kSilentEchoPollMs;
+
+// A wait of the link longer than this lets the windows paint between slices of it.
+inline constexpr int kPaintSliceMs = 25;
 
 // The serial link to the device: the one frame buffer, the echo check, the two send gates and
 // the link-failure sequence. Everything runs on the GUI thread; a verified send returns only after
@@ -52,9 +56,6 @@ public:
         // An exchange took the port (true) or gave it back (false); the windows take no input
         // in between.
         std::function<void(bool busy)> portBusyChanged;
-        // The first address of an image read from the device (0xFF read as 0) that holds a
-        // value no image can; none when all fit. Unset, every complete image is taken.
-        std::function<std::optional<int>(std::span<const std::uint8_t>)> foreignImageByte;
     };
 
     DeviceLink(Clock& clock, EventPump& pump, Dialogs& dialogs, PortOpener& opener,
@@ -97,6 +98,7 @@ public:
     // difference. Either runs LinkFailure when no acceptable echo came.
     void SendFrameVerified(int echoPollCount);
     void SendDataFrameVerified(int echoPollCount);
+    // The last frame of a session: nothing is written after it until a port is attached anew.
     void SendReleaseFrame();
     // Builds and sends one verified frame; the usual two steps of every sender.
     void SendCommand(std::uint8_t command, const FramePayload& payload, int echoPollCount) {
@@ -105,11 +107,14 @@ public:
     }
     // Also true for a handler run inside a pumped wait of an exchange that holds the port: its
     // frame would take the answer the exchange waits for.
-    bool gated() const { return LinkDown || SendsSuppressed || insideBusyWait(); }
+    // Likewise for anything run while a wait of the link lets the windows paint.
+    bool gated() const {
+        return LinkDown || SendsSuppressed || released_ || failing_ || insideWait();
+    }
 
     // The port to read a data answer from (ReadReply); nullptr without an open port or from a
-    // handler run inside the wait of an exchange.
-    SerialPort* answerPort() { return hasOpenPort() && !insideBusyWait() ? port_.get() : nullptr; }
+    // handler run inside the wait of an exchange or of an answer.
+    SerialPort* answerPort() { return hasOpenPort() && !insideWait() ? port_.get() : nullptr; }
     // After a complete data answer: drops whatever the device sends beyond it, until the line
     // has been quiet for kQuietMs (at most kMaxDrainMs), so the next answer starts clean.
     static constexpr int kQuietMs = 5;
@@ -141,7 +146,18 @@ public:
     void LinkFailure(int receivedCount);
 
     // --- waits ---
+    // Sleeps ms, running every pending window message (the exchanges' waits).
     void DelayMs(int ms);
+    // Waits up to ms for `port` to have data; true when it has. Inside a wait begun by
+    // beginWait, the windows paint between slices of kPaintSliceMs (see paintIfDue).
+    bool waitReadable(SerialPort& port, int ms);
+    // Starts the clock of a wait that paints from kPaintSliceMs on.
+    void beginWait() { paintDueMs_ = clock_.nowMs() + kPaintSliceMs; }
+    // Inside a wait begun by beginWait: lets the windows paint once a slice has passed. While an
+    // exchange holds the port (its windows take no input) every pending message runs, as in
+    // DelayMs; otherwise only paint and the window manager's messages, so input waits until the
+    // answer is in and no timer starts another exchange meanwhile.
+    void paintIfDue();
     Clock& clock() { return clock_; }
     Dialogs& dialogs() { return dialogs_; }
     const UiLanguage& language() const { return language_; }
@@ -171,8 +187,11 @@ private:
         if (busy) busyPumpDepth_ = pumpDepth_;
         if (hooks.portBusyChanged) hooks.portBusyChanged(busy);
     }
-    // A wait of the exchange holding the port is running window events.
-    bool insideBusyWait() const { return busyDepth_ > 0 && pumpDepth_ > busyPumpDepth_; }
+    // A wait of the exchange holding the port is running window events, or a wait for an
+    // answer is letting the windows paint.
+    bool insideWait() const {
+        return (busyDepth_ > 0 && pumpDepth_ > busyPumpDepth_) || paintDepth_ > 0;
+    }
     // Reads the owed answers that have begun to arrive, so the discard before a write cannot
     // cut one in two.
     void takeArrivedAnswers();
@@ -193,6 +212,10 @@ private:
     int busyDepth_ = 0;
     int pumpDepth_ = 0;      // > 0 while DelayMs lets window events run
     int busyPumpDepth_ = 0;  // pumpDepth_ when the port was taken
+    int paintDepth_ = 0;     // > 0 while a wait for an answer lets only the windows paint
+    double paintDueMs_ = 0;
+    bool released_ = false;  // the release frame has gone out on the held port
+    bool failing_ = false;   // LinkFailure is running
     int lastPolls_ = 0;
     int keyRepliesOwed_ = 0;
     int staleKeyReplies_ = 0;  // the first owed key answers, asked before the key was set

@@ -25,8 +25,7 @@ std::optional<int> readKey(DeviceLink& link, int firstByteMs) {
     SerialPort* port = link.answerPort();
     if (!port || link.keyRepliesOwed() == 0) return std::nullopt;
     std::array<std::uint8_t, kFrameSize> reply{};
-    const int got = ReadAnswer(*port, link.clock(), reply.data(), kFrameSize,
-                               {firstByteMs, kReplyPatienceMs});
+    const int got = ReadAnswer(link, *port, reply.data(), kFrameSize, {.firstByteMs = firstByteMs});
     if (got != kFrameSize || !link.TakeOwedAnswer(reply.data())) return std::nullopt;
     // The answers still owed follow this one; anything else after the last is dropped.
     if (link.keyRepliesOwed() == 0) link.DropTrailingInput();

@@ -25,6 +25,7 @@ constexpr int kAfterWriteMs = 10;
 constexpr int kBeforeReadMs[] = {800, 200};
 constexpr int kBeforeMainWindowMs = 500;
 
+
 QString resultLine(const QString& what, bool written, int handle) {
     return kCrLf + what + QStringLiteral("  ") + QString::number(written ? 1 : 0) +
            QStringLiteral("  Core ID: ") + QString::number(handle);
@@ -95,8 +96,8 @@ PortSearch::Probe PortSearch::probePort(int index) {
         // Only the sixth answer decides, whatever its bytes: it alone is waited for.
         lastCount = probe < kProbeCount - 1
                         ? candidate_->read(BulkRxBuffer_.data(), kFrameSize)
-                        : ReadAnswer(*candidate_, link_.clock(), BulkRxBuffer_.data(),
-                                     kFrameSize, {kReplyPatienceMs, PortTimeouts{}.readInterval});
+                        : ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), kFrameSize,
+                                     {.firstByteMs = kProbeAnswerWaitMs});
         answered += std::max(0, lastCount);
     }
     if (lastCount > 0) {
@@ -179,8 +180,7 @@ int PortSearch::takeWhatHasCome() {
 int PortSearch::echoesStillOwed(int answered) {
     // An echo comes whole: the rest of one begun follows within the port's gap between bytes.
     if (const int part = answered % kFrameSize; part > 0)
-        answered += ReadAnswer(*candidate_, link_.clock(), BulkRxBuffer_.data(),
-                               kFrameSize - part,
+        answered += ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), kFrameSize - part,
                                {PortTimeouts{}.readInterval, PortTimeouts{}.readInterval});
     // Answers that are not whole echoes of the probes say nothing of what is still to come.
     if (answered % kFrameSize != 0 || answered > kProbeCount * kFrameSize) return 0;

@@ -42,6 +42,10 @@ public:
 
     inline static const QString kDefaultPortSettings = QStringLiteral("57600,n,8,1");
     static constexpr int kProbeCount = 6;
+    // How long the sixth probe's answer is waited for: a device several hundred ms late, even
+    // one that takes one frame at a time, has begun answering the probes by then; a silent port
+    // holds the search no longer.
+    static constexpr int kProbeAnswerWaitMs = 1500;
     static constexpr int kInitialPort = 249;  // the entry selected when the window loads
 
     PortSearch(DeviceLink& link, ParamImage& image, PortCatalog catalog,

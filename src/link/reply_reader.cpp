@@ -7,8 +7,10 @@
 
 namespace kp {
 
-int ReadAnswer(SerialPort& port, Clock& clock, std::uint8_t* buffer, int length,
+int ReadAnswer(DeviceLink& link, SerialPort& port, std::uint8_t* buffer, int length,
                const ReplyWait& wait) {
+    Clock& clock = link.clock();
+    link.beginWait();
     const double deadline =
         clock.nowMs() + std::max(wait.firstByteMs, wait.gapMs) + LineTimeMs(length);
     int got = 0;
@@ -16,7 +18,8 @@ int ReadAnswer(SerialPort& port, Clock& clock, std::uint8_t* buffer, int length,
         const double left = deadline - clock.nowMs();
         if (left <= 0) break;
         const int waitMs = got == 0 ? wait.firstByteMs : wait.gapMs;
-        if (!port.waitReadable(static_cast<int>(std::min<double>(waitMs, std::ceil(left))))) break;
+        if (!link.waitReadable(port, static_cast<int>(std::min<double>(waitMs, std::ceil(left)))))
+            break;
         const int n = port.read(buffer + got, length - got);
         // A port that says it has data and then gives none is failing.
         if (n <= 0) break;
@@ -29,11 +32,11 @@ std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWai
     SerialPort* port = link.answerPort();
     if (!port) return {};
     std::vector<std::uint8_t> bytes(length);
-    int got = ReadAnswer(*port, link.clock(), bytes.data(), length, wait);
+    int got = ReadAnswer(link, *port, bytes.data(), length, wait);
     while (got >= kFrameSize && link.TakeOwedAnswer(bytes.data())) {
         std::copy(bytes.begin() + kFrameSize, bytes.begin() + got, bytes.begin());
         got -= kFrameSize;
-        got += ReadAnswer(*port, link.clock(), bytes.data() + got, length - got,
+        got += ReadAnswer(link, *port, bytes.data() + got, length - got,
                           got > 0 ? ReplyWait{wait.gapMs, wait.gapMs} : wait);
     }
     bytes.resize(got);
@@ -48,13 +51,9 @@ bool ReadImageReply(DeviceLink& link, ParamImage& image) {
         link.LinkFailure(got);
         return false;
     }
+    // The device's image is taken as it holds it, whatever its values: the owed answers taken
+    // off its front keep other bytes out of it.
     ZeroFF(reply);
-    // An image no device holds is a misread answer (bytes of something else in front of it):
-    // it is never taken for the device's settings.
-    if (link.hooks.foreignImageByte && link.hooks.foreignImageByte(reply)) {
-        link.LinkFailure(got);
-        return false;
-    }
     for (int i = 0; i < ImageMap::kSize; ++i) image.SetImageByte(i, reply[i]);
     return true;
 }

@@ -9,12 +9,13 @@
 
 namespace kp {
 
-// How long a read waits for the answer's first byte, and then between two of its bytes. A USB-
-// serial adapter holds a short answer up to its latency timer and a busy PC reads late; neither
-// is a silent device, so both default to the patience (kReplyPatienceMs).
+// How long a read waits for the answer's first byte, and then between two of its bytes. A late
+// device or a busy PC delays an answer's start, so the first byte is given the patience
+// (kReplyPatienceMs); once begun, the device sends the answer whole, and a USB-serial adapter
+// holds its bytes no longer than the port's gap between bytes.
 struct ReplyWait {
     int firstByteMs = kReplyPatienceMs;
-    int gapMs = kReplyPatienceMs;
+    int gapMs = PortTimeouts{}.readInterval;
 };
 
 // The fixed lengths of the device's data answers: an image (the current settings, a preset
@@ -26,11 +27,11 @@ inline constexpr int kLogoReplyLength = 48;
 // The time `length` bytes take on the device's line: 57600 baud, 10 bits a byte, rounded up.
 constexpr int LineTimeMs(int length) { return (length * 10 * 1000 + 57600 - 1) / 57600; }
 
-// Reads up to `length` bytes into buffer. Returns as soon as all are in, after a wait without
-// a byte as `wait` allows, when the port fails, or once the answer has taken its line time
-// beyond the longer of the two waits on `clock` (a device that trickles its bytes is not
-// answering); the number of bytes read.
-int ReadAnswer(SerialPort& port, Clock& clock, std::uint8_t* buffer, int length,
+// Reads up to `length` bytes from `port` into buffer. Returns as soon as all are in, after a
+// wait without a byte as `wait` allows, when the port fails, or once the answer has taken its
+// line time beyond the longer of the two waits on the link's clock (a device that trickles its
+// bytes is not answering); the number of bytes read. The windows paint through a long wait.
+int ReadAnswer(DeviceLink& link, SerialPort& port, std::uint8_t* buffer, int length,
                const ReplyWait& wait = {});
 
 // Reads an answer to the request just written from the link's port. Answers the device still
@@ -41,8 +42,8 @@ int ReadAnswer(SerialPort& port, Clock& clock, std::uint8_t* buffer, int length,
 std::vector<std::uint8_t> ReadReply(DeviceLink& link, int length, const ReplyWait& wait = {});
 
 // Reads the 768-byte image the device answers to a recall into the parameter image, each 0xFF
-// stored as 0. A short answer, or one the link's image check refuses, stores nothing and fails
-// the link; false then.
+// stored as 0, every other byte as it came. A short answer stores nothing and fails the link;
+// false then.
 bool ReadImageReply(DeviceLink& link, ParamImage& image);
 
 // Every 0xFF of a device answer that is shown or stored becomes 0.

@@ -19,7 +19,6 @@
 #include "base/chinese_captions.h"
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
-#include "params/range_check.h"
 #include "outlink/output_copy.h"
 #include "pages/editor_screen.h"
 #include "pages/keyshift/keyshift_settings.h"
@@ -91,11 +90,6 @@ AppContext::AppContext(std::unique_ptr<Owned> owned, AppEnvironment environment)
     };
     link_.hooks.portBusyChanged = [this](bool busy) {
         if (hasMainWindow()) editor_->holdWhilePortBusy(busy);
-    };
-    // An image read from the device is taken only when every byte could be an image's.
-    link_.hooks.foreignImageByte = [values = std::make_shared<const ImageValues>(core_.table)](
-                                       std::span<const std::uint8_t> bytes) {
-        return values->firstForeign(0, bytes);
     };
     wirePortSearch();
     wireTransfers();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "link/reply_reader.h"
 #include "support/link_fixture.h"
 #include "support/virtual_time.h"
@@ -226,6 +229,84 @@ TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswe
     l.DelayMs(1);
     EXPECT_EQ(log->writes.size(), 3u);
     EXPECT_TRUE(l.EchoOk);
+}
+
+// Every wait of the link longer than a slice lets the windows paint at least once a slice (the
+// edit's echo, a data answer's first byte, the drain after an answer, the failure's pause),
+// and a wait under a slice does not pump at all. Only paint runs then: what runs in it sends
+// nothing, reads nothing and fails nothing. Outside an exchange no window input or timer runs
+// (pumpWindows); inside one, everything, as in the exchange's own pauses.
+TEST_F(DeviceLinkTest, LongWaitsKeepTheWindowsPaintingAndWhatRunsInThemSendsNothing) {
+    const Bytes block(16, 0x42);
+    struct Case {
+        const char* what;
+        FakeDevice device;
+        bool busy;
+        std::function<void(DeviceLink&)> wait;
+        bool pumps;
+    } cases[] = {
+        {"echo on time", FakeDevice::echo(), false,
+         [](DeviceLink& l) { l.SendCommand(0x09, kMutePayload, kEchoPollUsual); }, false},
+        {"echo of a silent device", FakeDevice::silent(), false,
+         [](DeviceLink& l) { l.SendCommand(0x09, kMutePayload, kEchoPollUsual); }, true},
+        {"data answer 3 s late", {[block](const Bytes&) { return std::vector<Bytes>{block}; }, 3000},
+         false,
+         [](DeviceLink& l) {
+             l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
+             ReadReply(l, 16);
+         },
+         true},
+        {"data answer 3 s late, in an exchange",
+         {[block](const Bytes&) { return std::vector<Bytes>{block}; }, 3000}, true,
+         [](DeviceLink& l) {
+             l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
+             ReadReply(l, 16);
+         },
+         true},
+        {"the failure's pause", FakeDevice::echo(), false, [](DeviceLink& l) { l.LinkFailure(0); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useDevice(c.device);
+        link.LinkDown = false;
+        std::vector<double> paints;
+        std::size_t writesInside = 0;
+        bool readInside = false;
+        const auto handler = [&] {
+            paints.push_back(clock.nowMs());
+            const std::size_t before = log->writes.size();
+            link.BuildAndWriteFrame(0x09, kMutePayload);
+            link.SendCommand(0x09, kMutePayload, kEchoPollUsual);
+            link.LinkFailure(0);
+            writesInside += log->writes.size() - before;
+            readInside = readInside || !ReadReply(link, 16).empty();
+        };
+        pump.onWindowPump = c.busy ? std::function<void()>{} : handler;
+        onPump = c.busy ? handler : std::function<void()>{};
+        const int windowPumps = pump.windowCount(), pumps = pump.count();
+        const double start = clock.nowMs();
+        {
+            std::optional<DeviceLink::BusyGuard> guard;
+            if (c.busy) guard.emplace(link);
+            c.wait(link);
+        }
+        const double end = clock.nowMs();
+        onPump = {};
+        pump.onWindowPump = {};
+        EXPECT_EQ(pump.windowCount() - windowPumps, c.busy ? 0 : static_cast<int>(paints.size()));
+        EXPECT_EQ(pump.count() - pumps, c.busy ? static_cast<int>(paints.size()) : 0);
+        EXPECT_EQ(!paints.empty(), c.pumps) << "over " << end - start << " ms";
+        paints.insert(paints.begin(), start);
+        paints.push_back(end);
+        for (std::size_t i = 1; i < paints.size(); ++i)
+            EXPECT_LE(paints[i] - paints[i - 1], kPaintSliceMs + kSilentEchoPollMs)
+                << "between " << paints[i - 1] << " and " << paints[i];
+        EXPECT_EQ(writesInside, 0u);
+        EXPECT_FALSE(readInside);
+        EXPECT_LE(dialogs.shown.size(), 1u) << "one failure, told once";
+        dialogs.shown.clear();
+    }
 }
 
 TEST_F(DeviceLinkTest, ASecondFailureTellsNothing) {

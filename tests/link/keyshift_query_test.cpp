@@ -43,7 +43,7 @@ TEST_F(KeyShiftQueryTest, AnswersAndTries) {
     }
 }
 
-// Each query is answered delayMs late, whole or in two pieces delayMs apart. An answer that
+// Each query is answered delayMs late, whole or in two pieces 10 ms apart. An answer that
 // comes after its own try's wait is taken by a later try; one that comes after the tries, or
 // is one of several, is taken by the next read that meets it, the edit's echo here, and kept
 // as the device's key for the poll to show. The edit comes pauseMs after the tries, and a
@@ -66,7 +66,7 @@ TEST_F(KeyShiftQueryTest, LateAnswersAreTakenAndSilenceCostsThreeShortTries) {
         {"after the tries", 350, true, false, 12, 3, 3 * kKeyTryMs, 0, 7},
         {"500 ms late", 500, true, false, 12, 3, 3 * kKeyTryMs, 0, 7},
         // The rest of the answer comes after the edit is written: it is read before.
-        {"half come when the edit is written", 320, true, true, 12, 3, 3 * kKeyTryMs, 50, 7},
+        {"half come when the edit is written", 320, true, true, 12, 3, 3 * kKeyTryMs, 25, 7},
         {"never", 0, false, false, 12, 3, 3 * kKeyTryMs, 0, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -80,6 +80,7 @@ TEST_F(KeyShiftQueryTest, LateAnswersAreTakenAndSilenceCostsThreeShortTries) {
             return std::vector<Bytes>{Bytes(r.begin(), r.begin() + 4), Bytes(r.begin() + 4, r.end())};
         }};
         device.delayMs = c.delayMs;
+        device.pieceGapMs = 10;  // an answer, once begun, comes whole
         useDevice(device);
         const double start = clock.nowMs();
         EXPECT_EQ(ReadDeviceKeyShift(link), c.key);

@@ -157,9 +157,10 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(link.portBusy());
     // 10 ms for the missing entry; 10 + 200 + 5 x (100 + a 12 ms empty read) + 100 + the
-    // answers' patience for the silent one; 10 + 200 + 6 x 100 for the device, then 800 + 10 +
+    // sixth probe's wait for the silent one; 10 + 200 + 6 x 100 for the device, then 800 + 10 +
     // 800 + 200, 5 of quiet line after the image, and 500 before the window.
-    EXPECT_DOUBLE_EQ(clock.nowMs(), 10 + (870 + kReplyPatienceMs) + 810 + 1810 + 5 + 500);
+    EXPECT_DOUBLE_EQ(clock.nowMs(),
+                     10 + (870 + PortSearch::kProbeAnswerWaitMs) + 810 + 1810 + 5 + 500);
 }
 
 // The sixth answer is waited for: a device whose first answer comes only after the sixth
@@ -211,10 +212,11 @@ TEST_F(PortSearchTest, NothingFoundTellsTheUserAndLogsTheTime) {
     EXPECT_EQ(dialogs.shown[0].text, "Nothing found!");
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Information);
     EXPECT_EQ(buttonEnabled, std::vector<bool>{true});
-    // 256 x 10 ms, and 860 ms and the patience for the silent port: 9.93 s.
+    // 256 x 10 ms, and 860 ms and the sixth probe's wait for the silent port: 4.92 s.
+    static_assert(PortSearch::kProbeAnswerWaitMs == 1500, "the time below");
     EXPECT_EQ(search.SearchLog, QString::fromUtf8("ttyUSB5 is Valid, and No Handshake return !\r\n"
                                                   "\r\n****************************************"
-                                                  "\r\nSearching Time\uff1a10 Seconds"));
+                                                  "\r\nSearching Time\uff1a05 Seconds"));
     EXPECT_FALSE(search.PortFound);
     EXPECT_TRUE(mainWindow.empty());
     EXPECT_TRUE(idFile().empty());
@@ -267,7 +269,7 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
         double at;  // virtual time of the close
         int opened;
     } cases[] = {
-        {8000, 2},  // while ttyUSB1 is probed, after ttyUSB0's patience
+        {3000, 2},  // while ttyUSB1 is probed, after ttyUSB0's wait
         {2000, 1},  // while the device's image is asked for
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // Every answer the editor waits for is read until it is complete: a late answer is taken, and
-// only a device that stays silent for the answers' patience fails. Fake port, virtual clock.
+// only a device that stays silent for the answers' patience fails; once an answer has begun, a
+// pause longer than the port's gap between bytes ends it. Fake port, virtual clock.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ Bytes lockBlock() {
 class ReadReplyTest : public test::LinkFixture {};
 
 TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
+    constexpr int kGap = PortTimeouts{}.readInterval;
     struct Case {
         const char* what;
         std::vector<int> pieces;  // sizes of the pieces the block comes in
@@ -40,15 +42,13 @@ TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
     } cases[] = {
         {"on time: the wait ends at once (and 5 ms of quiet line)", {16}, 0, 16, 5},
         {"just within the patience", {16}, kReplyPatienceMs - 1, 16, kReplyPatienceMs + 4},
-        {"three pieces, 450 ms apart", {5, 5, 6}, 450, 16, 3 * 450 + 5},
+        {"three pieces, each within the gap", {5, 5, 6}, kGap, 16, 3 * kGap + 5},
         {"silent", {}, 0, 0, kReplyPatienceMs},
         {"silent from the patience on", {16}, kReplyPatienceMs + 1, 0, kReplyPatienceMs},
-        // Silent for the patience after its last byte, but the whole answer ends first.
-        {"stops short", {10}, 100, 10, kReplyPatienceMs + LineTimeMs(16)},
-        // Each byte within the patience of the last, yet the whole answer ends at its line
-        // time beyond the patience.
-        {"a byte a second", std::vector<int>(16, 1), 1000, kReplyPatienceMs / 1000,
-         kReplyPatienceMs + LineTimeMs(16)},
+        // Once begun, an answer is not given the patience again.
+        {"stops short", {10}, 100, 10, 100 + kGap},
+        {"pieces a gap and more apart", {5, 5, 6}, kGap + 1, 5, kGap + 1 + kGap},
+        {"a byte a second", std::vector<int>(16, 1), 1000, 1, 1000 + kGap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,32 +113,19 @@ TEST_F(ReadReplyTest, AnswersOwedAreTakenOffTheFront) {
     }
 }
 
-// A complete image is taken only when the link's check finds no byte out of place; else
-// nothing is stored and the link fails with the message, as for a short image.
-TEST_F(ReadReplyTest, AnImageTheCheckRefusesIsNeverTaken) {
-    Bytes sent(768, 7);
-    sent[5] = 0xFF;
+// The device's image is its image: every byte is stored as it came, values no control takes
+// among them, and only 0xFF is read as 0.
+TEST_F(ReadReplyTest, ACompleteImageIsStoredAsItCame) {
+    Bytes sent(768);
+    for (int i = 0; i < 768; ++i) sent[i] = static_cast<std::uint8_t>(i * 37 + 11);
     useDevice({[&sent](const Bytes&) { return std::vector<Bytes>{sent}; }});
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "refused" : "taken");
-        Bytes checked;
-        link.hooks.foreignImageByte = [&](std::span<const std::uint8_t> b) -> std::optional<int> {
-            checked.assign(b.begin(), b.end());
-            return refused ? std::optional<int>(5) : std::nullopt;
-        };
-        image.fillDefaults();
-        link.BuildAndWriteFrame(CmdRecall, {kRecallCurrent, 0, 0, 0, 0, 0, 0});
-        EXPECT_EQ(ReadImageReply(link, image), !refused);
-        Bytes read = sent;
-        read[5] = 0;
-        EXPECT_EQ(checked, read) << "checked as stored, 0xFF as 0";
-        EXPECT_EQ(Bytes(image.bytes().begin(), image.bytes().end()),
-                  refused ? Bytes(ParamImage::defaults().begin(), ParamImage::defaults().end())
-                          : read);
-        EXPECT_EQ(link.LinkDown, refused);
-        EXPECT_EQ(dialogs.texts(), refused ? QStringList{"Communication Error, Disconnect!"}
-                                           : QStringList{});
-    }
+    link.BuildAndWriteFrame(CmdRecall, {kRecallCurrent, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(ReadImageReply(link, image));
+    Bytes stored = sent;
+    std::replace(stored.begin(), stored.end(), std::uint8_t{0xFF}, std::uint8_t{0});
+    EXPECT_EQ(Bytes(image.bytes().begin(), image.bytes().end()), stored);
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
 // Each exchange meets its answer a little under the patience after its read begins (after its

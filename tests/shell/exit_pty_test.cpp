@@ -2,10 +2,18 @@
 // stand, with a device that has become late, silent or unplugged after the start-up.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 #include "link/command_codes.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift/keyshift_frame.h"
 #include "shell/message_box.h"
 #include "support/pages/pty_editor.h"
 
@@ -79,6 +87,73 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
             EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
             EXPECT_EQ(app->link().lastPollCount(), kEchoPollUsual + 1);
         }
+    }
+}
+
+// Runs the event loop until `done` or the deadline; true when done.
+template <class Done>
+bool processUntil(Done done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The release is the last frame the device gets, though the KeyShift poll runs (AutoClear on,
+// a key shown), a key answer is owed at the exit and the device is late: the poll's tick that
+// comes due in the exit's last pause asks nothing. A frame written to the port after the exit
+// marks the end of what the editor wrote.
+TEST_F(ExitPtyTest, NothingFollowsTheReleaseThoughThePollRunsAndAKeyAnswerIsOwed) {
+    for (const int lateMs : {50, 300}) {
+        SCOPED_TRACE(std::to_string(lateMs) + " ms late, one frame at a time");
+        app.reset();
+        simulator.stop();
+        simulator.setFaults({});
+        programEnds = 0;
+        MainWindow& w = linkedEditor();
+        ASSERT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        KeyShiftFrame& key = app->screen()->keyShiftFrame();
+        key.HScroll2->setValue(15);
+        key.Option1[1]->click();  // AutoClear "On"
+        sim::Faults late;
+        late.answerDelayMs = lateMs;
+        late.oneAtATime = true;
+        simulator.setFaults(late);
+        // The poll's pumped pauses run the window's timers, as the program's pump does.
+        pump.onPump = [] { QCoreApplication::processEvents(); };
+        w.TimerKey.start();
+        ASSERT_TRUE(processUntil([&] { return app->link().keyRepliesOwed() > 0; }))
+            << "the poll asks the device";
+
+        clickOn(w.ImgClose.at(0));
+        MessageBoxWindow* question = app->messageBoxes().find(MsgExitQuestion);
+        ASSERT_TRUE(question && question->isVisible());
+        clickOn(question->LblMenu.at(7));  // "Confirm"
+        pump.onPump = {};
+        ASSERT_EQ(programEnds, 1);
+        EXPECT_FALSE(app->link().hasOpenPort());
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
+
+        auto marker = opener.open(simulator.path());
+        ASSERT_TRUE(marker && ApplyPortSettings(*marker));
+        const std::uint8_t probe[kFrameSize] = {0xF0, 0xE6, CmdIdle, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+        ASSERT_EQ(marker->write(probe, kFrameSize), kFrameSize);
+        const auto taken = [&] {
+            const auto frames = simulator.frames();
+            return !frames.empty() && frames.back()[2] == CmdIdle;
+        };
+        ASSERT_TRUE(processUntil(taken)) << "the device takes the frame after the exit";
+        marker->close();
+        const auto frames = simulator.frames();
+        ASSERT_GE(frames.size(), 3u);
+        EXPECT_EQ(frames[frames.size() - 3][2], CmdMusicSetting);
+        EXPECT_EQ(frames[frames.size() - 2][2], CmdRelease) << "the frame after the release: "
+                                                            << int(frames[frames.size() - 2][2]);
     }
 }
 

@@ -37,6 +37,7 @@ public:
         w->LoadGUITimer_Timer();
         inTick_ = false;
     }
+    void pumpWindows() override {}
     std::function<MainWindow*()> window;
 
 private:

@@ -200,5 +200,51 @@ TEST_F(StartupPtyTest, ADeviceSilentAfterTheProbesEndsInTheDemoState) {
     EXPECT_EQ(app->image().bytes(), ParamImage::defaults());
 }
 
+// Bytes no control takes (levels over 100, a frequency index past the table, a Q, gain and
+// limiter code past their tops, a mixer level of 150), each at a byte a frame carries, in the
+// device's current image and in a device preset: the start-up links with that image, the
+// RECALL of that preset takes it, the link stays up and the next edit is echoed.
+TEST_F(StartupPtyTest, AnImageWithValuesNoControlTakesIsTheDevicesImage) {
+    const std::pair<int, std::uint8_t> foreign[] = {{0, 165},   {731, 180}, {26, 200},
+                                                    {72, 250},  {48, 90},   {305, 130},
+                                                    {315, 114}, {319, 77},  {357, 150}};
+    sim::SimDevice device = factory();
+    for (const auto& [address, byte] : foreign) {
+        device.image[address] = byte;
+        device.presets[6][address] = byte;
+    }
+    device.presets[6][ImageMap::kMasterVolume] = 7;
+    searchWith(device);
+    ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "after the start-up";
+    auto asRead = [](ParamImage::Bytes bytes) {
+        std::replace(bytes.begin(), bytes.end(), std::uint8_t{0xFF}, std::uint8_t{0});
+        return bytes;
+    };
+    EXPECT_EQ(app->image().bytes(), asRead(simulator->image()));
+    EXPECT_EQ(app->mainWindow().Label1.at(234).text(), "USB Connected");
+
+    clock.hurried = true;
+    MainWindow& w = app->mainWindow();
+    w.ImgMenu_Click(11);  // the device preset dialog
+    PresetNameDialog* d = app->presetDialog();
+    ASSERT_TRUE(d);
+    d->PresetList[0]->setCurrentCell(7, 1);
+    d->PresetList_Click(0);
+    d->ImgMenu2_Click(6);  // RECALL
+    d->close();
+    ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "after the RECALL";
+    EXPECT_EQ(app->image().GetImageByte(ImageMap::kMasterVolume), 7);
+    for (const auto& [address, byte] : foreign)
+        if (address != ImageMap::kMasterVolume)
+            EXPECT_EQ(app->image().GetImageByte(address), byte) << "byte " << address;
+
+    const int framesBefore = simulator->framesReceived();
+    app->core().road.edit(app->core().table.MasterVolume(), 55, Origin::Wheel);
+    EXPECT_TRUE(app->link().EchoOk);
+    ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "after the edit";
+    EXPECT_GT(simulator->framesReceived(), framesBefore);
+    EXPECT_EQ(simulator->image()[ImageMap::kMasterVolume], 55);
+}
+
 }  // namespace
 }  // namespace kp

@@ -24,19 +24,27 @@ private:
     int sleeps_ = 0;
 };
 
-// Calls a function per pump, or nothing, and counts the pumps.
+// Calls a function per pump, or nothing, and counts the pumps; counts apart the pumps that let
+// only the windows paint, and calls onWindowPump for each.
 class CallbackEventPump final : public EventPump {
 public:
-    explicit CallbackEventPump(std::function<void()> onPump = {}) : onPump_(std::move(onPump)) {}
+    explicit CallbackEventPump(std::function<void()> onPumpFn = {}) : onPump(std::move(onPumpFn)) {}
     void pump() override {
         ++count_;
-        if (onPump_) onPump_();
+        if (onPump) onPump();
+    }
+    void pumpWindows() override {
+        ++windowCount_;
+        if (onWindowPump) onWindowPump();
     }
     int count() const { return count_; }
+    int windowCount() const { return windowCount_; }
+    std::function<void()> onPump;
+    std::function<void()> onWindowPump;
 
 private:
-    std::function<void()> onPump_;
     int count_ = 0;
+    int windowCount_ = 0;
 };
 
 }  // namespace kp

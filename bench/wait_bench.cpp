@@ -1,0 +1,185 @@
+// How long the event loop is held while the link waits for a device that does not answer as
+// it should, on the X server of DISPLAY (run under xvfb-run -a), with the program's own pump.
+// A small window repaints without pause (each paint asks for the next); the longest gap between
+// two of its paints is the longest time nothing was drawn and the window manager got no answer.
+//
+//   cmake --preset bench && cmake --build --preset bench --target wait_bench
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench/wait_bench [runs]
+//
+// (a) "Searching COMx" over a folder whose one port opens and never answers (the search ends
+//     with "Nothing found!");
+// (b) one KeyShift poll tick whose key answer comes one byte short;
+// (c) an edit while a key answer is owed and one stray byte has come.
+// Each row: the longest hold of each run (min / median / max), against the 100 ms target and
+// beside the answers' patience, and how long the wait itself took.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "link/device_link.h"
+#include "pages/editor_screen.h"
+#include "pages/keyshift/keyshift_frame.h"
+#include "pages/keyshift/keyshift_poll.h"
+#include "params/param_table.h"
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/posix_serial_port.h"
+#include "printed_dialogs.h"
+#include "shell/app_context.h"
+#include "shell/main_window.h"
+#include "shell/splash_window.h"
+#include "shell/welcome_window.h"
+#include "spread.h"
+#include "tools/devicesim/pty_simulator.h"
+
+namespace {
+
+using namespace kp;
+using bench::Spread;
+using bench::spreadOf;
+
+constexpr double kTargetMs = 100;
+
+// Repaints as often as the event loop lets it, noting the longest gap between two paints.
+class Heartbeat final : public QWidget {
+public:
+    Heartbeat() {
+        resize(40, 40);
+        setWindowTitle("heartbeat");
+    }
+    void startRun() {
+        longest_ = 0;
+        last_.start();
+    }
+    double longestMs() const { return std::max(longest_, last_.nsecsElapsed() / 1e6); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (last_.isValid()) longest_ = std::max(longest_, last_.nsecsElapsed() / 1e6);
+        last_.start();
+        QPainter(this).fillRect(rect(), (++beats_ % 2) ? Qt::darkGreen : Qt::green);
+        update();
+    }
+
+private:
+    QElapsedTimer last_;
+    double longest_ = 0;
+    long beats_ = 0;
+};
+
+struct Editor {
+    explicit Editor(const std::string& portDir = "/dev")
+        : app({clock, pump, dialogs, opener, PresetsFolder(presets.path()), {}, [] {}, portDir}) {}
+    QTemporaryDir presets;
+    SteadyClock clock;
+    QtEventPump pump;
+    bench::PrintedDialogs dialogs;
+    PosixPortOpener opener;
+    AppContext app;
+};
+
+struct Row {
+    std::vector<double> held, took;
+};
+
+// Runs `wait` with the heartbeat going: the longest hold and the time it took.
+void measure(Heartbeat& beat, Row& row, const std::function<void()>& wait) {
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    beat.startRun();
+    QElapsedTimer t;
+    t.start();
+    wait();
+    row.took.push_back(t.nsecsElapsed() / 1e6);
+    row.held.push_back(beat.longestMs());
+}
+
+void print(const char* what, const Row& row) {
+    const Spread h = spreadOf(row.held), w = spreadOf(row.took);
+    std::printf("  %-44s held %7.1f / %7.1f / %7.1f ms (target under %.0f; ratio %.2f)\n", what,
+                h.min, h.median, h.max, kTargetMs, h.max / kTargetMs);
+    std::printf("  %-44s took %7.1f / %7.1f / %7.1f ms\n", "", w.min, w.median, w.max);
+}
+
+// A linked editor whose device answers the key query one byte short, or late with a stray byte.
+bool linkTo(Editor& e, sim::PtySimulator& device) {
+    if (!device.start()) return false;
+    e.app.enterDemoState();
+    MainWindow& w = e.app.mainWindow();
+    while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
+    auto port = e.app.link().OpenPort(device.path());
+    if (!port || !ApplyPortSettings(*port)) return false;
+    e.app.link().attachPort(std::move(port));
+    e.app.link().LinkDown = false;
+    w.show();
+    KeyShiftFrame& key = e.app.screen()->keyShiftFrame();
+    key.HScroll2->setValue(15);
+    key.Option1[1]->click();  // AutoClear "On": every tick asks
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    Heartbeat beat;
+    beat.show();
+    std::printf("the answers' patience: %d ms; %d runs; min / median / max\n", kReplyPatienceMs,
+                runs);
+    bool ok = true;
+
+    Row search;
+    for (int r = 0; r < runs; ++r) {
+        QTemporaryDir ports;
+        sim::SimDevice silent;
+        silent.faults.silentAfterFrames = 0;
+        sim::PtySimulator device(silent);
+        if (!device.start() || device.linkInto(ports.path().toStdString(), "ttyUSB0").empty()) {
+            std::fprintf(stderr, "wait_bench: no pseudo-terminal\n");
+            return 2;
+        }
+        Editor e(ports.path().toStdString());
+        e.app.start();
+        e.app.splashWindow()->Timer1_Timer();
+        measure(beat, search, [&] { e.app.welcomeWindow()->CmdTestCOMx->click(); });
+        ok = ok && !e.app.hasMainWindow();
+    }
+    print("(a) search over one silent port", search);
+
+    Row tick, stray;
+    for (int r = 0; r < runs; ++r) {
+        sim::SimDevice shortKey;
+        shortKey.faults.shortDataBy = 1;
+        sim::PtySimulator device(shortKey);
+        Editor e;
+        if (!linkTo(e, device)) return 2;
+        KeyShiftPoll& poll = e.app.screen()->keyShiftPoll();
+        measure(beat, tick, [&] { poll.TimerKey_Timer(); });
+
+        // A key answer owed (asked, not yet read) and one stray byte in front of it.
+        sim::SimDevice late;
+        late.faults.answerDelayMs = 50;
+        device.setFaults(late.faults);
+        e.app.link().BuildAndWriteFrame(CmdKeyShift, {KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0});
+        device.inject({0x33});
+        const ParamId master = e.app.core().table.MasterVolume();
+        measure(beat, stray, [&] { e.app.core().road.edit(master, 40 + r, Origin::Wheel); });
+        ok = ok && !e.app.link().LinkDown;
+    }
+    print("(b) poll tick, key answer one byte short", tick);
+    print("(c) edit after a stray byte, key answer owed", stray);
+
+    for (const Row* row : {&search, &tick, &stray}) ok = ok && spreadOf(row->held).max < kTargetMs;
+    return ok ? 0 : 1;
+}
