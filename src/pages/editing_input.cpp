@@ -35,7 +35,12 @@ void EditingInput::wire(ValueBoxServices& boxes) {
     boxes.thumbLook = [this](Ctl array, int index, ThumbLook look) {
         showThumb(array, index, look);
     };
-    wheel_.onStep = [this](int direction) { step(direction); };
+    // A chosen box that is disabled (its window held while the port is busy, the device locked)
+    // takes no step, whatever reaches the hook.
+    wheel_.onStep = [this, &boxes](int direction) {
+        if (const ValueBox* box = boxes.focused; box && !box->isEnabled()) return;
+        step(direction);
+    };
 }
 
 SliderThumb* EditingInput::thumbOf(int family, int index) const {

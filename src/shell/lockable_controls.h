@@ -33,7 +33,8 @@ inline constexpr LockableControls kLockableControls[] = {
     {Ctl::ImgOutCopy, -1, -1},  {Ctl::LblOutCopy, -1, -1},
     {Ctl::TxtGEQ, 24, 24},                                         // the current device preset
     {Ctl::ImgCHPEQbypass, 18, 20},                                 // MIC, EFFECTS, MUSIC mutes
-    {Ctl::LblSourceIN, 0, 3},                                      // music source
+    {Ctl::LblSourceIN, 0, 3},
+    {Ctl::ImgSourceIN, 0, 3},                                      // music source, lamps too
     {Ctl::PTxt, 0, 2},                                             // section preset names
 };
 

@@ -24,6 +24,7 @@
 #include "shell/options_window.h"
 #include "shell/window_alpha.h"
 #include "shell/window_drag.h"
+#include "widgets/value_box.h"
 
 namespace kp {
 
@@ -63,14 +64,20 @@ int frontOf(const ControlArray<T>& controls) {
     return front;
 }
 
+// Whether `w` stands on one of the pages other than the one in front.
+template <class T>
+bool onPageBehind(const QWidget* w, const ControlArray<T>& pages, int front) {
+    for (const auto& [index, page] : pages)
+        if (index != front && page->isAncestorOf(w)) return true;
+    return false;
+}
+
 // A control on a page sent behind gives its focus up: a wheel notch or a key must never edit a
 // value the user no longer sees.
 template <class T>
 void dropFocusBehind(QWidget& window, const ControlArray<T>& pages, int front) {
-    QWidget* focus = window.focusWidget();
-    if (!focus) return;
-    for (const auto& [index, page] : pages)
-        if (index != front && page->isAncestorOf(focus)) focus->clearFocus();
+    if (QWidget* focus = window.focusWidget(); focus && onPageBehind(focus, pages, front))
+        focus->clearFocus();
 }
 }  // namespace
 
@@ -315,6 +322,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     exiting_ = true;
     runExitSequence();
     hooks_.endProgram();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const int page = frontPage(), channel = frontSubPage();
+    const auto inSight = [&](QWidget* w) {
+        return qobject_cast<ValueBox*>(w) && (w->focusPolicy() & Qt::TabFocus) &&
+               w->isEnabled() && w->isVisible() && !onPageBehind(w, PicTap, page) &&
+               !onPageBehind(w, PicPost, channel);
+    };
+    QWidget* start = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = start;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == start) break;
+        if (inSight(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;  // the key is spent either way: a Tab is no character for a box
 }
 
 void MainWindow::runExitSequence() {

@@ -143,6 +143,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab move among the value boxes in sight: those of the page and output
+    // channel in front and of the strips, never to a box on a page behind.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void startTimers();

@@ -87,15 +87,29 @@ void ValueBox::focusInEvent(QFocusEvent* event) {
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (isFocusMove(event->reason()) && services_.focused == this) LostFocus();
+    // Disabled with its window or by the lock, the box stays chosen (changeEvent lets the wheel
+    // go).
+    if (isEnabled() && isFocusMove(event->reason()) && services_.focused == this) LostFocus();
 }
 
 void ValueBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    // A chosen box that is disabled (the device locked) lets the wheel go. Its window is seldom
-    // the active one then (the lock dialog is), so no focus event would say so.
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && services_.focused == this)
-        LostFocus();
+    if (event->type() != QEvent::EnabledChange || services_.focused != this) return;
+    // A chosen box lets the wheel go while it is disabled (the port busy, the device locked);
+    // enabled again it takes the focus back, so the next notch or Enter is its own. Its window
+    // is seldom the active one then (a dialog is), and the focus comes with the activation.
+    if (!isEnabled()) {
+        if (services_.unhookWheel) services_.unhookWheel();
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    GotFocus();
+}
+
+// A box that is disabled hands its focus to no other: Qt would give it to the next control of
+// the chain, a box the user never chose.
+bool ValueBox::focusNextPrevChild(bool next) {
+    return isEnabled() && QLineEdit::focusNextPrevChild(next);
 }
 
 void ValueBox::mousePressEvent(QMouseEvent* event) {

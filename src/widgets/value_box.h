@@ -42,9 +42,10 @@ struct ValueBoxServices {
 // focus to another control of the same window is a LostFocus: a message box or another window
 // taking activation leaves the typed text in place, and a window that becomes active gives no
 // box the focus the user did not give it, yet a box pressed before the activation came is
-// chosen. A chosen box that is disabled loses the choice. Keys are filtered before the line edit
-// sees them; context menu, drops, middle-button and Shift+Insert paste and input methods are off
-// so nothing bypasses the filter.
+// chosen. A chosen box that is disabled (its window held while the port is busy, the device
+// locked) keeps the choice but lets the wheel go; enabled again, it takes the focus back. Keys
+// are filtered before the line edit sees them; context menu, drops, middle-button and
+// Shift+Insert paste and input methods are off so nothing bypasses the filter.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -80,6 +81,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

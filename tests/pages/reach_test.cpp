@@ -242,6 +242,67 @@ TEST_F(ReachTest, APressBeforeTheWindowIsActiveChoosesTheBoxAndTheWheelStepsIt) 
     }
 }
 
+// Tab and Shift+Tab from a box of the page (and output channel) in front: a whole cycle comes
+// back to the box it left, and every box on the way is one the person sees, on that page or on
+// a strip; a box on a page behind would take the next wheel notch unseen. Shift+Tab runs the
+// same cycle backwards.
+TEST_F(ReachTest, TabMovesOnlyAmongTheBoxesOfThePageInFrontAndTheStrips) {
+    struct Front {
+        int page, channel;
+    };
+    const Front fronts[] = {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1},
+                            {5, 0},  {5, 1},  {5, 2},  {5, 3},  {5, 4}};
+    MainWindow& w = shownEditor();
+    for (const Front& f : fronts) {
+        const std::string front = "page " + std::to_string(f.page) +
+                                  (f.channel >= 0 ? " CH" + std::to_string(f.channel + 1) : "");
+        bringToFront(w, f.page, f.channel);
+        const auto inFront = [&](QWidget* c) {
+            return !onOtherOf(c, w.PicTap, f.page) && !onOtherOf(c, w.PicPost, f.channel);
+        };
+        const auto onPage = [&](QWidget* c) {
+            return w.PicTap.at(f.page).isAncestorOf(c) && inFront(c);
+        };
+        ValueBox* start = nullptr;
+        for (ValueBox* box : w.findChildren<ValueBox*>())
+            if (onPage(box) && box->isVisible() && w.childAt(centreIn(w, *box)) == box) {
+                start = box;
+                break;
+            }
+        ASSERT_NE(start, nullptr) << front;
+
+        std::vector<std::vector<QWidget*>> cycles;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            clickAt(w, centreIn(w, *start));
+            ASSERT_EQ(QApplication::focusWidget(), start) << front;
+            std::vector<QWidget*> cycle{start};
+            for (int presses = 0; presses < 400; ++presses) {
+                QTest::keyClick(w.windowHandle(), key);
+                QWidget* now = QApplication::focusWidget();
+                if (now == start) break;
+                cycle.push_back(now);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), start) << front << ": no way back";
+            int onThePage = 0, onStrips = 0;
+            for (QWidget* c : cycle) {
+                ASSERT_NE(c, nullptr) << front;
+                EXPECT_TRUE(qobject_cast<ValueBox*>(c)) << front << ": " << nameOf(c);
+                EXPECT_TRUE(c->isVisible() && inFront(c)) << front << ": " << nameOf(c);
+                const bool stripBox = !onOtherOf(c, w.PicTap, -1);
+                onThePage += onPage(c);
+                onStrips += stripBox;
+            }
+            EXPECT_GT(onThePage, 0) << front;
+            EXPECT_GT(onStrips, 0) << front;
+            cycles.push_back(cycle);
+        }
+        ASSERT_EQ(cycles.size(), 2u);
+        std::vector<QWidget*> back{cycles[1].front()};
+        back.insert(back.end(), cycles[1].rbegin(), cycles[1].rend() - 1);
+        EXPECT_EQ(cycles[0], back) << front << ": Shift+Tab is not Tab backwards";
+    }
+}
+
 // The pointer over a band's node lights that band's frame under the graph, and only that one;
 // the pointer on the empty graph puts all ten back. On the Microphone and the Music page.
 TEST_F(ReachTest, TheBandFrameOfTheNodeUnderThePointerLights) {

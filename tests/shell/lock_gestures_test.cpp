@@ -3,16 +3,16 @@
 // box that held the focus when the lock came included; unlocked again, the same gestures edit.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
-#include "shell/password_dialog.h"
+#include "sliders/slider_thumb.h"
 #include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
 #include "widgets/value_box.h"
@@ -44,36 +44,6 @@ const Road kRoads[] = {
 
 class LockGesturesTest : public ShownEditor {
 protected:
-    MainWindow& editor() {
-        MainWindow& w = shownEditor();
-        app->systemLock().PasswordCodes = {'0', '0', '0', '0', '0', '0'};
-        return w;
-    }
-
-    // "Lock", the password, the switch set, "Confirm", "<<" and "Exit", each pressed on the
-    // dialog; the main window is then active again.
-    void setLock(MainWindow& w, bool locked) {
-        QTimer::singleShot(0, [this, locked] {
-            auto* d = dynamic_cast<PasswordDialog*>(QApplication::activeModalWidget());
-            if (!d) return ADD_FAILURE() << "the lock dialog is not open";
-            // The dialog takes the activation from the main window, as on a desktop.
-            d->activateWindow();
-            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
-            QTest::keyClicks(d->Text1, "000000");
-            QTest::mouseClick(d->Command1[0], Qt::LeftButton);
-            if (d->Check1->isChecked() != locked) QTest::mouseClick(d->Check1, Qt::LeftButton);
-            QTest::mouseClick(d->Command1[3], Qt::LeftButton);
-            EXPECT_EQ(app->systemLock().SystemUnlocked, !locked);
-            QTest::mouseClick(d->Command1[6], Qt::LeftButton);
-            QTest::mouseClick(d->Command1[1], Qt::LeftButton);
-            d->close();  // whatever failed above
-        });
-        clickAt(w, centreIn(w, *w.LblLock));
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        log->writes.clear();
-    }
-
     void perform(MainWindow& w, const Road& r) {
         QWidget* control = w.control(r.array, r.index);
         ASSERT_NE(control, nullptr);
@@ -100,7 +70,7 @@ protected:
 // Each road is taken unlocked (a box keeps the focus it took), then with the device locked, then
 // unlocked again.
 TEST_F(LockGesturesTest, ALockedEditorSendsNoEditByAnyRoadAndAnUnlockedOneDoes) {
-    MainWindow& w = editor();
+    MainWindow& w = shownEditor();
     for (const Road& r : kRoads) {
         SCOPED_TRACE(r.name);
         if (r.page >= 0) bringToFront(w, r.page, r.page == 5 ? 0 : -1);
@@ -124,7 +94,7 @@ TEST_F(LockGesturesTest, ALockedEditorSendsNoEditByAnyRoadAndAnUnlockedOneDoes) 
 // a click, a wheel notch and a typed value send nothing and change nothing; a box of that page
 // held the focus when the lock came.
 TEST_F(LockGesturesTest, NoValueBoxInReachTakesAWheelNotchOrATypedValueWhileLocked) {
-    MainWindow& w = editor();
+    MainWindow& w = shownEditor();
     for (int page = 0; page < 6; ++page) {
         SCOPED_TRACE(page);
         bringToFront(w, page, page == 5 ? 0 : -1);
@@ -152,6 +122,85 @@ TEST_F(LockGesturesTest, NoValueBoxInReachTakesAWheelNotchOrATypedValueWhileLock
         EXPECT_TRUE(app->image().bytes() == before.bytes());
         setLock(w, false);
     }
+}
+
+// The music source on the strip: its round lamps take clicks as their captions do. Locked, a
+// click on either sends nothing and changes nothing; unlocked, each click sends its one frame.
+TEST_F(LockGesturesTest, TheMusicSourceLampsAndCaptionsAreLockedAlike) {
+    MainWindow& w = shownEditor();
+    constexpr int kMusicSourceByte = 192;
+    // Each click changes the source, in this order.
+    const struct {
+        Ctl array;
+        int index;
+    } clicks[] = {{Ctl::ImgSourceIN, 1}, {Ctl::ImgSourceIN, 2}, {Ctl::ImgSourceIN, 3},
+                  {Ctl::ImgSourceIN, 0}, {Ctl::LblSourceIN, 1}, {Ctl::LblSourceIN, 2},
+                  {Ctl::LblSourceIN, 3}, {Ctl::LblSourceIN, 0}};
+    ASSERT_EQ(byte(kMusicSourceByte), 0);
+    setLock(w, true);
+    for (const auto& c : clicks) {
+        QWidget* control = w.control(c.array, c.index);
+        ASSERT_NE(control, nullptr);
+        clickAt(w, centreIn(w, *control));
+        EXPECT_TRUE(SentFrames(*log).empty()) << ObjectName(c.array, c.index).toStdString();
+        EXPECT_EQ(byte(kMusicSourceByte), 0);
+    }
+    setLock(w, false);
+    for (const auto& c : clicks) {
+        const std::string name = ObjectName(c.array, c.index).toStdString();
+        log->writes.clear();
+        clickAt(w, centreIn(w, *w.control(c.array, c.index)));
+        const auto sent = SentFrames(*log);
+        ASSERT_EQ(sent.size(), 1u) << name;
+        EXPECT_EQ(sent[0][2], 0x30) << name;
+        EXPECT_EQ(sent[0][3], 0x02) << name;
+        EXPECT_EQ(sent[0][9], c.index) << name;
+        EXPECT_EQ(byte(kMusicSourceByte), c.index) << name;
+    }
+}
+
+// Whether a press on the control does something: a control that handles presses itself, or a
+// picture or caption whose click or press someone listens to. Qt tells the latter only by
+// taking the connections away, so the control is done with afterwards.
+bool takesPressAndForget(QWidget* c) {
+    if (c->testAttribute(Qt::WA_TransparentForMouseEvents)) return false;
+    if (qobject_cast<QLineEdit*>(c) || qobject_cast<SliderThumb*>(c) ||
+        qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+        qobject_cast<QAbstractSlider*>(c))
+        return true;
+    if (auto* image = qobject_cast<ImageControl*>(c))
+        return QObject::disconnect(image, &ImageControl::clicked, nullptr, nullptr) |
+               QObject::disconnect(image, &ImageControl::mousePressed, nullptr, nullptr);
+    if (auto* caption = qobject_cast<CaptionLabel*>(c))
+        return QObject::disconnect(caption, &CaptionLabel::clicked, nullptr, nullptr) |
+               QObject::disconnect(caption, &CaptionLabel::mousePressed, nullptr, nullptr);
+    return false;
+}
+
+// Locked, every control of the window that takes a press is disabled but those the lock leaves
+// to the person: the "Lock" button itself, the window's title images (exit, minimise) and the
+// clock, by which the window is dragged.
+TEST_F(LockGesturesTest, LockedNoControlThatTakesAPressIsLeftEnabledButLockAndTheTitle) {
+    MainWindow& w = shownEditor();
+    const auto leftOpen = [&w](QWidget* c) {
+        if (c == w.ImgLock || c == w.LblLock || c == w.Label2) return true;
+        for (const auto& [index, title] : w.ImgClose)
+            if (c == title) return true;
+        return false;
+    };
+    setLock(w, true);
+    int pressable = 0;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&w) || !takesPressAndForget(c)) continue;
+        ++pressable;
+        if (leftOpen(c)) continue;
+        QString name = c->objectName();
+        if (auto* caption = qobject_cast<CaptionLabel*>(c); caption && name.isEmpty())
+            name = "caption \"" + caption->text() + "\"";
+        EXPECT_FALSE(c->isEnabled()) << name.toStdString() << " (" << c->metaObject()->className()
+                                     << ") takes a press while locked";
+    }
+    EXPECT_GT(pressable, 100);
 }
 
 }  // namespace

@@ -151,6 +151,56 @@ TEST_F(BoxFixture, APressBeforeTheActivationChoosesThePressedBoxAndNoOtherTakesT
     }
 }
 
+// A box is disabled with its window while the port is busy, or by itself when the device is
+// locked. The chosen box keeps the choice and its typed text through it, lets the wheel go
+// meanwhile and gives the focus to no other box; enabled again it has the focus and the wheel
+// back, at once or when its window is next activated. A box that was not chosen takes nothing.
+TEST_F(BoxFixture, ADisabledBoxKeepsTheChoiceAndTakesTheFocusBackWhenEnabled) {
+    struct Case {
+        const char* name;
+        ValueBox* chosen;
+        QWidget* disabled;     // the box itself or the window
+        bool otherWindow;      // another window holds the activation until the end
+        const char* events;    // from the disable on
+    };
+    const Case cases[] = {
+        {"the chosen box itself", gain, gain, false, "unhook hook "},
+        {"the window of the chosen box", gain, &window, false, "unhook hook "},
+        {"the chosen box, another window active", master, master, true, "unhook hook "},
+        {"the window, another window active", master, &window, true, "unhook hook "},
+        {"a box not chosen", gain, master, false, ""},
+    };
+    QWidget other;  // stands for a dialog
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(c.chosen);
+        if (c.chosen == gain) gain->setText("1.05");  // typed, not committed
+        if (c.otherWindow) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        events.clear();
+        c.disabled->setEnabled(false);
+        EXPECT_EQ(services.focused, c.chosen);
+        EXPECT_EQ(qobject_cast<ValueBox*>(window.focusWidget()),
+                  c.disabled == c.chosen || c.disabled == &window ? nullptr : c.chosen)
+            << "the focus went to a box the user did not choose";
+        c.disabled->setEnabled(true);
+        if (c.otherWindow) {
+            other.hide();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        EXPECT_EQ(services.focused, c.chosen);
+        EXPECT_EQ(QApplication::focusWidget(), c.chosen);
+        EXPECT_EQ(state.WheelFamily, c.chosen->rules().wheelFamily);
+        EXPECT_EQ(state.WheelIndex, c.chosen->rules().wheelIndex);
+        EXPECT_EQ(events, c.events);
+        if (c.chosen == gain) EXPECT_EQ(gain->text(), "1.05");
+    }
+}
+
 TEST_F(BoxFixture, PasteEscapeAndLettersWarnAndLeaveTheText) {
     focus(gain);
     gain->setCursorPosition(3);

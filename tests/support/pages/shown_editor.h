@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "shell/editor_fixture.h"
+#include "shell/password_dialog.h"
 
 namespace kp::test {
 
@@ -49,6 +55,31 @@ protected:
         QTest::keyClick(w.windowHandle(), Qt::Key_Home, Qt::ShiftModifier);
         for (const char* key = typed; *key; ++key) QTest::keyClick(w.windowHandle(), *key);
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+    }
+
+    // "Lock", the password "000000", the switch set, "Confirm", "<<" and "Exit", each pressed
+    // on the dialog; the main window is then active again and the port's log empty.
+    void setLock(MainWindow& w, bool locked) {
+        app->systemLock().PasswordCodes = {'0', '0', '0', '0', '0', '0'};
+        QTimer::singleShot(0, [this, locked] {
+            auto* d = dynamic_cast<PasswordDialog*>(QApplication::activeModalWidget());
+            if (!d) return ADD_FAILURE() << "the lock dialog is not open";
+            // The dialog takes the activation from the main window, as on a desktop.
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+            QTest::keyClicks(d->Text1, "000000");
+            QTest::mouseClick(d->Command1[0], Qt::LeftButton);
+            if (d->Check1->isChecked() != locked) QTest::mouseClick(d->Check1, Qt::LeftButton);
+            QTest::mouseClick(d->Command1[3], Qt::LeftButton);
+            EXPECT_EQ(app->systemLock().SystemUnlocked, !locked);
+            QTest::mouseClick(d->Command1[6], Qt::LeftButton);
+            QTest::mouseClick(d->Command1[1], Qt::LeftButton);
+            d->close();  // whatever failed above
+        });
+        clickAt(w, centreIn(w, *w.LblLock));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        log->writes.clear();
     }
 
     // The page tab, then the channel tab, clicked as a person does.
