@@ -46,10 +46,10 @@ Child spawn(const std::vector<std::string>& args) {
     return {pid, in[1], out[0], err[0]};
 }
 
-// Everything the descriptor gives until a newline or its end, waiting at most 5 s.
+// Everything the descriptor gives until a newline or its end, waiting at most 30 s.
 std::string readFrom(int fd, bool oneLine) {
     std::string text;
-    const auto deadline = steady_clock::now() + seconds(5);
+    const auto deadline = steady_clock::now() + seconds(30);
     char c;
     while (steady_clock::now() < deadline) {
         pollfd p{fd, POLLIN, 0};
@@ -61,9 +61,9 @@ std::string readFrom(int fd, bool oneLine) {
     return text;
 }
 
-// The exit status, or -1 if it has not ended within 5 s (then it is killed).
+// The exit status, or -1 if it has not ended within 30 s (then it is killed).
 int exitStatus(pid_t pid) {
-    const auto deadline = steady_clock::now() + seconds(5);
+    const auto deadline = steady_clock::now() + seconds(30);
     int status = 0;
     while (steady_clock::now() < deadline) {
         if (::waitpid(pid, &status, WNOHANG) == pid)

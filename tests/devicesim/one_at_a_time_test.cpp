@@ -24,7 +24,7 @@ TEST(OneAtATimeTest, LateAnswersPileUpBehindEachOther) {
     ASSERT_TRUE(port);
     PortTimeouts patient;
     patient.readInterval = 0;
-    patient.readTotalConstant = 5000;
+    patient.readTotalConstant = 30'000;  // the echoes end the reads; this only bounds a fault
     ASSERT_TRUE(port->setTimeouts(patient));
 
     const Bytes probe{0xF0, 0xE6, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xF7};

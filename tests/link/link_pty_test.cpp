@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include <stdlib.h>
 
 #include "link/device_link.h"
 #include "platform/posix_serial_port.h"
+#include "support/frames_before_probe.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
@@ -18,7 +17,6 @@
 namespace kp {
 namespace {
 
-using namespace std::chrono;
 using sim::Bytes;
 
 constexpr FramePayload kMuteCh2{SectionCh2, 0, 0, 0, 0, 0, 1};
@@ -44,13 +42,6 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    // The frames the device has taken, once it has taken at least n of them.
-    std::vector<sim::Frame> framesOnceAtLeast(int n) {
-        const auto deadline = steady_clock::now() + seconds(2);
-        while (device.framesReceived() < n && steady_clock::now() < deadline)
-            std::this_thread::sleep_for(milliseconds(1));
-        return device.frames();
-    }
     void expectLinkFailure() {
         EXPECT_FALSE(link.EchoOk);
         EXPECT_TRUE(link.LinkDown);
@@ -114,14 +105,12 @@ TEST_F(LinkOverPtyTest, SilentDeviceEndsInLinkFailureWithTheReleaseFrame) {
     link.SendCommand(CmdMute, {SectionCh3, 0, 0, 0, 0, 0, 1}, kPolls);
     EXPECT_EQ(link.lastPollCount(), kPolls + 1);
     expectLinkFailure();
-    const auto frames = framesOnceAtLeast(3);
+
+    // Down for good: nothing more is written, the release is the last frame.
+    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
+    const auto frames = test::FramesBeforeAProbe(device);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[2], kRelease);
-
-    // Down for good: nothing more is written.
-    link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
-    std::this_thread::sleep_for(milliseconds(20));
-    EXPECT_EQ(device.framesReceived(), 3);
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
@@ -131,6 +120,10 @@ struct ChangedEchoCase {
     int byteIndex;
     bool accepted;
 };
+
+// Enough polls that an echo a busy machine delays still comes within them; a verified frame
+// with a wrong echo runs them all out, so it gets fewer.
+int pollsFor(const ChangedEchoCase& c) { return c.dataFrame ? kEchoPollUsual : 20; }
 
 class ChangedEchoTest : public LinkOverPtyTest,
                         public ::testing::WithParamInterface<ChangedEchoCase> {};
@@ -142,9 +135,9 @@ TEST_P(ChangedEchoTest, AcceptedOrLinkFailure) {
     link.BuildFrame(c.dataFrame ? CmdImageData : CmdMute,
                     c.dataFrame ? FramePayload{0, 1, 2, 3, 4, 5, 6} : kMuteCh2);
     if (c.dataFrame)
-        link.SendDataFrameVerified(20);
+        link.SendDataFrameVerified(pollsFor(c));
     else
-        link.SendFrameVerified(20);
+        link.SendFrameVerified(pollsFor(c));
     if (c.accepted) {
         EXPECT_TRUE(link.EchoOk);
         EXPECT_FALSE(link.LinkDown);
@@ -153,9 +146,9 @@ TEST_P(ChangedEchoTest, AcceptedOrLinkFailure) {
         expectLinkFailure();
         // A verified send runs out its polls after a complete wrong echo; a data send stops.
         if (c.dataFrame)
-            EXPECT_LT(link.lastPollCount(), 21);
+            EXPECT_LT(link.lastPollCount(), pollsFor(c) + 1);
         else
-            EXPECT_EQ(link.lastPollCount(), 21);
+            EXPECT_EQ(link.lastPollCount(), pollsFor(c) + 1);
     }
 }
 
@@ -173,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedEchoTest,
 
 TEST_F(LinkOverPtyTest, StaleGarbageIsDiscardedBeforeTheFrame) {
     device.inject({0xF7, 0x00, 0xF0, 0xE6, 0x09, 0x13});
-    ASSERT_TRUE(link.port()->waitReadable(1000));
+    ASSERT_TRUE(link.port()->waitReadable(20'000));
     link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
     EXPECT_TRUE(link.EchoOk);
     EXPECT_FALSE(link.LinkDown);

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <poll.h>
 #include <unistd.h>
 
 #include "link/device_link.h"
@@ -28,11 +27,6 @@ namespace {
 ParamImage::Bytes withoutFF(ParamImage::Bytes b) {
     std::replace(b.begin(), b.end(), std::uint8_t{0xFF}, std::uint8_t{0});
     return b;
-}
-
-bool readable(int fd) {
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0;
 }
 
 TEST(PortSearchPtyTest, FindsTheDeviceOnTheThirdEntryAndProbesNothingAfterIt) {
@@ -60,8 +54,11 @@ TEST(PortSearchPtyTest, FindsTheDeviceOnTheThirdEntryAndProbesNothingAfterIt) {
     EXPECT_EQ(image.bytes(), withoutFF(device.image()));
     EXPECT_EQ(search.FoundList, QStringList{"ttyUSB2 is Valid, and have Handshake return !"});
     EXPECT_TRUE(search.SearchLog.startsWith("ttyUSB1 is Valid, and No Handshake return !\r\n"));
-    EXPECT_TRUE(readable(silent.master)) << "the silent port was probed";
-    EXPECT_FALSE(readable(after.master)) << "nothing after the device was probed";
+    EXPECT_GE(silent.masterHolds(11), 11) << "the silent port was probed";
+    // A byte of our own written behind anything the search wrote there: once it is in, the
+    // port holds nothing else.
+    ASSERT_EQ(::write(after.slave, "\x5A", 1), 1);
+    EXPECT_EQ(after.masterHolds(1), 1) << "nothing after the device was probed";
     EXPECT_TRUE(link.hasOpenPort());
     EXPECT_FALSE(link.LinkDown);
     EXPECT_EQ(ReadSerialPortId(folder.file("SerialPortID.txt")), QString::number(link.PortHandle));

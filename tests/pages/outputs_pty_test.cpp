@@ -16,8 +16,6 @@ class OutputsPtyTest : public test::PtyScreenRig {};
 TEST_F(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     MainWindow& w = linkedEditor();
     ASSERT_FALSE(HasFailure());
-    const int started = simulator.framesReceived();
-
     test::DragAndRelease(w.Image7.at(6), 862.5);   // CH3 low-pass: FreqIndex 60
     test::DragAndRelease(w.Image7.at(5), 1725);    // CH3 high-pass: stops at the low-pass
     QTest::mouseClick(&w.LblOutputHp.at(58), Qt::LeftButton);  // CH3 low-pass -24 dB LR
@@ -25,7 +23,7 @@ TEST_F(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     test::DragAndRelease(w.Image6.at(227), 0);      // CH2 Filter-1 gain: +12 dB
 
     EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
-    EXPECT_EQ(simulator.framesReceived(), started + 5);
+    EXPECT_EQ(test::AfterStartupQueries(simulator.frames()).size(), 5u);
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[437], 60);  // 309 + 128
     EXPECT_EQ(device[433], 60);  // 305 + 128

@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "link/command_codes.h"
@@ -28,6 +30,15 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(KeyShiftPoll::kTickMs));
         app->screen()->keyShiftPoll().TimerKey_Timer();
     }
+    // Ticks until `shown` holds (or 20 s have passed): an answer that comes after a tick's
+    // short wait, as on a busy machine, is taken by a later tick.
+    void tickUntil(const std::function<bool()>& shown) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do tick();
+        while (!shown() && std::chrono::steady_clock::now() < deadline);
+    }
+    static bool isQuery(const sim::Frame& fr) { return fr[2] == CmdKeyShift && fr[3] == 0xFF; }
+    static bool isLevel(const sim::Frame& fr) { return fr[2] == CmdLevel; }
 };
 
 TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
@@ -42,14 +53,18 @@ TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
     ASSERT_EQ(simulator.image()[625], 1);
     tick();  // skipped after the user's key
 
-    const int before = simulator.framesReceived();
-    tick();
-    EXPECT_EQ(simulator.framesReceived(), before + 1) << "one query";
+    const int before = simulator.framesReceived();  // all in: the key's frames were echoed
+    tickUntil([&] { return f.Text14->text() == "0"; });
     EXPECT_EQ(f.Text14->text(), "0");
     EXPECT_EQ(app->image().GetImageByte(624), 12);
 
     // A key set again, then the device goes silent: the key shown stays.
     f.HScroll2->setValue(17);
+    // The new key's frames were echoed: the device has taken every query written before them.
+    const auto frames = simulator.frames();
+    ASSERT_GT(static_cast<int>(frames.size()), before);
+    EXPECT_FALSE(isQuery(frames.back()));
+    EXPECT_EQ(std::count_if(frames.begin() + before, frames.end(), isQuery), 1) << "one query";
     tick();
     sim::Faults silent;
     silent.silentAfterFrames = simulator.framesReceived();
@@ -63,8 +78,10 @@ TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
 
 // The running poll beside a fader, over the real port, with a device that answers the key
 // late and with one that never does: a tick writes one query at most and none while the thumb
-// is held, every fader frame reaches the device and is echoed, and the link stays up. (How long
-// a tick holds the window is measured in bench/keyshift_bench.)
+// is held, every fader frame reaches the device and is echoed, and the link stays up. A query
+// gets no echo: what a tick wrote is read from the device only behind a fader frame whose
+// echo came, when the device has taken everything written before it. (How long a tick holds
+// the window is measured in bench/keyshift_bench.)
 TEST_F(SystemPtyTest, ATickAsksOnceAtMostNeverDuringADragAndItsOwedAnswerIsNoEcho) {
     MainWindow& w = linkedEditor();
     ASSERT_FALSE(HasFailure());
@@ -76,39 +93,54 @@ TEST_F(SystemPtyTest, ATickAsksOnceAtMostNeverDuringADragAndItsOwedAnswerIsNoEch
     sim::Faults late, noKey;
     late.answerDelayMs = 50;
     noKey.noKeyAnswer = true;
-    const auto isQuery = [](const sim::Frame& fr) { return fr[2] == CmdKeyShift && fr[3] == 0xFF; };
+    // One fader frame, echoed; with `tickHeld` a tick runs while the thumb is held.
+    const auto drag = [&](int dx, bool tickHeld) {
+        master.MouseDown(0, 0);
+        if (tickHeld) poll.TimerKey_Timer();
+        master.MouseMove(Qt::LeftButton, dx, 0);
+        master.MouseUp();
+    };
+    // The frames the device took since `from`, up to the fader's frame at their end.
+    const auto framesSince = [&](int& from) {
+        const auto all = simulator.frames();
+        std::vector<sim::Frame> since(all.begin() + std::min<std::size_t>(from, all.size()),
+                                      all.end());
+        from = static_cast<int>(all.size());
+        if (since.empty() || !isLevel(since.back())) ADD_FAILURE() << "no fader frame last";
+        return since;
+    };
     for (const auto& [what, faults] : {std::pair{"key answered 50 ms late", late},
                                        std::pair{"key never answered", noKey}}) {
         SCOPED_TRACE(what);
         simulator.setFaults(faults);
         int queries = 0, faderFrames = 0;
+        int seen = simulator.framesReceived();  // all in: the last frame was echoed
         for (int tick = 0; tick < 8; ++tick) {
-            int before = simulator.framesReceived();
+            SCOPED_TRACE(tick);
             poll.TimerKey_Timer();
-            auto frames = simulator.frames();
-            ASSERT_LE(static_cast<int>(frames.size()) - before, 1) << "tick " << tick;
-            if (static_cast<int>(frames.size()) > before) {
-                EXPECT_TRUE(isQuery(frames.back())) << "tick " << tick;
+            drag(-150, false);
+            ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs));
+            auto frames = framesSince(seen);
+            ASSERT_LE(frames.size(), 2u) << "one query at most, then the fader's frame";
+            if (frames.size() == 2) {
+                EXPECT_TRUE(isQuery(frames[0]));
                 ++queries;
             }
-
-            master.MouseDown(0, 0);
-            before = simulator.framesReceived();
-            poll.TimerKey_Timer();
-            EXPECT_EQ(simulator.framesReceived(), before) << "no query while the thumb is held";
-            master.MouseMove(Qt::LeftButton, tick % 2 ? 150 : -150, 0);
-            master.MouseUp();
-            frames = simulator.frames();
-            ASSERT_EQ(static_cast<int>(frames.size()), before + 1) << "tick " << tick;
-            EXPECT_EQ(frames.back()[2], CmdLevel) << "the fader's frame";
-            ++faderFrames;
-            ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "tick " << tick;
+            faderFrames += static_cast<int>(std::count_if(frames.begin(), frames.end(), isLevel));
+            // A tick on, a late answer taken by the fader's read: the poll would ask now, were
+            // the thumb not held.
+            std::this_thread::sleep_for(std::chrono::milliseconds(KeyShiftPoll::kTickMs));
+            drag(150, true);
+            ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs));
+            frames = framesSince(seen);
+            EXPECT_EQ(frames.size(), 1u) << "no query while the thumb is held";
+            faderFrames += static_cast<int>(std::count_if(frames.begin(), frames.end(), isLevel));
             std::this_thread::sleep_for(std::chrono::milliseconds(KeyShiftPoll::kTickMs));
         }
         EXPECT_EQ(app->image().GetImageByte(ImageMap::kMasterVolume),
                   simulator.image()[ImageMap::kMasterVolume]);
         EXPECT_GE(queries, 1);
-        EXPECT_EQ(faderFrames, 8);
+        EXPECT_EQ(faderFrames, 16);
     }
 }
 

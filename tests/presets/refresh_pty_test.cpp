@@ -45,10 +45,9 @@ TEST(RefreshOverPty, DeviceSeesNoFrameThenTheImagesBlock) {
     ScreenRefresh refresh{core.road, link, core.cache, image, boxes};
 
     refresh.RefreshScreenFromImage();
-    EXPECT_EQ(device.framesReceived(), 0);
-
+    // The edit's frame is echoed: once it is, the device has taken whatever the refresh wrote.
     core.road.edit(*core.table.byImage(575), 12, Origin::Drag);  // CH5 limiter threshold
-    ASSERT_EQ(device.framesReceived(), 1);
+    ASSERT_EQ(device.framesReceived(), 1) << "the refresh sent nothing";
     const sim::Frame expected{0xF0, 230, 0x0C, 20, 1, 0, 0, 25, 7, 12, 0xF7};
     EXPECT_EQ(device.frames()[0], expected);
     EXPECT_FALSE(link.LinkDown);

@@ -15,6 +15,7 @@
 #include "pages/editor_screen.h"
 #include "pages/keyshift/keyshift_frame.h"
 #include "shell/message_box.h"
+#include "support/frames_before_probe.h"
 #include "support/pages/pty_editor.h"
 
 namespace kp::test {
@@ -45,16 +46,17 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
         app.reset();
         simulator.stop();
         simulator.setFaults({});  // the device answers again for the next start-up
+        simulator.withDevice([](sim::SimDevice& d) { d.frames.clear(); });
         dialogs.shown.clear();
         programEnds = 0;
         MainWindow& w = linkedEditor();
         ASSERT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        const int framesBefore = simulator.framesReceived();
         sim::Faults faults;
         if (device == Device::Late) faults.answerDelayMs = 700;
-        if (device == Device::Silent) faults.silentAfterFrames = framesBefore;
+        // Silent from the exit on: a start-up query whose answer was late is no longer answered.
+        if (device == Device::Silent) faults.silentAfterFrames = 0;
         if (device == Device::Unplugged)
             simulator.stop();
         else
@@ -79,8 +81,9 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
             EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
             EXPECT_FALSE(app->link().LinkDown);
             EXPECT_TRUE(app->link().EchoOk);
-            const auto frames = simulator.frames();
-            ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2);
+            // The release gets no echo; nothing comes after it.
+            const auto frames = AfterStartupQueries(FramesBeforeAProbe(simulator));
+            ASSERT_EQ(frames.size(), 2u);
             EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
             EXPECT_EQ(frames.back()[2], CmdRelease);
         } else {

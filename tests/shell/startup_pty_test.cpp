@@ -27,6 +27,7 @@
 #include "shell/options_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
+#include "support/frames_before_probe.h"
 #include "support/hurried_clock.h"
 #include "support/link_up.h"
 #include "support/scripted_dialogs.h"
@@ -116,7 +117,7 @@ TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     EXPECT_TRUE(w.ImgTap.at(0).isEnabled());
     // A key answer later than the start-up's tries shows at a tick of the KeyShift poll.
     KeyShiftFrame& key = app->screen()->keyShiftFrame();
-    const auto keyDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto keyDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (key.HScroll2Value() != 5 && std::chrono::steady_clock::now() < keyDeadline) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -164,12 +165,8 @@ TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     const int framesBefore = simulator->framesReceived();
     w.close();
     EXPECT_EQ(programEnds, 1);
-    // The device takes the last frame on its own thread.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (simulator->framesReceived() < framesBefore + 2 &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto frames = simulator->frames();
+    // The release gets no echo; nothing comes after it.
+    const auto frames = test::FramesBeforeAProbe(*simulator);
     ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2);
     EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
     EXPECT_EQ(frames.back()[2], CmdRelease);

@@ -4,8 +4,11 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "link/command_codes.h"
 #include "platform/posix_serial_port.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
@@ -16,6 +19,19 @@
 #include "support/virtual_time.h"
 
 namespace kp::test {
+
+// The frames after the start-up's reads (the lock block, the key). The start-up asks for the
+// key again when an answer is late, as on a busy machine, so their number varies; its refresh
+// sends nothing. Read only behind a frame whose answer came, so that the device has taken
+// every frame before it.
+inline std::vector<sim::Frame> AfterStartupQueries(std::vector<sim::Frame> frames) {
+    const auto firstOther = std::find_if(frames.begin(), frames.end(), [](const sim::Frame& f) {
+        return !(f[2] == CmdKeyShift && f[3] == KeyShiftSetting::kQuery) &&
+               !(f[2] == CmdReadBlock && f[3] == kReadLockBlock);
+    });
+    frames.erase(frames.begin(), firstOther);
+    return frames;
+}
 
 // An editor (the whole program, or the main window's screen alone) linked over a pseudo-terminal
 // to the simulated device, as after a port search, and started: the load timer has run to its
