@@ -107,8 +107,7 @@ bool processUntil(Done done, std::chrono::milliseconds limit = std::chrono::seco
 
 // The release is the last frame the device gets, though the KeyShift poll runs (AutoClear on,
 // a key shown), a key answer is owed at the exit and the device is late: the poll's tick that
-// comes due in the exit's last pause asks nothing. A frame written to the port after the exit
-// marks the end of what the editor wrote.
+// comes due in the exit's last pause asks nothing.
 TEST_F(ExitPtyTest, NothingFollowsTheReleaseThoughThePollRunsAndAKeyAnswerIsOwed) {
     for (const int lateMs : {50, 300}) {
         SCOPED_TRACE(std::to_string(lateMs) + " ms late, one frame at a time");
@@ -142,21 +141,10 @@ TEST_F(ExitPtyTest, NothingFollowsTheReleaseThoughThePollRunsAndAKeyAnswerIsOwed
         EXPECT_FALSE(app->link().hasOpenPort());
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
 
-        auto marker = opener.open(simulator.path());
-        ASSERT_TRUE(marker && ApplyPortSettings(*marker));
-        const std::uint8_t probe[kFrameSize] = {0xF0, 0xE6, CmdIdle, 0, 0, 0, 0, 0, 0, 0, 0xF7};
-        ASSERT_EQ(marker->write(probe, kFrameSize), kFrameSize);
-        const auto taken = [&] {
-            const auto frames = simulator.frames();
-            return !frames.empty() && frames.back()[2] == CmdIdle;
-        };
-        ASSERT_TRUE(processUntil(taken)) << "the device takes the frame after the exit";
-        marker->close();
-        const auto frames = simulator.frames();
-        ASSERT_GE(frames.size(), 3u);
-        EXPECT_EQ(frames[frames.size() - 3][2], CmdMusicSetting);
-        EXPECT_EQ(frames[frames.size() - 2][2], CmdRelease) << "the frame after the release: "
-                                                            << int(frames[frames.size() - 2][2]);
+        const auto frames = FramesBeforeAProbe(simulator);
+        ASSERT_GE(frames.size(), 2u);
+        EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
+        EXPECT_EQ(frames.back()[2], CmdRelease) << "the last frame: " << int(frames.back()[2]);
     }
 }
 
