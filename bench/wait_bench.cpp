@@ -1,7 +1,7 @@
 // How long the event loop is held while the link waits for a device that does not answer as
-// it should, on the X server of DISPLAY (run under xvfb-run -a), with the program's own pump.
-// A small window repaints without pause (each paint asks for the next); the longest gap between
-// two of its paints is the longest time nothing was drawn and the window manager got no answer.
+// it should, on the X server of DISPLAY (run under xvfb-run -a), with the program's own pump:
+// the longest time between two runs of the pump inside the wait (and from its start and to its
+// end) is the longest time no exposure was painted and the window manager got no answer.
 //
 //   cmake --preset bench && cmake --build --preset bench --target wait_bench
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench/wait_bench [runs]
@@ -14,12 +14,11 @@
 // beside the answers' patience, and how long the wait itself took.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,31 +50,35 @@ using bench::spreadOf;
 
 constexpr double kTargetMs = 100;
 
-// Repaints as often as the event loop lets it, noting the longest gap between two paints.
-class Heartbeat final : public QWidget {
+// The program's pump, noting the longest time between two of its runs of the event loop: the
+// longest time no paint, exposure or window manager message could be handled.
+class TimedPump final : public EventPump {
 public:
-    Heartbeat() {
-        resize(40, 40);
-        setWindowTitle("heartbeat");
+    void pump() override {
+        beat();
+        inner_.pump();
+    }
+    void pumpWindows() override {
+        beat();
+        inner_.pumpWindows();
     }
     void startRun() {
         longest_ = 0;
         last_.start();
     }
-    double longestMs() const { return std::max(longest_, last_.nsecsElapsed() / 1e6); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (last_.isValid()) longest_ = std::max(longest_, last_.nsecsElapsed() / 1e6);
-        last_.start();
-        QPainter(this).fillRect(rect(), (++beats_ % 2) ? Qt::darkGreen : Qt::green);
-        update();
+    double longestMs() {
+        beat();
+        return longest_;
     }
 
 private:
+    void beat() {
+        if (last_.isValid()) longest_ = std::max(longest_, last_.nsecsElapsed() / 1e6);
+        last_.start();
+    }
+    QtEventPump inner_;
     QElapsedTimer last_;
     double longest_ = 0;
-    long beats_ = 0;
 };
 
 struct Editor {
@@ -83,7 +86,7 @@ struct Editor {
         : app({clock, pump, dialogs, opener, PresetsFolder(presets.path()), {}, [] {}, portDir}) {}
     QTemporaryDir presets;
     SteadyClock clock;
-    QtEventPump pump;
+    TimedPump pump;
     bench::PrintedDialogs dialogs;
     PosixPortOpener opener;
     AppContext app;
@@ -93,15 +96,15 @@ struct Row {
     std::vector<double> held, took;
 };
 
-// Runs `wait` with the heartbeat going: the longest hold and the time it took.
-void measure(Heartbeat& beat, Row& row, const std::function<void()>& wait) {
+// Runs `wait`: the longest time the event loop was held in it, and the time it took.
+void measure(TimedPump& pump, Row& row, const std::function<void()>& wait) {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    beat.startRun();
+    pump.startRun();
     QElapsedTimer t;
     t.start();
     wait();
     row.took.push_back(t.nsecsElapsed() / 1e6);
-    row.held.push_back(beat.longestMs());
+    row.held.push_back(pump.longestMs());
 }
 
 void print(const char* what, const Row& row) {
@@ -133,8 +136,6 @@ bool linkTo(Editor& e, sim::PtySimulator& device) {
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    Heartbeat beat;
-    beat.show();
     std::printf("the answers' patience: %d ms; %d runs; min / median / max\n", kReplyPatienceMs,
                 runs);
     bool ok = true;
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         Editor e(ports.path().toStdString());
         e.app.start();
         e.app.splashWindow()->Timer1_Timer();
-        measure(beat, search, [&] { e.app.welcomeWindow()->CmdTestCOMx->click(); });
+        measure(e.pump, search, [&] { e.app.welcomeWindow()->CmdTestCOMx->click(); });
         ok = ok && !e.app.hasMainWindow();
     }
     print("(a) search over one silent port", search);
@@ -165,17 +166,23 @@ int main(int argc, char** argv) {
         Editor e;
         if (!linkTo(e, device)) return 2;
         KeyShiftPoll& poll = e.app.screen()->keyShiftPoll();
-        measure(beat, tick, [&] { poll.TimerKey_Timer(); });
+        poll.TimerKey_Timer();  // the tick after the key was set only lets it settle
+        QThread::msleep(KeyShiftPoll::kTickMs + 10);
+        measure(e.pump, tick, [&] { poll.TimerKey_Timer(); });
 
         // A key answer owed (asked, not yet read) and one stray byte in front of it.
         sim::SimDevice late;
         late.faults.answerDelayMs = 50;
         device.setFaults(late.faults);
         e.app.link().BuildAndWriteFrame(CmdKeyShift, {KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0});
-        device.inject({0x33});
+        device.inject({0x33}, true);
+        e.app.link().port()->waitReadable(1000);  // the stray byte is in before the edit
         const ParamId master = e.app.core().table.MasterVolume();
-        measure(beat, stray, [&] { e.app.core().road.edit(master, 40 + r, Origin::Wheel); });
-        ok = ok && !e.app.link().LinkDown;
+        measure(e.pump, stray, [&] { e.app.core().road.edit(master, 40 + r, Origin::Wheel); });
+        if (e.app.link().LinkDown) {
+            std::fprintf(stderr, "wait_bench: the link went down at the edit of run %d\n", r + 1);
+            ok = false;
+        }
     }
     print("(b) poll tick, key answer one byte short", tick);
     print("(c) edit after a stray byte, key answer owed", stray);

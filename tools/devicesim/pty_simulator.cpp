@@ -139,10 +139,16 @@ std::vector<PtySimulator::LineWrite> PtySimulator::lineWrites() const {
     return out_->writes;
 }
 
-void PtySimulator::inject(Bytes bytes) {
+void PtySimulator::inject(Bytes bytes, bool aheadOfAnswers) {
     {
         std::lock_guard lock(mutex_);
-        schedule({Chunk{0, std::move(bytes)}}, SteadyClock::now());
+        if (aheadOfAnswers) {
+            const TimePoint now = SteadyClock::now();
+            for (auto b = bytes.rbegin(); b != bytes.rend(); ++b)
+                out_->bytes.insert(out_->bytes.begin(), {now, *b, {}});
+        } else {
+            schedule({Chunk{0, std::move(bytes)}}, SteadyClock::now());
+        }
     }
     wake();
 }

@@ -61,8 +61,9 @@ public:
     // Every write to the line so far: the pieces a reader quick enough would see apart.
     std::vector<LineWrite> lineWrites() const;
 
-    // Sends bytes at once, unasked (garbage, a late answer).
-    void inject(Bytes bytes);
+    // Sends bytes unasked (garbage, a late answer): after the answers already on their way, or
+    // ahead of them, at once.
+    void inject(Bytes bytes, bool aheadOfAnswers = false);
 
 private:
     struct Pending;
