@@ -45,9 +45,11 @@ int FakeSerialPort::write(const std::uint8_t* buffer, int count) {
         at = std::max(at, lastAt_);
     else if (!pending_.empty())
         at = std::max(at, pending_.back().at - device_.delayMs);
+    bool first = true;
     for (auto& piece : device_.respond(bytes)) {
         if (piece.empty()) continue;
-        at += device_.delayMs;
+        at += first || device_.pieceGapMs < 0 ? device_.delayMs : device_.pieceGapMs;
+        first = false;
         pending_.push_back({at, std::move(piece)});
         lastAt_ = at;
     }
