@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/output_channels.h"
 #include "base/ui_language.h"
 
 namespace kp {
@@ -108,7 +109,7 @@ std::vector<CaptionRow> ChineseMainRows() {
     // Rows built by rule
     for (int j = 0; j < 10; ++j)
         rows.push_back({Ctl::FrameMicEQ, j, QStringLiteral("均衡%1").arg(j + 1)});
-    for (int j = 0; j < 5; ++j)
+    for (int j = 0; j < kOutputChannels; ++j)
         rows.push_back({Ctl::LblPost, j, QStringLiteral("输出%1").arg(j + 1)});
     for (int j = 0; j < 10; ++j) addRange(rows, Ctl::LblLPEQMIC, 3 * j, {"频率", "Q值", "增益"});
     for (int i = 12; i <= 19; ++i) rows.push_back({Ctl::LblMenu, i, i % 2 == 0 ? "保存" : "调用"});

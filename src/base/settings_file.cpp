@@ -43,13 +43,6 @@ std::uint8_t SettingsFile::ReadByteFromFile(const QString& name, int record) con
     return f.getChar(&c) ? static_cast<std::uint8_t>(c) : 0;
 }
 
-bool SettingsFile::WriteByteToFile(const QString& name, int record, std::uint8_t value) const {
-    if (!validRecord(record)) return false;
-    folder_.ensureExists();
-    return WriteIntoFile(folder_.file(name), {{record, QByteArray(1, static_cast<char>(value))}},
-                         nullptr);
-}
-
 bool SettingsFile::writeRecords(int first, const QByteArray& bytes) {
     QString why = QStringLiteral("no record %1").arg(first);
     folder_.ensureExists();

@@ -26,7 +26,7 @@ private:
     QString path_;
 };
 
-// Files of one-byte records ("System.QSV", "SerialPortID.txt"): record n is the byte at offset n.
+// Files of one-byte records ("System.QSV"): record n is the byte at offset n.
 class SettingsFile {
 public:
     static inline const QString SettingsFileName = QStringLiteral("System.QSV");
@@ -44,9 +44,6 @@ public:
 
     // The byte at offset record; a missing file is created empty; past the end reads 0.
     std::uint8_t ReadByteFromFile(const QString& name, int record) const;
-    // Writes the byte at offset record, extending the file with zeros; false on a failure,
-    // which leaves the file as it was.
-    bool WriteByteToFile(const QString& name, int record, std::uint8_t value) const;
 
     // The same on "System.QSV".
     std::uint8_t read(int record) const { return ReadByteFromFile(SettingsFileName, record); }

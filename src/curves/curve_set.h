@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/output_channels.h"
 #include "curves/response.h"
 
 namespace kp {
@@ -21,7 +22,6 @@ enum EqGraph : int {
 };
 inline constexpr int kEqGraphCount = 8;
 inline constexpr int kInputBands = 10;
-inline constexpr int kOutputChannels = 5;  // CH1..CH5 have curves
 
 // The output channel 0..4 of an output graph, or -1.
 int OutputChannelOfGraph(int graph);

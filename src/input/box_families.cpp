@@ -28,13 +28,13 @@ const Family kFamilies[] = {
 };
 
 // FamilyVolume numbers its boxes on its own: MIC-1, MIC-2, feedback intensity, master, MIC-3.
-constexpr std::array<ControlKey, 5> kVolumeBoxes{{
+constexpr auto kVolumeBoxes = std::to_array<ControlKey>({
     {Ctl::TxtMICVolume, 0},
     {Ctl::TxtMICVolume, 1},
     {Ctl::TxtFeedback, -1},
     {Ctl::TxtMasterVoume, -1},
     {Ctl::TxtMICVolume, 2},
-}};
+});
 
 long volumeIndex(Ctl array, int index) {
     for (std::size_t i = 0; i < kVolumeBoxes.size(); ++i)

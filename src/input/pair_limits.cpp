@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/output_channels.h"
 #include "link/param_image.h"
 #include "params/param_table.h"
 
@@ -16,7 +17,7 @@ PairLimits::PairLimits(const ParamTable& table) {
         {at(kEffectsGain), at(kEffectsMaxGain)},
         {at(kMusicGain), at(kMusicMaxGain)},
     };
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kOutputChannels; ++c)
         pairs_.push_back({table.Out(c, OutKind::HpFreq), table.Out(c, OutKind::LpFreq)});
 }
 

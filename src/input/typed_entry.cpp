@@ -62,7 +62,7 @@ struct EnterRow {
 
 #define KP_ENTER(fn) [](TypedEntry& e, int box, const QString& text) { return e.fn(box, text); }
 
-const std::array<EnterRow, 19> kEnterRows{{
+const auto kEnterRows = std::to_array<EnterRow>({
     {Ctl::TxtPEQMIC, Group::MicPeq, Codec::Freq, KP_ENTER(CommitMicEqFreq)},
     {Ctl::TxtPEQMIC, Group::MicPeq, Codec::Q, KP_ENTER(CommitMicEqQ)},
     {Ctl::TxtPEQMIC, Group::MicPeq, Codec::Gain, KP_ENTER(CommitMicEqGain)},
@@ -82,7 +82,7 @@ const std::array<EnterRow, 19> kEnterRows{{
     {Ctl::TxtOutput, Group::OutputFilter, Codec::Gain, KP_ENTER(CommitOutputEqGain)},
     {Ctl::TxtOutput, Group::OutputHighpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
     {Ctl::TxtOutput, Group::OutputLowpass, Codec::Freq, KP_ENTER(EnterOutputXover)},
-}};
+});
 
 #undef KP_ENTER
 

@@ -128,7 +128,7 @@ struct CommandRow {
     int echoPollCount;  // 0 for a raw command
 };
 
-inline constexpr std::array<CommandRow, 25> kCommandTable{{
+inline constexpr auto kCommandTable = std::to_array<CommandRow>({
     {CmdIdle, SendKind::Raw, 0},
     {CmdLevel, SendKind::Verified, kEchoPollUsual},
     {CmdDelay, SendKind::Verified, kEchoPollUsual},
@@ -154,7 +154,7 @@ inline constexpr std::array<CommandRow, 25> kCommandTable{{
     {CmdReadBlock, SendKind::Raw, 0},
     {CmdLogoChunk, SendKind::DataVerified, kEchoPollUsual},
     {CmdLock, SendKind::Verified, kEchoPollUsual},
-}};
+});
 
 // Sub-selectors (frame byte 3) that are sent otherwise than the rest of their command.
 struct SubSelectorRow {
@@ -164,10 +164,10 @@ struct SubSelectorRow {
     int echoPollCount;
 };
 
-inline constexpr std::array<SubSelectorRow, 2> kSubSelectorTable{{
+inline constexpr auto kSubSelectorTable = std::to_array<SubSelectorRow>({
     {CmdMicSetting, MicSetting::kFeedback, SendKind::Verified, kEchoPollFeedback},
     {CmdKeyShift, KeyShiftSetting::kQuery, SendKind::Raw, 0},
-}};
+});
 
 // The row of a command code; nullptr for a code the device does not know.
 constexpr const CommandRow* findCommand(std::uint8_t code) {

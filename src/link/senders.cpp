@@ -24,10 +24,10 @@ struct CompressorFrame {
     std::uint8_t b4;
     std::array<int, 7> frameBytes;
 };
-constexpr std::array<CompressorFrame, 2> kCompressorFrames{{
+constexpr auto kCompressorFrames = std::to_array<CompressorFrame>({
     {kCompressorFirstFrame, {6, 9, 8, kNotSent, kNotSent, kNotSent, kNotSent}},
     {kCompressorSecondFrame, {kNotSent, kNotSent, kNotSent, 7, 8, 9, 6}},
-}};
+});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/output_channels.h"
 #include "outlink/output_filters.h"
 #include "params/editor_state.h"
 #include "params/output_controls.h"
@@ -14,8 +15,6 @@
 namespace kp {
 
 namespace {
-
-constexpr int kChannels = 5;
 
 // How the destination takes one setting of the source.
 enum class Take : std::uint8_t {
@@ -33,7 +32,7 @@ struct Step {
 
 // The copy's order. A kind runs every row the channel has of it (the filters from Filter-1, the
 // types of the filters that have one). The mixer levels and polarities are not copied.
-constexpr std::array<Step, 21> kSteps{{
+constexpr auto kSteps = std::to_array<Step>({
     {OutKind::HpFreq, Take::Drive},           {OutKind::LpFreq, Take::Drive},
     {OutKind::HpSlope, Take::Option},         {OutKind::LpSlope, Take::Option},
     {OutKind::FilterType, Take::Option},      {OutKind::FilterFreq, Take::Drive},
@@ -45,7 +44,7 @@ constexpr std::array<Step, 21> kSteps{{
     {OutKind::HpSwitch, Take::Drive},         {OutKind::LpSwitch, Take::Drive},
     {OutKind::PeqBlock, Take::Drive},         {OutKind::LimiterSwitch, Take::Drive},
     {OutKind::Polarity, Take::Option},
-}};
+});
 
 // The destination takes a code over the road: shown, stored and sent.
 void driveCode(EditRoad& road, ParamId dst, int code) {
@@ -102,7 +101,8 @@ void take(EditRoad& road, Take how, ParamId src, ParamId dst) {
 }  // namespace
 
 CopyResult OutputCopy::CopyOutputChannel(int s, int d) {
-    if (s < 0 || s >= kChannels || d < 0 || d >= kChannels) return CopyResult::NoChannel;
+    if (s < 0 || s >= kOutputChannels || d < 0 || d >= kOutputChannels)
+        return CopyResult::NoChannel;
     if (s == d) return CopyResult::SameChannel;
     if (demo_ && demo_()) return CopyResult::Demo;
     // Put back on every way out, so a copy that fails never leaves the links shut.

@@ -1,5 +1,6 @@
 #include "outlink/output_linker.h"
 
+#include "base/output_channels.h"
 #include "params/editor_state.h"
 #include "params/param_table.h"
 
@@ -16,7 +17,7 @@ template <typename Visit>
 void OutputLinker::forEachLinked(ParamId source, Visit visit) {
     const Param& p = table_[source];
     if (!OutputLinkable(p.out) || !state_.isLinked(p.channel + 1)) return;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kOutputChannels; ++k) {
         if (k == p.channel || !state_.isLinked(k + 1)) continue;
         const ParamId other = table_.sameOnChannel(source, k);
         if (other != kNoParam) visit(other);

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "base/output_channels.h"
 #include "link/command_codes.h"
 #include "link/register_cache.h"
 #include "params/input_controls.h"
@@ -27,6 +28,11 @@ struct ThumbBox {
     ParamId param;
 };
 
+struct EffectFader {
+    IC::FaderControls at;
+    ParamId param;
+};
+
 }  // namespace
 
 ControlMap::ControlMap(const ParamTable& t) : byParam_(static_cast<std::size_t>(t.size())) {
@@ -46,9 +52,8 @@ ControlMap::ControlMap(const ParamTable& t) : byParam_(static_cast<std::size_t>(
 
 // The strips above the pages, and the mutes mirrored on the page tabs.
 void ControlMap::bindStrip(const ParamTable& t) {
-    constexpr std::array<int, 3> volumeThumbs{13, 14, 59};
     for (int i = 0; i < 3; ++i) {
-        bind(Ctl::Image7, volumeThumbs[i], t.MicVolume(i));
+        bind(Ctl::Image7, IC::kMicVolumeThumbs[static_cast<std::size_t>(i)], t.MicVolume(i));
         bind(Ctl::TxtMICVolume, i, t.MicVolume(i));
     }
     const ParamId intensity = t.InGroup(Group::Feedback, 0, CS::kFbIntensity);
@@ -69,7 +74,7 @@ void ControlMap::bindStrip(const ParamTable& t) {
     bind(Ctl::Image9, -1, t.MasterVolume(), Role::Bar);
     bind(Ctl::ImgMuteAll, -1, t.MuteAll(), Role::Switch);
 
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kOutputChannels; ++c) {
         const ParamId mute = t.Out(c, OutKind::Mute);
         bind(Ctl::Label3, 4 + c, mute, Role::Switch);
         bind(Ctl::Image2, 4 + c, mute, Role::Switch);
@@ -104,7 +109,7 @@ void ControlMap::bindMicrophone(const ParamTable& t) {
     auto gate = [&](int slot) { return t.InGroup(Group::MicGate, 0, slot); };
     auto exciter = [&](int slot) { return t.InGroup(Group::MicExciter, 0, slot); };
     auto comp = [&](int slot) { return t.InGroup(Group::MicCompressor, 0, slot); };
-    const std::array<ThumbBox, 17> rows{{
+    const auto rows = std::to_array<ThumbBox>({
         {107, 31, t.SentBy(Send::Level, SectionMic, kLevelGain)},
         {2, 43, t.SentBy(Send::Level, SectionMic, kLevelMaxGain)},
         {1, 42, t.SentBy(Send::StartGain, SectionMic)},
@@ -122,7 +127,7 @@ void ControlMap::bindMicrophone(const ParamTable& t) {
         {152, 52, comp(CS::kCompAttack)},
         {153, 53, comp(CS::kCompRelease)},
         {154, 54, comp(CS::kCompKnee)},
-    }};
+    });
     for (const auto& r : rows) {
         bind(Ctl::ImgMicrophone, r.thumb, r.param);
         bind(Ctl::TxtPEQMIC, r.box, r.param);
@@ -168,7 +173,7 @@ void ControlMap::bindMusic(const ParamTable& t) {
 
     auto gate = [&](int slot) { return t.InGroup(Group::MusicGate, 0, slot); };
     auto comp = [&](int slot) { return t.InGroup(Group::MusicCompressor, 0, slot); };
-    const std::array<ThumbBox, 12> rows{{
+    const auto rows = std::to_array<ThumbBox>({
         {65, 36, gate(CS::kDynThreshold)},
         {66, 37, gate(CS::kDynAttack)},
         {67, 38, gate(CS::kDynRelease)},
@@ -181,7 +186,7 @@ void ControlMap::bindMusic(const ParamTable& t) {
         {36, 45, t.SentBy(Send::StartGain, SectionMusic)},
         {74, 46, t.SentBy(Send::Level, SectionMusic, kLevelMaxGain)},
         {44, 47, t.PinkNoiseLevel()},  // on the System page
-    }};
+    });
     for (const auto& r : rows) {
         bind(Ctl::Image6, r.thumb, r.param);
         bind(Ctl::TxtGEQ, r.box, r.param);
@@ -196,36 +201,37 @@ void ControlMap::bindMusic(const ParamTable& t) {
 void ControlMap::bindEffects(const ParamTable& t) {
     auto echo = [&](int p) { return t.SentBy(Send::EchoParam, p); };
     auto reverb = [&](int p) { return t.SentBy(Send::ReverbParam, p); };
-    const std::array<ThumbBox, 7> gains{{
-        {46, 0, echo(E::kIn)},
-        {47, 1, echo(E::kOut)},
-        {48, 2, reverb(E::kIn)},
-        {49, 3, reverb(E::kOut)},
-        {45, 42, t.SentBy(Send::Level, SectionEffect, kLevelGain)},
-        {37, 45, t.SentBy(Send::StartGain, SectionEffect)},
-        {75, 46, t.SentBy(Send::Level, SectionEffect, kLevelMaxGain)},
-    }};
+    namespace EF = IC::EffectFaders;
+    const auto gains = std::to_array<EffectFader>({
+        {EF::kEchoIn, echo(E::kIn)},
+        {EF::kEchoOut, echo(E::kOut)},
+        {EF::kReverbIn, reverb(E::kIn)},
+        {EF::kReverbOut, reverb(E::kOut)},
+        {EF::kGain, t.SentBy(Send::Level, SectionEffect, kLevelGain)},
+        {EF::kStartGain, t.SentBy(Send::StartGain, SectionEffect)},
+        {EF::kMaxGain, t.SentBy(Send::Level, SectionEffect, kLevelMaxGain)},
+    });
     for (const auto& r : gains) {
-        bind(Ctl::Image6, r.thumb, r.param);
-        bind(Ctl::TxtEffect, r.box, r.param);
+        bind(Ctl::Image6, r.at.thumb, r.param);
+        bind(Ctl::TxtEffect, r.at.box, r.param);
     }
-    const std::array<ThumbBox, 12> params{{
-        {16, 13, echo(E::kEchoDelay)},
-        {17, 14, echo(E::kEchoRepeat)},
-        {28, 43, echo(E::kEchoHighpass)},
-        {29, 44, echo(E::kEchoLowpass)},
-        {55, 38, reverb(E::kReverbDecay)},
-        {56, 39, reverb(E::kReverbPreDelay)},
-        {57, 40, reverb(E::kReverbDensity)},
-        {32, 47, reverb(E::kReverbEarlyRef)},
-        {51, 34, reverb(E::kReverbHiDump)},
-        {52, 35, reverb(E::kReverbLoDump)},
-        {53, 36, reverb(E::kReverbInLowpass)},
-        {54, 37, reverb(E::kReverbLoLoop)},
-    }};
+    const auto params = std::to_array<EffectFader>({
+        {EF::kEchoDelay, echo(E::kEchoDelay)},
+        {EF::kEchoRepeat, echo(E::kEchoRepeat)},
+        {EF::kEchoHighpass, echo(E::kEchoHighpass)},
+        {EF::kEchoLowpass, echo(E::kEchoLowpass)},
+        {EF::kReverbDecay, reverb(E::kReverbDecay)},
+        {EF::kReverbPreDelay, reverb(E::kReverbPreDelay)},
+        {EF::kReverbDensity, reverb(E::kReverbDensity)},
+        {EF::kReverbEarlyRef, reverb(E::kReverbEarlyRef)},
+        {EF::kReverbHiDump, reverb(E::kReverbHiDump)},
+        {EF::kReverbLoDump, reverb(E::kReverbLoDump)},
+        {EF::kReverbInLowpass, reverb(E::kReverbInLowpass)},
+        {EF::kReverbLoLoop, reverb(E::kReverbLoLoop)},
+    });
     for (const auto& r : params) {
-        bind(Ctl::Image7, r.thumb, r.param);
-        bind(Ctl::TxtEffect, r.box, r.param);
+        bind(Ctl::Image7, r.at.thumb, r.param);
+        bind(Ctl::TxtEffect, r.at.box, r.param);
     }
 
     for (int b = 0; b < IC::kEchoBands.bands; ++b) {
@@ -252,7 +258,7 @@ void ControlMap::bindSystem(const ParamTable& t) {
 }
 
 void ControlMap::bindMixer(const ParamTable& t) {
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kOutputChannels; ++c)
         for (int s = 0; s < 5; ++s) {
             bind(Ctl::ImgMixer, OC::MixerLevel(c, s), t.Out(c, OutKind::MixerLevel, s));
             bind(Ctl::TxtMixer, OC::MixerLevel(c, s), t.Out(c, OutKind::MixerLevel, s));
@@ -277,7 +283,7 @@ void ControlMap::bindMixer(const ParamTable& t) {
 }
 
 void ControlMap::bindOutputs(const ParamTable& t) {
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kOutputChannels; ++c) {
         // Crossovers.
         for (const bool low : {false, true}) {
             const ParamId freq = t.Out(c, low ? OutKind::LpFreq : OutKind::HpFreq);

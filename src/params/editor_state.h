@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/output_channels.h"
 #include "params/saved_texts.h"
 
 namespace kp {
@@ -22,7 +23,7 @@ enum WheelFamilyId : int {
 // The editor's own state beside the image: the output link and copy flags.
 struct EditorState {
     // One per output channel CH1..CH5, set while its "Output Linked" box is ticked.
-    std::array<bool, 5> OutputLinked{};
+    std::array<bool, kOutputChannels> OutputLinked{};
     // Set while an output copy runs; click handlers then call no link routine.
     bool CopyInProgress = false;
 
@@ -32,7 +33,7 @@ struct EditorState {
 
     // CH1..CH5 audible: the channel mute toggles on it, mute
     // all clears all five.
-    std::array<bool, 5> ChannelActive{true, true, true, true, true};
+    std::array<bool, kOutputChannels> ChannelActive{true, true, true, true, true};
 
     // The saved texts of the typed-entry boxes.
     SavedTexts savedTexts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/control_names.h"
 
 namespace kp {
@@ -52,6 +54,26 @@ struct GraphBands {
 };
 inline constexpr GraphBands kMicGraph{0, 0, Ctl::MicEQNum_Label, 0};
 inline constexpr GraphBands kMusicGraph{11, 28, Ctl::MusEQNum_Label, 11};
+
+// The strip's MIC-1..MIC-3 volume thumbs, Image7; their boxes are TxtMICVolume(0..2).
+inline constexpr auto kMicVolumeThumbs = std::to_array({13, 14, 59});
+
+// A fader of the Effects page: its thumb and its value box TxtEffect(box). The gains' thumbs
+// are Image6, the echo's and the reverb's parameters' Image7. The map binds them and the page
+// builds them from these.
+struct FaderControls {
+    int thumb, box;
+};
+namespace EffectFaders {
+inline constexpr FaderControls kEchoIn{46, 0}, kEchoOut{47, 1}, kReverbIn{48, 2}, kReverbOut{49, 3};
+inline constexpr FaderControls kGain{45, 42}, kStartGain{37, 45}, kMaxGain{75, 46};
+inline constexpr FaderControls kEchoDelay{16, 13}, kEchoRepeat{17, 14}, kEchoHighpass{28, 43},
+                               kEchoLowpass{29, 44};
+inline constexpr FaderControls kReverbDecay{55, 38}, kReverbPreDelay{56, 39},
+                               kReverbDensity{57, 40}, kReverbEarlyRef{32, 47};
+inline constexpr FaderControls kReverbHiDump{51, 34}, kReverbLoDump{52, 35},
+                               kReverbInLowpass{53, 36}, kReverbLoLoop{54, 37};
+}  // namespace EffectFaders
 
 // The microphone's high-pass (low false) and low-pass corner: thumb Image7, box TxtPEQMIC, node
 // Image3, block switch ImgActive, and the LblOutputHp of its slope i (0 -12 dB, 1 -24 dB).

@@ -112,4 +112,10 @@ struct Param {
     bool reversed;           // the code counts from the thumb's top (the compressor ratio)
 };
 
+// A setting a speaker preset stores and brings back: every byte of CH1..CH5 but the routing
+// mixer, which stays as the Mixer page has it.
+inline bool SpeakerSetting(const Param& p) {
+    return p.channel >= 0 && p.out != OutKind::MixerLevel && p.out != OutKind::MixerPolarity;
+}
+
 }  // namespace kp

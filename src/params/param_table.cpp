@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "base/output_channels.h"
 #include "link/command_codes.h"
 #include "link/param_image.h"
 #include "link/register_cache.h"
@@ -83,14 +84,14 @@ struct ExciterField {
     Codec codec;
     int slot;
 };
-const std::array<ExciterField, 6> kExciterFields{{
+const auto kExciterFields = std::to_array<ExciterField>({
     {"switch", 1, Codec::Switch, CS::kExBypass},
     {"split frequency", 120, Codec::Freq, CS::kExSplit},
     {"Lo Enh.", 100, Codec::Level, CS::kExEnhance1},
     {"Hi Enh.", 100, Codec::Level, CS::kExEnhance2},
     {"Lo Thre.", 30, Codec::DynThreshold, CS::kExThreshold1},
     {"Hi Thre.", 30, Codec::DynThreshold, CS::kExThreshold2},
-}};
+});
 
 }  // namespace
 
@@ -228,7 +229,7 @@ void ParamTable::addEffects() {
         Codec codec;
     };
     namespace E = EffectParams;
-    const std::array<EffectParam, 7> echo{{
+    const auto echo = std::to_array<EffectParam>({
         {"delay", E::kEchoDelay, 68, Codec::EchoDelay},
         {"repeat", E::kEchoRepeat, 100, Codec::Level},
         {"Highpass", E::kEchoHighpass, 120, Codec::Freq},
@@ -236,8 +237,8 @@ void ParamTable::addEffects() {
         {"IN", E::kIn, 100, Codec::Level},
         {"OUT", E::kOut, 100, Codec::Level},
         {"OUT mute", E::kOutMute, 1, Codec::Switch},
-    }};
-    const std::array<EffectParam, 11> reverb{{
+    });
+    const auto reverb = std::to_array<EffectParam>({
         {"Decay Time", E::kReverbDecay, 100, Codec::Percent},
         {"Pre-DelayTime", E::kReverbPreDelay, 200, Codec::Millis},
         {"Density", E::kReverbDensity, 100, Codec::Percent},
@@ -249,7 +250,7 @@ void ParamTable::addEffects() {
         {"IN", E::kIn, 100, Codec::Level},
         {"OUT", E::kOut, 100, Codec::Level},
         {"OUT mute", E::kOutMute, 1, Codec::Switch},
-    }};
+    });
     for (const auto& e : echo)
         add(withUnit(sentBy(row(std::string("echo ") + e.name, kEchoParam0 + e.p, e.max, e.codec,
                                 fx),
@@ -330,7 +331,7 @@ void ParamTable::addMusic() {
 
 void ParamTable::addOutputs() {
     const auto out = Section::Output;
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kOutputChannels; ++c) {
         const int block = outputBlock(c + 1);
         const int section = outputSection(c + 1);
         const std::string ch = "CH" + num(c + 1) + " ";
@@ -415,7 +416,7 @@ void ParamTable::addOutputs() {
 void ParamTable::addAuxAndGlobal() {
     static const std::array<const char*, 5> sources{"MIC", "Eff. L", "Eff. R", "L", "R"};
     // AUX "L" takes sources 0..3, AUX "R" sources 0, 1, 2 and 4.
-    constexpr std::array<std::array<int, 4>, 2> busSources{{{0, 1, 2, 3}, {0, 1, 2, 4}}};
+    constexpr auto busSources = std::to_array<std::array<int, 4>>({{0, 1, 2, 3}, {0, 1, 2, 4}});
     constexpr std::array<int, 2> bases{kAux1Mixer0, kAux2Mixer0};
     constexpr std::array<int, 2> mutes{kAux1Mute, kAux2Mute};
     constexpr std::array<int, 2> sections{SectionAux1, SectionAux2};
@@ -444,12 +445,12 @@ void ParamTable::addAuxAndGlobal() {
         int image, max;
         Codec codec;
     };
-    const std::array<KeyRow, 4> keys{{
+    const auto keys = std::to_array<KeyRow>({
         {"KeyShift key", kKeyShiftKey, 24, Codec::KeyShiftKey},
         {"KeyShift auto clear", kKeyShiftAutoClear, 1, Codec::OnOff},
         {"KeyShift silence time", kKeyShiftSilenceTime, 12, Codec::SilenceTime},
         {"KeyShift silence threshold", kKeyShiftSilenceThreshold, 25, Codec::SilenceThreshold},
-    }};
+    });
     for (int i = 0; i < 4; ++i)
         keyShift_[i] = add(sentBy(row(keys[i].name, keys[i].image, keys[i].max, keys[i].codec,
                                       Section::KeyShift),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/output_channels.h"
 #include "params/editor_state.h"
 #include "params/param_table.h"
 
@@ -85,7 +86,7 @@ bool RestoreMuteAll(EditRoad& road, int byte, Origin origin) {
     road.state().ChannelActive.fill(!muted);
     road.edit(road.table().MuteAll(), byte, origin);
     if (!muted)
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < kOutputChannels; ++k) {
             const ParamId mute = road.table().Out(k, OutKind::Mute);
             RestoreChannelMute(road, k, road.code(mute), origin);
         }

@@ -21,7 +21,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-const std::array<std::pair<int, speed_t>, 14> kSpeeds{{{110, B110},
+const auto kSpeeds = std::to_array<std::pair<int, speed_t>>({{110, B110},
                                                        {300, B300},
                                                        {600, B600},
                                                        {1200, B1200},
@@ -34,7 +34,7 @@ const std::array<std::pair<int, speed_t>, 14> kSpeeds{{{110, B110},
                                                        {115200, B115200},
                                                        {230400, B230400},
                                                        {460800, B460800},
-                                                       {921600, B921600}}};
+                                                       {921600, B921600}});
 
 int msLeft(SteadyClock::time_point deadline) {
     const auto left =

@@ -1,7 +1,9 @@
 #include "presets/image_order.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "base/output_channels.h"
 #include "link/command_codes.h"
 #include "link/register_cache.h"
 #include "params/param_table.h"
@@ -14,7 +16,6 @@ namespace CS = CacheSlot;
 namespace E = EffectParams;
 
 constexpr bool kRaw = true;  // the rule's byte also goes into the cache group, taken or not
-constexpr int kChannels = 5;
 
 // Builds one order from parameter rows.
 class OrderBuilder {
@@ -45,6 +46,10 @@ public:
     OrderBuilder& append(const ImageOrder& other) {
         order_.insert(order_.end(), other.begin(), other.end());
         return *this;
+    }
+    bool has(ParamId row) const {
+        return std::any_of(order_.begin(), order_.end(),
+                           [row](const ImageStep& s) { return s.param == row; });
     }
 
     // The rows, by the keys the table files them under.
@@ -206,17 +211,18 @@ void filterValues(OrderBuilder& o, int c) {
 // values.
 void outputBandSwitches(OrderBuilder o) {
     auto sw = [&](int c, int f) { return o.out(c, OutKind::FilterSwitch, f); };
-    for (int c = 0; c < kChannels; ++c)
+    for (int c = 0; c < kOutputChannels; ++c)
         for (int f = 0; f < 3; ++f) o.switchRule(sw(c, f), kRaw);
-    for (int c = kChannels - 1; c >= 0; --c)
+    for (int c = kOutputChannels - 1; c >= 0; --c)
         o.switchRule(sw(c, 3), kRaw).switchRule(sw(c, 4), kRaw);
 }
 
 // One output channel as the speaker apply takes it: limiter values, polarity, limiter switch,
 // crossovers, PEQ block, Filter-1 and Filter-3 types, then the five filters' values. Every
 // other byte of the block (mixer, Filter-2/4/5 types, band switches, gain, delay) is left to the
-// later routines or to nothing.
-void outputChannelApply(OrderBuilder o, int c) {
+// later routines or to nothing. A setting of the channel none of them takes (a new output
+// row) goes out last as a value, so a speaker slot brings back every byte it stores.
+void outputChannelApply(OrderBuilder o, int c, const std::vector<const ImageOrder*>& later) {
     o.values({o.out(c, OutKind::LimiterThreshold), o.out(c, OutKind::LimiterAttack),
               o.out(c, OutKind::LimiterRelease)});
     o.option(o.out(c, OutKind::Polarity)).switchRule(o.out(c, OutKind::LimiterSwitch), kRaw);
@@ -224,6 +230,20 @@ void outputChannelApply(OrderBuilder o, int c) {
     o.switchRule(o.out(c, OutKind::PeqBlock));
     filterTypes(o, c);
     filterValues(o, c);
+
+    auto takenLater = [&](ParamId row) {
+        return std::any_of(later.begin(), later.end(), [row](const ImageOrder* order) {
+            return std::any_of(order->begin(), order->end(),
+                               [row](const ImageStep& s) { return s.param == row; });
+        });
+    };
+    const ParamTable& table = o.table();
+    for (ParamId row = 0; row < table.size(); ++row) {
+        const Param& p = table[row];
+        // The mute-all rule puts each channel's mute back from the image.
+        if (p.channel != c || !SpeakerSetting(p) || p.out == OutKind::Mute) continue;
+        if (!o.has(row) && !takenLater(row)) o.value(row);
+    }
 }
 
 }  // namespace
@@ -247,12 +267,12 @@ ImageOrders::ImageOrders(const ParamTable& table) {
         // Mixers are shown only by the refresh: levels of CH1..CH5 and the AUX buses, the
         // microphone polarity, the source polarities, the AUX mutes, the AUX polarities.
         OrderBuilder o = build(mixers);
-        for (int c = 0; c < kChannels; ++c)
+        for (int c = 0; c < kOutputChannels; ++c)
             for (int s = 0; s < 5; ++s) o.value(o.out(c, OutKind::MixerLevel, s));
         for (int bus = 0; bus < 2; ++bus)
             for (int j = 0; j < 4; ++j) o.value(table.AuxLevel(bus, j));
         o.option(o.sent(Send::Phase, SectionMic));
-        for (int c = 0; c < kChannels; ++c)
+        for (int c = 0; c < kOutputChannels; ++c)
             for (int s = 0; s < 5; ++s) o.option(o.out(c, OutKind::MixerPolarity, s));
         o.switchRule(o.mute(SectionAux1)).switchRule(o.mute(SectionAux2));
         for (int bus = 0; bus < 2; ++bus)
@@ -262,22 +282,23 @@ ImageOrders::ImageOrders(const ParamTable& table) {
         // Each step for every channel before the next step.
         OrderBuilder o = build(outputs);
         // The gains of CH1..CH5 and of the hidden CH6.
-        for (int c = 0; c < kChannels; ++c) o.value(o.out(c, OutKind::Gain));
+        for (int c = 0; c < kOutputChannels; ++c) o.value(o.out(c, OutKind::Gain));
         o.value(table.Ch6Gain());
-        for (int c = 0; c < kChannels; ++c) o.option(o.out(c, OutKind::Polarity));
-        for (int c = 0; c < kChannels; ++c)
+        for (int c = 0; c < kOutputChannels; ++c) o.option(o.out(c, OutKind::Polarity));
+        for (int c = 0; c < kOutputChannels; ++c)
             o.values({o.out(c, OutKind::DelayCoarse), o.out(c, OutKind::DelayFine)});
-        for (int c = 0; c < kChannels; ++c) o.switchRule(o.out(c, OutKind::LimiterSwitch), kRaw);
+        for (int c = 0; c < kOutputChannels; ++c)
+            o.switchRule(o.out(c, OutKind::LimiterSwitch), kRaw);
         for (OutKind kind :
              {OutKind::LimiterThreshold, OutKind::LimiterAttack, OutKind::LimiterRelease})
-            for (int c = 0; c < kChannels; ++c) o.value(o.out(c, kind));
+            for (int c = 0; c < kOutputChannels; ++c) o.value(o.out(c, kind));
     }
     {
         OrderBuilder o = build(outputPages);
-        for (int c = 0; c < kChannels; ++c) crossovers(o, c);
-        for (int c = 0; c < kChannels; ++c) o.switchRule(o.out(c, OutKind::PeqBlock));
-        for (int c = 0; c < kChannels; ++c) filterTypes(o, c);
-        for (int c = 0; c < kChannels; ++c) filterValues(o, c);
+        for (int c = 0; c < kOutputChannels; ++c) crossovers(o, c);
+        for (int c = 0; c < kOutputChannels; ++c) o.switchRule(o.out(c, OutKind::PeqBlock));
+        for (int c = 0; c < kOutputChannels; ++c) filterTypes(o, c);
+        for (int c = 0; c < kOutputChannels; ++c) filterValues(o, c);
         outputBandSwitches(o);
     }
 
@@ -295,19 +316,23 @@ ImageOrders::ImageOrders(const ParamTable& table) {
         OrderBuilder o = build(applyMusic);
         o.option(o.sent(Send::MusicSource)).switchRule(o.mute(SectionMusic)).append(music);
     }
-    for (int c = 0; c < kChannels; ++c) outputChannelApply(build(applyOutputChannels), c);
     {
         OrderBuilder o = build(applyOutputGainsAndPeqBypass);
-        for (int c = 0; c < kChannels; ++c) o.value(o.out(c, OutKind::Gain));
+        for (int c = 0; c < kOutputChannels; ++c) o.value(o.out(c, OutKind::Gain));
         outputBandSwitches(o);
     }
     {
         // The fine step rides in the coarse step's frame: one delay frame a channel.
         OrderBuilder o = build(applyOutputDelays);
-        for (int c = 0; c < kChannels; ++c)
+        for (int c = 0; c < kOutputChannels; ++c)
             o.held(o.out(c, OutKind::DelayFine)).value(o.out(c, OutKind::DelayCoarse));
     }
     build(applyMasterVolumeAndMute).value(table.MasterVolume()).muteAll(table.MuteAll());
+    // The first routine of the output apply, built last: what it leaves to the others is read
+    // from them.
+    for (int c = 0; c < kOutputChannels; ++c)
+        outputChannelApply(build(applyOutputChannels), c,
+                           {&applyOutputGainsAndPeqBypass, &applyOutputDelays});
 }
 
 }  // namespace kp

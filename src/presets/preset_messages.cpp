@@ -16,7 +16,7 @@ struct Row {
     const char* chinese;
 };
 
-constexpr std::array<Row, 27> kRows{{
+constexpr auto kRows = std::to_array<Row>({
     {PresetMessage::DemoRefused, "Demo mode, This function disabled!", "演示模式，此功能无效！"},
     {PresetMessage::DemoNoUpload, "Demo mode, This function disabled!", "演示模式，无法启动下载！"},
     {PresetMessage::StoreFileOk, "Store file to PC Ok!", "保存文件到PC成功！"},
@@ -65,7 +65,9 @@ constexpr std::array<Row, 27> kRows{{
      "“%2”的第%1个位置被文件结尾截断，未调用任何内容。"},
     {PresetMessage::CurrentNotWritten, "The disk copy \"%1\" was not written: %2",
      "磁盘副本“%1”没有写入：%2"},
-}};
+});
+static_assert(kRows.size() == static_cast<std::size_t>(PresetMessage::CurrentNotWritten) + 1,
+              "kRows: one text per PresetMessage");
 
 }  // namespace
 

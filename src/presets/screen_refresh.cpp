@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 
+#include "base/output_channels.h"
 #include "link/device_link.h"
 #include "link/param_image.h"
 #include "link/register_cache.h"
@@ -162,7 +163,7 @@ void ScreenRefresh::step(const ImageStep& s, Origin origin) {
     case Rule::MuteAll:
         // Un-muting puts every channel's own mute back; the refresh then does it once more.
         if (RestoreMuteAll(road_, byte, origin) && byte == 0)
-            for (int k = 0; k < 5; ++k) {
+            for (int k = 0; k < kOutputChannels; ++k) {
                 const ParamId mute = road_.table().Out(k, OutKind::Mute);
                 RestoreChannelMute(road_, k, road_.code(mute), origin);
             }

@@ -14,12 +14,14 @@ namespace kp {
 
 namespace {
 
-constexpr std::array<SectionLayout, 4> kLayouts{{
+constexpr auto kLayouts = std::to_array<SectionLayout>({
     {SectionKind::Music, "QB6Music.Bin", 144, 192, 112, 724, 12, 0},
     {SectionKind::Mic, "QB6Mic.Bin", 128, 0, 96, 720, 14, 1},
     {SectionKind::Speaker, "QB6Spk.Bin", 400, 304, 384, -1, 16, 2},
     {SectionKind::Effects, "QB6Eff.Bin", 128, 96, 96, 722, 18, 3},
-}};
+});
+static_assert(kLayouts.size() == static_cast<std::size_t>(SectionKind::Effects) + 1,
+              "kLayouts: one layout per SectionKind");
 
 QString pathOf(const PresetsFolder& folder, const SectionLayout& layout) {
     return folder.file(QString::fromLatin1(layout.fileName));

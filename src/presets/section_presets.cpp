@@ -1,7 +1,6 @@
 #include "presets/section_presets.h"
 
 #include <algorithm>
-#include <set>
 #include <span>
 
 #include "base/settings_file.h"
@@ -89,22 +88,15 @@ std::vector<int> SectionPresets::recalledBytes(SectionKind kind) const {
     const SectionLayout& layout = LayoutOf(kind);
     std::vector<int> bytes;
     if (kind == SectionKind::Speaker) {
-        const ImageOrders& o = s_.refresh.orders();
-        std::set<int> applied;
+        // The channels' settings; the mixers and the sixth block keep the image's bytes.
         const ParamTable& table = s_.refresh.table();
-        for (const ImageOrder* order :
-             {&o.applyOutputChannels, &o.applyOutputGainsAndPeqBypass, &o.applyOutputDelays,
-              &o.applyMasterVolumeAndMute})
-            for (const ImageStep& step : *order) {
-                if (step.param != kNoParam) applied.insert(table[step.param].image);
-                // Un-muting all puts back each channel's own mute from the image.
-                if (step.rule == Rule::MuteAll)
-                    for (int k = 0; k < 5; ++k)
-                        applied.insert(table[table.Out(k, OutKind::Mute)].image);
-            }
-        for (int a : applied)
-            if (a >= layout.imageFirst && a < layout.imageFirst + layout.imageCount)
+        for (ParamId id = 0; id < table.size(); ++id) {
+            const int a = table[id].image;
+            if (SpeakerSetting(table[id]) && a >= layout.imageFirst &&
+                a < layout.imageFirst + layout.imageCount)
                 bytes.push_back(a);
+        }
+        std::sort(bytes.begin(), bytes.end());
         return bytes;
     }
     for (int i = 0; i < layout.imageCount; ++i) bytes.push_back(layout.imageFirst + i);

@@ -21,9 +21,9 @@ inline constexpr TwipsRect kNameBox{360, 840, 7065, 285};  // TxtEffect(17)
 inline constexpr TwipsRect kConfirm{4920, 1320, 1200, 405};
 inline constexpr TwipsRect kCancel{6240, 1320, 1200, 405};
 // ImgClose(0) "Close", (1) "Minimize", (2) without action.
-inline constexpr std::array<TwipsRect, 3> kImgClose{{
+inline constexpr auto kImgClose = std::to_array<TwipsRect>({
     {7470, 15, 255, 255},
     {7155, 15, 255, 255},
     {6840, 15, 255, 255},
-}};
+});
 }  // namespace kp::InputBoxLayout

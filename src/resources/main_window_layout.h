@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/output_channels.h"
 #include "resources/twips.h"
 
 // Geometry of the main window, in twips. Page-relative rectangles say so.
@@ -16,11 +17,11 @@ inline constexpr double kSkinWidth = 15435, kSkinHeight = 11550;
 inline constexpr double kTitleBarHeight = 405;
 inline constexpr TwipsRect kTitleLogo{120, 60, 2040, 285};
 // ImgClose(0) "Close", (1) "Minimize", (2) the third image without action.
-inline constexpr std::array<TwipsRect, 3> kImgClose{{
+inline constexpr auto kImgClose = std::to_array<TwipsRect>({
     {15120, 100, 255, 255},
     {14800, 100, 255, 255},
     {14490, 100, 255, 255},
-}};
+});
 inline constexpr TwipsPoint kClock{7545, 45};            // Label2
 inline constexpr TwipsRect kLedBox{2250, 60, 400, 230};   // LEDShp, a circle in this box
 inline constexpr TwipsPoint kStatusLabel{2700, 75};      // Label1(234)
@@ -33,13 +34,14 @@ struct StripSection {
     TwipsRect place;
 };
 inline constexpr double kStripTop = 480, kStripHeight = 1440;
-inline constexpr std::array<StripSection, 5> kTopStrip{{
+inline constexpr auto kTopStrip = std::to_array<StripSection>({
     {0, "Source IN", {120, kStripTop, 2430, kStripHeight}},
     {1, "Microphone Input Volume", {2640, kStripTop, 3960, kStripHeight}},
     {2, "Feedback Suppressor", {6690, kStripTop, 3180, kStripHeight}},
     {3, "Master Output Volume", {9960, kStripTop, 2670, kStripHeight}},
     {-1, "", {12720, kStripTop, 2580, kStripHeight}},  // output mutes and "MuteALL"
-}};
+});
+static_assert(kTopStrip.size() == 5, "kTopStrip: four captioned sections, then the mutes");
 inline constexpr TwipsPoint kStripCaptionOffset{150, 60};
 // Image9, the fill bar of the master volume, and the groove it runs in.
 inline constexpr TwipsRect kMasterVolumeBar{10230, 1305, 555, 135};
@@ -53,12 +55,13 @@ struct TabPlace {
     double left;
 };
 // Left to right: Music, Microphone, Effects, Mixer, Outputs, System.
-inline constexpr std::array<TabPlace, 6> kTabs{{
+inline constexpr auto kTabs = std::to_array<TabPlace>({
     {2, 120}, {0, 2640}, {1, 5160}, {3, 7680}, {5, 10200}, {4, 12720},
-}};
+});
 // LblTap captions by PageId.
-inline constexpr std::array<const char*, 6> kTabCaptions{
-    "Microphone", "Effects", "Music", "Mixer", "System", "Outputs"};
+inline constexpr auto kTabCaptions = std::to_array<const char*>(
+    {"Microphone", "Effects", "Music", "Mixer", "System", "Outputs"});
+static_assert(kTabs.size() == kTabCaptions.size(), "kTabs: one tab per caption of kTabCaptions");
 
 inline constexpr double kPageWidth = 14655, kPageHeight = 8175, kPageTop = 2640;
 inline constexpr double kPageLeft = 400;         // pages 0..4, placed by the load
@@ -71,7 +74,6 @@ inline constexpr TwipsRect pageRect(int page) {
 inline constexpr TwipsRect kSubPage{120, 600, 14295, 7575};   // PicPost(0..5)
 inline constexpr TwipsRect kPostStrip{120, 105, 14370, 480};  // ImgPost(0)
 inline constexpr double kPostTabPitch = 1830, kPostTabWidth = 1770, kPostTabInset = 30;
-inline constexpr int kVisibleChannels = 5;
 // The tab of channel i inside the strip picture, relative to the strip.
 inline constexpr TwipsRect postTabInStrip(int i) {
     return {kPostTabInset + kPostTabPitch * i, 0, kPostTabWidth, kPostStrip.height};
@@ -111,13 +113,13 @@ struct CommandButton {
     const char* caption;
     double left;
 };
-inline constexpr std::array<CommandButton, 5> kCommandButtons{{
+inline constexpr auto kCommandButtons = std::to_array<CommandButton>({
     {7, "STORE", 4800},
     {8, "RECALL", 6120},
     {9, "BackUp", 7440},
     {10, "ReBuild", 8760},
     {11, "PRESETS", 13680},
-}};
+});
 inline constexpr TwipsRect kLockButton{10080, kButtonTop, kButtonWidth, kButtonHeight};  // ImgLock
 // "OPTIONS" on the System page, in the page's own coordinates.
 inline constexpr TwipsRect kOptionsButton{13080, 240, kButtonWidth, kButtonHeight};

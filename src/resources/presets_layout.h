@@ -11,10 +11,11 @@ inline constexpr double kRowHeight = 270;
 inline constexpr double kNumberColumn = 900, kNameColumn = 2550;
 inline constexpr TwipsPoint kListCaption{240, 330};  // Label1(1) "Preset List:"
 // PresetList(0): header and presets 1..15; PresetList(1): header and presets 16..20.
-inline constexpr std::array<TwipsRect, 2> kGrids{{
+inline constexpr auto kGrids = std::to_array<TwipsRect>({
     {240, 660, kNumberColumn + kNameColumn + 60, 16 * kRowHeight + 60},
     {4200, 660, kNumberColumn + kNameColumn + 60, 6 * kRowHeight + 60},
-}};
+});
+static_assert(kGrids.size() == 2, "kGrids: PresetList(0) and PresetList(1)");
 inline constexpr TwipsPoint kNumberCaption{4200, 2565};      // Label1(235) "NO.:"
 inline constexpr TwipsRect kNumberBox{5040, 2505, 1200, 330};  // TxtGEQ(24)
 inline constexpr TwipsPoint kNameCaption{4200, 3045};        // Label1(0) "Name:"
@@ -23,11 +24,11 @@ inline constexpr TwipsRect kStore{4560, 3750, 1200, 405};      // ImgMenu2(5) / 
 inline constexpr TwipsRect kRecall{6120, 3750, 1200, 405};     // ImgMenu2(6) / LblMenu(6)
 inline constexpr TwipsRect kStatus{240, 5160, 7920, 300};      // MsgLbl
 // ImgClose(0) "Close", (1) "Minimize", (2) without action.
-inline constexpr std::array<TwipsRect, 3> kImgClose{{
+inline constexpr auto kImgClose = std::to_array<TwipsRect>({
     {8115, 15, 255, 255},
     {7800, 15, 255, 255},
     {7485, 15, 255, 255},
-}};
+});
 }  // namespace kp::PresetDialogLayout
 
 // The "Add" and "Delete" buttons beside the echo and reverb type lists, in the coordinates of the

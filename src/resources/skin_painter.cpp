@@ -304,7 +304,7 @@ QPixmap paintPostStrip(int selected) {
     p.setRenderHint(QPainter::Antialiasing);
     // Base line the tabs stand on.
     p.fillRect(QRectF(0, size.height() - 2, size.width(), 2), QColor(88, 166, 255, 150));
-    for (int i = 0; i < ML::kVisibleChannels; ++i) {
+    for (int i = 0; i < kOutputChannels; ++i) {
         const QRectF r = QRectF(ML::postTabInStrip(i).toPixels()).adjusted(0.5, 2.5, -0.5, -2);
         QPainterPath path;
         path.addRoundedRect(r, 6, 6);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "base/chinese_captions.h"
+#include "base/output_channels.h"
 #include "link/device_logo.h"
 #include "outlink/out_link_boxes.h"
 #include "outlink/output_copy.h"
@@ -404,7 +405,7 @@ void AppContext::openPresetDialog() {
 FrmCopyOut* AppContext::openOutputCopy() {
     MainWindow& w = mainWindow();
     QStringList channels;
-    for (int c = 0; c < 5; ++c) channels << w.LblPost.at(c).text();
+    for (int c = 0; c < kOutputChannels; ++c) channels << w.LblPost.at(c).text();
     auto* dialog = new FrmCopyOut(env_.dialogs, language_, channels,
                                   [this](int source, int destination) {
                                       OutputCopy(core_.road).CopyOutputChannel(source, destination);

@@ -8,6 +8,7 @@
 
 #include "base/chinese_captions.h"
 #include "base/clock_text.h"
+#include "base/output_channels.h"
 #include "base/settings_file.h"
 #include "base/wired_hooks.h"
 #include "curves/eq_graphs.h"
@@ -152,7 +153,7 @@ void MainWindow::Form_Load() {
     // This model shows five output channels; CH6 stays hidden.
     LblPost.at(4).show();
     LblPost.at(5).hide();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kOutputChannels; ++i) {
         SetBackColor(OutLink.at(i), look::kLinkBoxClear);
         OutLink.at(i).show();
     }
@@ -214,7 +215,7 @@ void MainWindow::ImgTap_Click(int index) {
 
 void MainWindow::LblPost_Click(int index) {
     if (!PicPost.contains(index)) return;
-    for (int k = 0; k < 5; ++k) LblPost.at(k).setForeColor(kPostCaption);
+    for (int k = 0; k < kOutputChannels; ++k) LblPost.at(k).setForeColor(kPostCaption);
     LblPost.at(index).setForeColor(kPostCaptionSelected);
     PicPost.at(index).raise();
     dropFocusBehind(*this, PicPost, index);

@@ -26,7 +26,7 @@ namespace kp {
 
 namespace {
 
-constexpr std::array<TwipsRect, 3> kTitleImages{{{15120, 100, 255, 255}, {14800, 100, 255, 255}, {14490, 100, 255, 255}}};
+constexpr auto kTitleImages = std::to_array<TwipsRect>({{15120, 100, 255, 255}, {14800, 100, 255, 255}, {14490, 100, 255, 255}});
 
 constexpr int kLogoLength = 24;
 constexpr int kLogoBoxMarginsPx = 12;

@@ -25,7 +25,7 @@ namespace kp {
 
 namespace {
 
-constexpr std::array<TwipsRect, 3> kTitleImages{{{5070, 100, 255, 255}, {4755, 100, 255, 255}, {4440, 100, 255, 255}}};
+constexpr auto kTitleImages = std::to_array<TwipsRect>({{5070, 100, 255, 255}, {4755, 100, 255, 255}, {4440, 100, 255, 255}});
 
 constexpr double kLampLit = -240;
 constexpr double kLampUnlit = -10;

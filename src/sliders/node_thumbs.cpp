@@ -1,5 +1,6 @@
 #include "sliders/node_thumbs.h"
 
+#include "base/output_channels.h"
 #include "curves/node_index.h"
 #include "params/input_controls.h"
 #include "params/output_controls.h"
@@ -19,7 +20,7 @@ std::optional<ThumbRef> MusicGainThumbOfNode(int node) {
 }
 
 std::optional<ThumbRef> OutputPeqThumbOfNode(int node) {
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kOutputChannels; ++c)
         for (int f = 0; f < 5; ++f)
             if (OutputControls::FilterNode(c, f) == node)
                 return ThumbRef{Ctl::Image6, OutputControls::FilterGainThumb(c, f)};
@@ -29,7 +30,7 @@ std::optional<ThumbRef> OutputPeqThumbOfNode(int node) {
 std::optional<ThumbRef> CrossoverThumbOfNode(int node) {
     for (const bool low : {false, true})
         if (IC::MicPassNode(low) == node) return ThumbRef{Ctl::Image7, IC::MicPassThumb(low)};
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kOutputChannels; ++c)
         for (const bool low : {false, true})
             if (OutputControls::CrossoverNode(c, low) == node)
                 return ThumbRef{Ctl::Image7, OutputControls::CrossoverThumb(c, low)};

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <map>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "base/object_name.h"
 
@@ -21,8 +23,11 @@ public:
     ControlArray() = default;
     explicit ControlArray(Ctl name) : name_(name) {}
 
+    // Throws, naming the control, when the index already holds one or no control is given:
+    // two page rows building one control would otherwise leave the first unreachable.
     void add(int index, T* control) {
-        assert(control && !items_.count(index));
+        if (!control) throw std::logic_error(nameOf(index) + " added without a control");
+        if (items_.count(index)) throw std::logic_error(nameOf(index) + " built twice");
         items_[index] = control;
         if (name_) static_cast<QObject*>(control)->setObjectName(ObjectName(*name_, index));
     }
@@ -43,6 +48,11 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    std::string nameOf(int index) const {
+        return name_ ? ObjectName(*name_, index).toStdString()
+                     : "control " + std::to_string(index) + " of an unnamed array";
+    }
+
     std::optional<Ctl> name_;
     std::map<int, T*> items_;
 };

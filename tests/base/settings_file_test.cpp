@@ -41,8 +41,12 @@ TEST_F(SettingsFileTest, WritesPastTheEndZeroFillAndReadBack) {
 }
 
 TEST_F(SettingsFileTest, OtherFilesAndBadRecords) {
-    ASSERT_TRUE(settings.WriteByteToFile("SerialPortID.txt", 0, '7'));
-    EXPECT_EQ(settings.ReadByteFromFile("SerialPortID.txt", 0), '7');
+    ASSERT_TRUE(folder.ensureExists());
+    QFile other(folder.file("Other.QSV"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    ASSERT_EQ(other.write("7"), 1);
+    other.close();
+    EXPECT_EQ(settings.ReadByteFromFile("Other.QSV", 0), '7');
     EXPECT_EQ(settings.read(0), 0);
     EXPECT_FALSE(settings.write(-1, 1));
     EXPECT_EQ(settings.read(-1), 0);

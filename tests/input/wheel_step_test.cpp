@@ -159,17 +159,24 @@ TEST(WheelStepper, PairsStayInOrder) {
 
 // Boxes without a value routine take no step: nothing shown, stored or sent.
 TEST(WheelStepper, BoxesWithoutAValueRoutineTakeNoStep) {
+    // The first effects box the map binds to nothing, whatever a new parameter takes.
+    const int unboundEffectBox = [] {
+        InputRig rig;
+        int i = 0;
+        while (rig.map.find(Ctl::TxtEffect, i)) ++i;
+        return i;
+    }();
     const std::pair<int, int> boxes[] = {
         {FamilyGeq, 24},    {FamilyGeq, 10},     {FamilyLimiter, 18}, {FamilyLimiter, 39},
-        {FamilyEffect, 15}, {FamilyEffect, 41},  {FamilyOutput, 60},  {FamilyMixer, 27},
-        {FamilyVolume, 5},  {FamilyNone, 0},     {7, 3},
+        {FamilyEffect, unboundEffectBox}, {FamilyEffect, 41},  {FamilyOutput, 60},
+        {FamilyMixer, 27},  {FamilyVolume, 5},  {FamilyNone, 0},     {7, 3},
         {FamilyLimiter, 57},  // the hidden CH6 gain: shown by the refresh, stored only
     };
     for (const auto& [family, index] : boxes) {
         InputRig rig;
         const auto before = rig.image.bytes();
         rig.focus(family, index);
-        EXPECT_FALSE(rig.wheel.StepFocusedBox(+1)) << family << " " << index;
+        EXPECT_FALSE(rig.wheel.StepFocusedBox(+1)) << "family " << family << ", box " << index;
         EXPECT_EQ(rig.image.bytes(), before);
         EXPECT_TRUE(rig.writes().empty());
         EXPECT_TRUE(rig.log.shown.empty());

@@ -309,6 +309,42 @@ TEST_F(DeviceLinkTest, LongWaitsKeepTheWindowsPaintingAndWhatRunsInThemSendsNoth
     }
 }
 
+// A key answer asked before a frame that sets the device's key (the key itself, a device
+// preset's recall, an image apply) answers for the key before: the next write takes it off the
+// line and keeps nothing, so the poll never shows it over the new key. Before any other frame,
+// the current settings' read among them, it is kept as the device's key.
+TEST_F(DeviceLinkTest, AKeyAnswerAskedBeforeTheKeyWasSetIsNotKept) {
+    const struct {
+        const char* what;
+        std::uint8_t command, byte3;
+        std::optional<int> kept;
+    } cases[] = {
+        {"the key", CmdKeyShift, KeyShiftSetting::kKey, std::nullopt},
+        {"device preset 3 recalled", CmdRecall, 3, std::nullopt},
+        {"an image applied", CmdImageApply, 0, std::nullopt},
+        {"the current settings read", CmdRecall, kRecallCurrent, 9},
+        {"a mute", CmdMute, SectionCh2, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Only the query is answered, 50 ms late, with key 9.
+        FakeDevice device{[](const Bytes& w) {
+            if (w[2] != CmdKeyShift || w[3] != KeyShiftSetting::kQuery) return std::vector<Bytes>{};
+            Bytes answer = w;
+            answer[9] = 9;
+            return std::vector<Bytes>{answer};
+        }};
+        device.delayMs = 50;
+        useDevice(device);
+        link.BuildAndWriteFrame(CmdKeyShift, {KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0});
+        link.BuildAndWriteFrame(c.command, {c.byte3, 0, 0, 0, 0, 0, 0});
+        clock.advance(100);
+        link.BuildAndWriteFrame(CmdLevel, {SectionCh2, 0, 0, 0, 0, 0, 50});
+        EXPECT_EQ(link.keyRepliesOwed(), 0) << "the answer was read";
+        EXPECT_EQ(link.TakeAnsweredKey(), c.kept);
+    }
+}
+
 TEST_F(DeviceLinkTest, ASecondFailureTellsNothing) {
     link.LinkFailure(3);
     link.LinkFailure(0);

@@ -165,8 +165,8 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
 
 // The sixth answer is waited for: a device whose first answer comes only after the sixth
 // probe's own wait is found, and its image read. Probe echoes that are late, or lost, or that
-// a device busy with each frame sends later and later are no part of the image; any bytes at
-// all answer a probe.
+// a device busy with each frame sends later and later, or that are still coming in when the
+// image is asked for, are no part of the image; any bytes at all answer a probe.
 TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheImage) {
     const struct {
         const char* what;
@@ -175,6 +175,7 @@ TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheIma
         bool oneAtATime;
         bool oneByte;  // a probe is answered with one byte, not its echo
         SearchResult result;
+        int splitAt = 0;  // > 0: each echo comes in two pieces 15 ms apart, the first this long
     } cases[] = {
         {"the sixth unanswered", {1, 2, 3, 4, 5}, 0, false, false, SearchResult::NothingFound},
         {"only the sixth answered", {6}, 0, false, false, SearchResult::Found},
@@ -182,6 +183,9 @@ TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheIma
         {"300 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 300, true, false, SearchResult::Found},
         {"450 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 450, true, false, SearchResult::Found},
         {"one byte for a probe", {1, 2, 3, 4, 5, 6}, 0, false, true, SearchResult::Found},
+        // An echo is half in when the request for the current settings goes out.
+        {"split echoes, 390 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 390, true, false,
+         SearchResult::Found, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +195,16 @@ TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheIma
             d.respond = [inner = d.respond](const Bytes& w) {
                 return w == kProbe ? std::vector<Bytes>{{0x55}} : inner(w);
             };
+        }
+        if (c.splitAt > 0) {
+            d.respond = [inner = d.respond, at = c.splitAt](const Bytes& w) {
+                std::vector<Bytes> answer = inner(w);
+                if (w != kProbe || answer.empty()) return answer;
+                const Bytes& e = answer.front();
+                return std::vector<Bytes>{Bytes(e.begin(), e.begin() + at),
+                                          Bytes(e.begin() + at, e.end())};
+            };
+            d.pieceGapMs = 15;
         }
         d.delayMs = c.delayMs;
         d.oneAtATime = c.oneAtATime;

@@ -140,6 +140,40 @@ TEST(OutputLink, EveryRoadSendsTheSourceFirstThenTheLinkedChannelsUpwards) {
     }
 }
 
+// Every row of a linked channel follows a click on the other linked channels, read from the
+// rows rather than listed: a new output row links the moment it exists. Only the routing mixer
+// and the mute stay on their channel. CH1, CH3 and CH5 linked, CH3's row set to a code none of
+// them holds; no other byte of the image moves.
+TEST(OutputLink, EveryRowOfALinkedChannelFollowsButMixerAndMute) {
+    const ParamTable rows;
+    for (ParamId id = 0; id < rows.size(); ++id) {
+        const Param& p = rows[id];
+        if (p.channel != 2) continue;
+        SCOPED_TRACE(p.name);
+        const bool links =
+            p.out != K::MixerLevel && p.out != K::MixerPolarity && p.out != K::Mute;
+        LinkRig rig;
+        rig.linkChannels({1, 3, 5});
+        const auto before = rig.image.bytes();
+        auto on = [&](int k) { return rows[rows.sameOnChannel(id, k)].image; };
+        int code = p.max;
+        while (code > p.min && (before[on(0)] == code || before[on(2)] == code ||
+                                before[on(4)] == code))
+            --code;
+        rig.road.edit(id, code, Origin::Click);
+
+        auto expected = before;
+        for (int k : {0, 2, 4})
+            if (k == 2 || links) expected[on(k)] = static_cast<std::uint8_t>(code);
+        for (int a = 0; a < ImageMap::kSize; ++a) {
+            const auto row = rows.byImage(a);
+            EXPECT_EQ(rig.image.GetImageByte(a), expected[a])
+                << (row ? rows[*row].name : "byte " + std::to_string(a));
+        }
+        EXPECT_EQ(rig.writes().size(), links ? 3u : 1u) << "a frame for each channel it reached";
+    }
+}
+
 // The linked channels' switches and curves are drawn before any frame; their bytes wait for the
 // source's frame. CH1 and CH3 linked, CH1's Filter-4 switched off.
 TEST(OutputLink, BandSwitchShowsTheLinkedChannelsBeforeTheFirstFrame) {

@@ -46,33 +46,39 @@ protected:
         return static_cast<SlotPicture*>(picture)->state() == LampState::LampLit;
     }
 
-    // Image addresses of the parameters a section's recall shows and sends, the channel mutes of
-    // CH1..CH5 (367 + 64k) among them, and the start-gain pair.
+    // Image addresses of the parameters a section's recall shows and sends, and the start-gain
+    // pair. A speaker slot's are read from the rows, not from its apply: every byte of
+    // CH1..CH5 but the routing mixer, the channel mutes among them.
     std::set<int> recalledAddresses(SectionKind kind) {
+        const ParamTable& table = app->core().table;
+        const SectionLayout& l = LayoutOf(kind);
+        std::set<int> out;
+        if (kind == SectionKind::Speaker) {
+            for (ParamId id = 0; id < table.size(); ++id) {
+                const Param& p = table[id];
+                if (p.channel >= 0 && p.out != OutKind::MixerLevel &&
+                    p.out != OutKind::MixerPolarity)
+                    out.insert(p.image);
+            }
+            return out;
+        }
         const ImageOrders& o = app->screenRefresh().orders();
         std::vector<const ImageOrder*> orders;
         switch (kind) {
         case SectionKind::Music: orders = {&o.applyMusic}; break;
         case SectionKind::Mic: orders = {&o.applyMic}; break;
         case SectionKind::Effects: orders = {&o.applyEffects}; break;
-        case SectionKind::Speaker:
-            orders = {&o.applyOutputChannels, &o.applyOutputGainsAndPeqBypass,
-                      &o.applyOutputDelays};
-            break;
+        case SectionKind::Speaker: break;
         }
-        const SectionLayout& l = LayoutOf(kind);
-        std::set<int> out;
         for (const ImageOrder* order : orders)
             for (const ImageStep& s : *order) {
                 if (s.param == kNoParam || s.rule == Rule::BandType || s.rule == Rule::Resend)
                     continue;
-                const int a = app->core().table[s.param].image;
+                const int a = table[s.param].image;
                 const bool inSection = a >= l.imageFirst && a < l.imageFirst + l.imageCount;
                 const bool inPair = l.startGain >= 0 && (a == l.startGain || a == l.startGain + 1);
                 if (inSection || inPair) out.insert(a);
             }
-        if (kind == SectionKind::Speaker)
-            for (int a : {367, 431, 495, 559, 623}) out.insert(a);
         return out;
     }
 

@@ -24,6 +24,12 @@ namespace SPF = SectionPresetFile;
 
 constexpr int kMusicStore = 12, kMicStore = 14, kSpeakerStore = 16, kEffectsStore = 18;
 
+// What a speaker slot brings back, read from the rows rather than from the recall: every byte
+// of CH1..CH5 but the routing mixer. A new output row is covered the moment it exists.
+bool SpeakerSlotBringsBack(const Param& p) {
+    return p.channel >= 0 && p.out != OutKind::MixerLevel && p.out != OutKind::MixerPolarity;
+}
+
 // The section presets over the refresh rig's road and a fresh Presets folder.
 struct PresetsRig : RefreshRig {
     explicit PresetsRig(test::FakeDevice device = test::FakeDevice::echo())
@@ -252,23 +258,33 @@ TEST(RecallSectionPreset, SpeakerKeepsMixersAndTheSixthBlock) {
         << "the slot holds all six blocks";
 
     rig.pattern(304, 384, 11);
-    for (int c = 0; c < 5; ++c)
-        rig.set(304 + 64 * c + 63, 1 - slotMutes[static_cast<std::size_t>(c)]);
+    // Every byte a row names unlike the slot's, so one the recall misses or takes shows.
+    const ParamTable& table = rig.core.table;
+    for (int a = 304; a < 304 + 384; ++a)
+        if (const auto row = table.byImage(a); row && rig.imageBytes(a, 1)[0] == stored[a]) {
+            const Param& p = table[*row];
+            rig.set(a, static_cast<std::uint8_t>(stored[a]) == p.max ? p.min : p.max);
+        }
     const QByteArray before = rig.imageBytes(0, 768);
     rig.log->writes.clear();
     rig.presets.RecallSectionPreset(kSpeakerStore + 1);
 
     const QByteArray after = rig.imageBytes(0, 768);
     const QByteArray current = rig.file("Current.Bin");
+    // The channels' settings are the slot's, in the image and on the disk; the mixers, the
+    // sixth block and the bytes no row names are as they were.
+    for (int a = 304; a < 304 + 384; ++a) {
+        const auto row = table.byImage(a);
+        const std::string name = row ? table[*row].name : "byte " + std::to_string(a);
+        if (row && SpeakerSlotBringsBack(table[*row])) {
+            EXPECT_EQ(after[a], stored[a]) << name;
+            EXPECT_EQ(current[a], stored[a]) << "Current.Bin " << name;
+        } else {
+            EXPECT_EQ(after[a], before[a]) << name;
+        }
+    }
     for (int c = 0; c < 5; ++c) {
         const int b = 304 + 64 * c;
-        EXPECT_EQ(after.mid(b + 53, 10), before.mid(b + 53, 10)) << "mixer of CH" << c + 1;
-        // Limiter, crossovers, filters, gain and delay came back.
-        for (int off : {1, 2, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 27, 36,
-                        47, 51, 52}) {
-            EXPECT_EQ(after[b + off], stored[b + off]) << "CH" << c + 1 << " byte " << b + off;
-            EXPECT_EQ(current[b + off], stored[b + off]) << "Current.Bin byte " << b + off;
-        }
         const int mute = slotMutes[static_cast<std::size_t>(c)];
         EXPECT_EQ(after[b + 63], mute) << "CH" << c + 1 << " mute";
         EXPECT_EQ(current[b + 63], mute) << "Current.Bin mute of CH" << c + 1;

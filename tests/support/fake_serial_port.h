@@ -21,7 +21,8 @@ struct FakeDevice {
     // The first piece of every answer arrives this long after its request, but not before the
     // answers before it; each later piece this long after the one before.
     int delayMs = 0;
-    // When set, each later piece comes this long after the one before in place of delayMs.
+    // >= 0: each later piece this long after the one before instead, as the bytes of one answer
+    // follow each other closely.
     int pieceGapMs = -1;
     // A device busy with one frame at a time: an answer's delay runs from the last piece of the
     // answer before it, when that is later than its request, so late answers pile up.

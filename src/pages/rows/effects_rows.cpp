@@ -31,7 +31,7 @@ constexpr double kRowTop = 840;
 constexpr double kGainWidth = 1600, kGainPitch = 750;
 constexpr double kTopRowHeight = 3150;
 // Where BuildFaderGroup puts a column's fader and box, in the frame.
-constexpr double kSliderTop = 620, kBoxGap = 40;
+constexpr double kSliderTop = kColumnSliderTop, kBoxGap = kColumnBoxGap;
 // A mute block (HeaderMute): "MUTE" caption then the switch, 1340 wide.
 constexpr double kMuteWidth = 1340;
 
@@ -54,7 +54,7 @@ struct ParamGroup {
 
 struct Effect {
     int frame;             // Frame1
-    int inThumb, inBox;    // IN Gain; OUT Gain is the next thumb and box
+    IC::FaderControls in, out;  // IN Gain, OUT Gain
     int outMute, muteLabel;
     const char* preEq;     // the pre-EQ frame's title
     int block;             // its ImgActive
@@ -65,26 +65,35 @@ struct Effect {
 
 constexpr Motion kFollows = Motion::FollowsPointer, kSnaps = Motion::Snaps;
 using namespace Tracks;
+namespace EF = IC::EffectFaders;
 
-const std::array<Effect, 2> kEffects{{
-    {75, 46, 0, 22, 225, "Echo EQ", 34, IC::kEchoBands, EchoPreEq,
+// A column of an effect's parameter: the thumb and box its fader names, on its track.
+FaderColumn fader(const char* caption, IC::FaderControls at, const SliderTrack& track) {
+    return {caption, kThumb, at.thumb, kBox, at.box, track};
+}
+FaderColumn gainFader(const char* caption, IC::FaderControls at, const SliderTrack& track) {
+    return {caption, kGainThumb, at.thumb, kBox, at.box, track};
+}
+
+const auto kEffects = std::to_array<Effect>({
+    {75, EF::kEchoIn, EF::kEchoOut, 22, 225, "Echo EQ", 34, IC::kEchoBands, EchoPreEq,
      {{"Delay",
-       {{{"Delay Time", kThumb, 16, kBox, 13, EchoDelay}, "ms", kSnaps},
-        {{"Repeat", kThumb, 17, kBox, 14, EchoRepeat}, "%", kFollows},
-        {{"Highpass", kThumb, 28, kBox, 43, EchoHighpass}, "Hz", kFollows},
-        {{"Lowpass", kThumb, 29, kBox, 44, EchoLowpass}, "Hz", kFollows}}}}},
-    {83, 48, 2, 23, 226, "Reverb EQ", 35, IC::kReverbBands, ReverbPreEq,
+       {{fader("Delay Time", EF::kEchoDelay, EchoDelay), "ms", kSnaps},
+        {fader("Repeat", EF::kEchoRepeat, EchoRepeat), "%", kFollows},
+        {fader("Highpass", EF::kEchoHighpass, EchoHighpass), "Hz", kFollows},
+        {fader("Lowpass", EF::kEchoLowpass, EchoLowpass), "Hz", kFollows}}}}},
+    {83, EF::kReverbIn, EF::kReverbOut, 23, 226, "Reverb EQ", 35, IC::kReverbBands, ReverbPreEq,
      {{"Reverb",
-       {{{"Decay Time", kThumb, 55, kBox, 38, Reverb}, "%", kSnaps},
-        {{"Pre-DelayTime", kThumb, 56, kBox, 39, Reverb}, "ms", kSnaps},
-        {{"Density", kThumb, 57, kBox, 40, Reverb}, "%", kSnaps},
-        {{"EarlyRef", kThumb, 32, kBox, 47, Reverb}, "%", kSnaps}}},
+       {{fader("Decay Time", EF::kReverbDecay, Reverb), "%", kSnaps},
+        {fader("Pre-DelayTime", EF::kReverbPreDelay, Reverb), "ms", kSnaps},
+        {fader("Density", EF::kReverbDensity, Reverb), "%", kSnaps},
+        {fader("EarlyRef", EF::kReverbEarlyRef, Reverb), "%", kSnaps}}},
       {"Damping",
-       {{{"Hi-Dump Freq.", kThumb, 51, kBox, 34, ReverbDamping}, "Hz", kSnaps},
-        {{"Lo-Dump Freq.", kThumb, 52, kBox, 35, ReverbDamping}, "Hz", kSnaps},
-        {{"IN Lowpass.", kThumb, 53, kBox, 36, ReverbDamping}, "Hz", kSnaps},
-        {{"Lo-Loop Freq.", kThumb, 54, kBox, 37, ReverbDamping}, "Hz", kSnaps}}}}},
-}};
+       {{fader("Hi-Dump Freq.", EF::kReverbHiDump, ReverbDamping), "Hz", kSnaps},
+        {fader("Lo-Dump Freq.", EF::kReverbLoDump, ReverbDamping), "Hz", kSnaps},
+        {fader("IN Lowpass.", EF::kReverbInLowpass, ReverbDamping), "Hz", kSnaps},
+        {fader("Lo-Loop Freq.", EF::kReverbLoLoop, ReverbDamping), "Hz", kSnaps}}}}},
+});
 
 double longestTrack(const std::vector<FaderColumn>& columns) {
     double longest = 0;
@@ -128,7 +137,7 @@ void buildParamGroup(QWidget& frame, const ParamGroup& g, const TwipsRect& place
         if (c.motion == Motion::Snaps) snapToSteps(s.controls.Image7.at(c.fader.thumb));
 
     const double left = (place.width - n * faders.pitch) / 2;
-    const double boxWidth = std::min(faders.pitch - 60, 900.0);
+    const double boxWidth = ColumnBoxWidth(faders.pitch);
     const double boxTop = kSliderTop + longestTrack(faders.columns) + kBoxGap;
     PageBlock units{{0, boxTop, place.width, kColumnBoxHeight}, {}, false};
     for (std::size_t i = 0; i < g.columns.size(); ++i) {
@@ -190,8 +199,8 @@ void buildEffect(MainControls& c, const Effect& e, RowServices& s) {
 
     FaderGroup gains{QStringLiteral("Gain"),
                      {kInset, kRowTop, kGainWidth, kTopRowHeight},
-                     {{"IN Gain", kGainThumb, e.inThumb, kBox, e.inBox, EchoReverbIn},
-                      {"OUT Gain", kGainThumb, e.inThumb + 1, kBox, e.inBox + 1, EchoReverbOut}},
+                     {gainFader("IN Gain", e.in, EchoReverbIn),
+                      gainFader("OUT Gain", e.out, EchoReverbOut)},
                      kGainPitch,
                      {}};
     gains.blocks.push_back(
@@ -215,9 +224,9 @@ void buildGainFrame(MainControls& c, RowServices& s) {
     const TwipsRect place = ML::kEffectGainFrame;
     FaderGroup g{QStringLiteral("Eff. Gain"),
                  place,
-                 {{"Eff. Gain", kGainThumb, 45, kBox, 42, EffectGain},
-                  {"Start Gain", kGainThumb, 37, kBox, 45, EffectStartGain},
-                  {"Max Gain", kGainThumb, 75, kBox, 46, EffectMaxGain}},
+                 {gainFader("Eff. Gain", EF::kGain, EffectGain),
+                  gainFader("Start Gain", EF::kStartGain, EffectStartGain),
+                  gainFader("Max Gain", EF::kMaxGain, EffectMaxGain)},
                  std::floor((place.width - 2 * kInset) / 3),
                  {}};
     g.blocks.push_back(muteUnderBoxes(229, 25, place.width, longestTrack(g.columns)));
@@ -244,7 +253,8 @@ void BuildEffectsPage(MainControls& c, RowServices& s) {
     for (const Effect& e : kEffects) buildEffect(c, e, s);
     buildGainFrame(c, s);
     // Eff. Gain never above Max Gain, Max Gain never below Eff. Gain.
-    CoupleGains(c.Image6.at(45), c.Image6.at(75), s, kGainThumb, 45, 75);
+    CoupleGains(c.Image6.at(EF::kGain.thumb), c.Image6.at(EF::kMaxGain.thumb), s, kGainThumb,
+                EF::kGain.thumb, EF::kMaxGain.thumb);
     releaseGainThumbsOnBlockClick(c);
 }
 

@@ -16,8 +16,8 @@ namespace kp {
 
 namespace {
 constexpr double kCaptionTop = 360, kCaptionHeight = 240;
-constexpr double kSliderTop = 620;
-constexpr double kThumbWidth = 255, kBoxGap = 40;
+constexpr double kSliderTop = kColumnSliderTop;
+constexpr double kThumbWidth = 255, kBoxGap = kColumnBoxGap;
 }  // namespace
 
 TwipsRect HeaderSwitchPlace(double frameWidth) {
@@ -48,7 +48,7 @@ FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& g, RowServices& s) 
     double longest = 0;
     for (const FaderColumn& c : g.columns)
         longest = std::max(longest, static_cast<double>(c.track.end));
-    const double boxWidth = std::min(g.pitch - 60, 900.0);
+    const double boxWidth = ColumnBoxWidth(g.pitch);
     const double captionHeight = g.twoLineCaptions ? 2 * kCaptionHeight : kCaptionHeight;
     const double sliderTop = kSliderTop + captionHeight - kCaptionHeight;
     const double below = sliderTop + longest + kBoxGap + kColumnBoxHeight;

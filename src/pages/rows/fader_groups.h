@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 #include "pages/rows/page_rows.h"
@@ -50,6 +51,11 @@ PageBlock HeaderMute(int label, int mute, double frameWidth);
 // The column rows of a group, in the slider block: thumbs at the top, boxes under the
 // longest track. Exposed for the bands of the PEQ frames.
 inline constexpr double kColumnBoxHeight = 270;
+// Where a column's fader starts in its frame (captions on one line), the gap between the
+// longest track and the boxes, and the width of a box under a fader at a pitch: the Effects
+// page puts the units beside the boxes by them.
+inline constexpr double kColumnSliderTop = 620, kColumnBoxGap = 40;
+constexpr double ColumnBoxWidth(double pitch) { return std::min(pitch - 60, 900.0); }
 
 FramePanel* BuildFaderGroup(QWidget& page, const FaderGroup& group, RowServices& services);
 

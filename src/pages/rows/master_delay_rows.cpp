@@ -1,5 +1,6 @@
 #include "pages/rows/master_delay_rows.h"
 
+#include "base/output_channels.h"
 #include "pages/main_controls.h"
 #include "params/output_controls.h"
 #include "resources/main_window_layout.h"
@@ -62,7 +63,7 @@ PageBlock OutputDelayBlock(int c) {
 
 void BuildMasterAndDelays(QWidget& window, RowServices& services) {
     BuildBlock(window, MasterVolumeBlock(), services);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kOutputChannels; ++c)
         BuildBlock(services.controls.PicPost.at(c), OutputDelayBlock(c), services);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/output_channels.h"
 #include "pages/main_controls.h"
 #include "params/output_controls.h"
 #include "sliders/slider_track.h"
@@ -77,7 +78,7 @@ void BuildMixerPage(RowServices& s) {
                                        {0, kFirstRow + kRowPitch * src + 520, 780, 270}));
     BuildBlock(page, sources, s);
 
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kOutputChannels; ++c) {
         FramePanel& frame =
             addFrame(page, QStringLiteral("CH%1 - Mixer").arg(c + 1), framePlace(c, 1));
         BuildBlock(frame, headerBlock(kCellLeft, {}, -1, OC::MuteLabel(c, OC::InMixer)), s);
@@ -90,7 +91,7 @@ void BuildMixerPage(RowServices& s) {
 
     // "L" carries sources 0..3, "R" sources 0, 1, 2 and 4.
     FramePanel& aux = addFrame(page, QStringLiteral("AUX - Mixer"), framePlace(5, 2));
-    constexpr std::array<std::array<int, 4>, 2> busSources{{{0, 1, 2, 3}, {0, 1, 2, 4}}};
+    constexpr auto busSources = std::to_array<std::array<int, 4>>({{0, 1, 2, 3}, {0, 1, 2, 4}});
     for (int bus = 0; bus < 2; ++bus) {
         const double left = kCellLeft + kColumnPitch * bus;
         BuildBlock(aux, headerBlock(left, bus ? QStringLiteral("R") : QStringLiteral("L"),

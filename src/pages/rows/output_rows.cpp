@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/number_text.h"
+#include "base/output_channels.h"
 #include "input/snapping.h"
 #include "pages/main_controls.h"
 #include "params/codec.h"
@@ -201,7 +202,7 @@ OutputsPage::OutputsPage(MainControls& controls, EditRoad& road, const ControlMa
       hooks_(std::move(hooks)) {}
 
 void OutputsPage::build(RowServices& services) {
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kOutputChannels; ++c) {
         controls_.PicPost.at(c).setNote({});
         for (const PageBlock& block : OutputChannelBlocks(c))
             BuildBlock(controls_.PicPost.at(c), block, services);

@@ -80,7 +80,7 @@ void buildOutputsPage(MainControls& w, const PictureSet& pictures, const PageAct
         tab->setAlignment(Qt::AlignCenter);
         tab->setCursor(Qt::PointingHandCursor);
         Place(*tab, ML::postTabLabel(i));
-        tab->setHidden(i >= ML::kVisibleChannels);  // the "CH 6" tab stays hidden
+        tab->setHidden(i >= kOutputChannels);  // the "CH 6" tab stays hidden
         w.LblPost.add(i, tab);
         QObject::connect(tab, &CaptionLabel::clicked, tab, [actions, i] { actions.postTab(i); });
     }

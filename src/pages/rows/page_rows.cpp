@@ -45,14 +45,14 @@ void keep(MainControls& c, const Held<T>& held, const PageRow& row, T* control) 
 }
 
 using M = MainControls;
-const std::array<Held<SliderThumb>, 6> kThumbs{{{Ctl::Image6, &M::Image6},
+const auto kThumbs = std::to_array<Held<SliderThumb>>({{Ctl::Image6, &M::Image6},
                                                 {Ctl::Image7, &M::Image7},
                                                 {Ctl::ImgMicrophone, &M::ImgMicrophone},
                                                 {Ctl::ImgMusic, &M::ImgMusic},
                                                 {Ctl::ImgMixer, &M::ImgMixer},
-                                                {Ctl::ImgLimiter, &M::ImgLimiter}}};
+                                                {Ctl::ImgLimiter, &M::ImgLimiter}});
 // A value box names itself; the master volume's box is a single control of its own.
-const std::array<Held<ValueBox>, 10> kBoxes{{{Ctl::TxtEffect, &M::TxtEffect},
+const auto kBoxes = std::to_array<Held<ValueBox>>({{Ctl::TxtEffect, &M::TxtEffect},
                                              {Ctl::TxtGEQ, &M::TxtGEQ},
                                              {Ctl::TxtLimiter, &M::TxtLimiter},
                                              {Ctl::TxtPEQMIC, &M::TxtPEQMIC},
@@ -61,22 +61,22 @@ const std::array<Held<ValueBox>, 10> kBoxes{{{Ctl::TxtEffect, &M::TxtEffect},
                                              {Ctl::TxtMixer, &M::TxtMixer},
                                              {Ctl::TxtMICVolume},
                                              {Ctl::TxtFeedback},
-                                             {Ctl::TxtMasterVoume}}};
+                                             {Ctl::TxtMasterVoume}});
 using C = SwitchClicks;
 const std::array<Held<OnOffSwitch>, 3> kOnOffSwitches{
     {{Ctl::ImgCHPEQbypass, &M::ImgCHPEQbypass, &C::ImgCHPEQbypass_Click},
      {Ctl::ImgPEQbypass, &M::ImgPEQbypass, &C::ImgPEQbypass_Click},
      {Ctl::ImgPEQbypassX, &M::ImgPEQbypassX, &C::ImgPEQbypassX_Click}}};
-const std::array<Held<SelectorLamp>, 5> kLamps{{{Ctl::ImgOutputHp, &M::ImgOutputHp},
+const auto kLamps = std::to_array<Held<SelectorLamp>>({{Ctl::ImgOutputHp, &M::ImgOutputHp},
                                                 {Ctl::ImgPhase, &M::ImgPhase},
                                                 {Ctl::ImgFeedback},
                                                 {Ctl::ImgSourceIN},
-                                                {Ctl::Image2}}};
-const std::array<Held<CaptionLabel>, 4> kOptions{{{Ctl::LblOutputHp, &M::LblOutputHp},
+                                                {Ctl::Image2}});
+const auto kOptions = std::to_array<Held<CaptionLabel>>({{Ctl::LblOutputHp, &M::LblOutputHp},
                                                   {Ctl::LblFeedback},
                                                   {Ctl::LblSourceIN},
-                                                  {Ctl::Label3}}};
-const std::array<Held<CaptionLabel>, 1> kCaptions{{{Ctl::Label1, &M::Label1}}};
+                                                  {Ctl::Label3}});
+const auto kCaptions = std::to_array<Held<CaptionLabel>>({{Ctl::Label1, &M::Label1}});
 
 // The master volume's thumb, alone on its track, has a picture of its own that never changes.
 bool isMasterThumb(const PageRow& row) { return row.track == &Tracks::Master; }

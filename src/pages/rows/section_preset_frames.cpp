@@ -84,7 +84,7 @@ struct SectionPresetFrames::Frame {
 
 const std::array<SectionPresetFrames::Frame, 4>& SectionPresetFrames::frames() {
     using F = SectionPresetFrames;
-    static const std::array<Frame, 4> rows{{
+    static const auto rows = std::to_array<Frame>({
         {SectionKind::Music, "Music", kSystemPage, L::systemFrame(0), &F::MusicBtn,
          &F::MusicPresets, 7, L::systemSlot, L::kSystemNameCaption, L::kSystemNameBox,
          L::kSystemStore, L::kSystemRecall},
@@ -97,7 +97,7 @@ const std::array<SectionPresetFrames::Frame, 4>& SectionPresetFrames::frames() {
         {SectionKind::Effects, "Effects Presets", kEffectsPage, L::kEffectsFrame, nullptr,
          &F::EPresets, 10, L::effectsSlot, L::kEffectsNameCaption, L::kEffectsNameBox,
          L::kEffectsStore, L::kEffectsRecall},
-    }};
+    });
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pages/main_controls.h"
+#include "params/input_controls.h"
 #include "resources/look.h"
 #include "resources/main_window_layout.h"
 #include "sliders/slider_track.h"
@@ -38,12 +39,11 @@ PageBlock SourceInBlock() {
 
 PageBlock MicVolumeBlock() {
     const Ctl thumb = Ctl::Image7;
-    constexpr std::array<int, 3> kThumbs{13, 14, 59};
     PageBlock block{{kMicTracksLeft, kContentTop, 2640, 1000}, {}, true};
     for (int i = 0; i < 3; ++i) {
         const double top = 330.0 * i;
-        block.rows.push_back({RowKind::Thumb, thumb, kThumbs[i], {0, top, 0, 0},
-                              &Tracks::MicVolume});
+        const int index = InputControls::kMicVolumeThumbs[static_cast<std::size_t>(i)];
+        block.rows.push_back({RowKind::Thumb, thumb, index, {0, top, 0, 0}, &Tracks::MicVolume});
         block.rows.push_back({RowKind::Box, Ctl::TxtMICVolume, i,
                               {1800, top, 720, 270}});
     }

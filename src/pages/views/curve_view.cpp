@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lookup_tables.h"
+#include "base/output_channels.h"
 #include "curves/eq_graphs.h"
 #include "link/command_codes.h"
 #include "link/param_image.h"
@@ -175,7 +176,7 @@ void CurveView::redrawAll() {
     for (int music = 0; music < 2; ++music) inputBands(music != 0);
     micCrossover(false);
     micCrossover(true);
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kOutputChannels; ++c) {
         outputFilters(c);
         outputCrossover(c, false);
         outputCrossover(c, true);

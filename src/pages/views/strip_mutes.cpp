@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/output_channels.h"
 #include "pages/main_controls.h"
 #include "params/edit_road.h"
 #include "params/editor_state.h"
@@ -27,7 +28,7 @@ TwipsRect section() { return MainWindowLayout::kTopStrip[4].place; }
 PageBlock togglesBlock() {
     const TwipsRect s = section();
     PageBlock block{{s.left + 90, s.top + 120, s.width - 180, 1260}, {}, false};
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kOutputChannels; ++k) {
         const double left = 480.0 * k;
         block.rows.push_back({RowKind::Caption, Ctl::Label1, OC::MuteLabel(k, OC::OnStrip),
                               {left, 0, 480, 240}, nullptr, QStringLiteral("MUTE")});
@@ -48,7 +49,7 @@ StripMutes::StripMutes(QWidget& window, RowServices& s, QTimer& muteTimer)
     : controls_(s.controls), road_(s.road) {
     BuildBlock(window, togglesBlock(), s);
     // Five "MUTE" captions side by side: a face that leaves a gap between them.
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < kOutputChannels; ++k)
         if (QWidget* mute = controls_.control(Ctl::Label1, OC::MuteLabel(k, OC::OnStrip)))
             mute->setFont(look::uiFont(9, true));
     // The toggles run here, not as selector options.
@@ -101,7 +102,7 @@ void StripMutes::showParam(ParamId id, int code, Origin) {
 void StripMutes::showMuteAll(bool muted) {
     auto* caption = qobject_cast<CaptionLabel*>(controls_.control(Ctl::Label1, kMuteAllCaption));
     caption->setForeColor(muted ? look::kMuteRed : QColor(Qt::white));
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kOutputChannels; ++k) {
         if (auto* lamp =
                 dynamic_cast<SelectorLamp*>(controls_.control(Ctl::Image2, kFirstToggle + k)))
             lamp->setState(muted ? LampState::LampUnlit : LampState::LampLit);
@@ -122,7 +123,7 @@ void StripMutes::MuteTimer_Timer() {
     };
     for (int index : kMuteLabels) paint(index);
     for (const int first : OC::kMuteLabelFirst)
-        for (int k = 0; k < 5; ++k) paint(first + k);
+        for (int k = 0; k < kOutputChannels; ++k) paint(first + k);
 }
 
 }  // namespace kp
