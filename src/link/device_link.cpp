@@ -204,7 +204,8 @@ void DeviceLink::LinkFailure(int receivedCount) {
     failing_ = true;
     beginWait();
     for (const double end = clock_.nowMs() + kFailurePauseMs; clock_.nowMs() < end;) {
-        clock_.sleepMs(static_cast<int>(std::min<double>(kPaintSliceMs, std::ceil(end - clock_.nowMs()))));
+        const double left = std::ceil(end - clock_.nowMs());
+        clock_.sleepMs(static_cast<int>(std::min<double>(kPaintSliceMs, left)));
         paintIfDue();
     }
     FlushPort();
