@@ -27,7 +27,8 @@ inline void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button,
     QApplication::sendEvent(w, &e);
 }
 
-struct LinkedEditor {
+template <class Pump = CallbackEventPump>
+struct LinkedEditorOf {
     // Starts the device with these faults and links the loaded main window to it; false, with
     // the reason on stderr, when that fails.
     bool start(const sim::Faults& faults = {}) {
@@ -53,10 +54,12 @@ struct LinkedEditor {
     sim::PtySimulator device;
     QTemporaryDir presets;
     SteadyClock clock;
-    CallbackEventPump pump;
+    Pump pump;
     PrintedDialogs dialogs;
     PosixPortOpener opener;
     AppContext app{{clock, pump, dialogs, opener, PresetsFolder(presets.path()), {}, {}}};
 };
+
+using LinkedEditor = LinkedEditorOf<>;
 
 }  // namespace kp::bench

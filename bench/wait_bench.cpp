@@ -34,6 +34,7 @@
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/posix_serial_port.h"
+#include "linked_editor.h"
 #include "printed_dialogs.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
@@ -81,8 +82,9 @@ private:
     double longest_ = 0;
 };
 
+// The whole program searching the ports of portDir.
 struct Editor {
-    explicit Editor(const std::string& portDir = "/dev")
+    explicit Editor(const std::string& portDir)
         : app({clock, pump, dialogs, opener, PresetsFolder(presets.path()), {}, [] {}, portDir}) {}
     QTemporaryDir presets;
     SteadyClock clock;
@@ -114,23 +116,6 @@ void print(const char* what, const Row& row) {
     std::printf("  %-44s took %7.1f / %7.1f / %7.1f ms\n", "", w.min, w.median, w.max);
 }
 
-// A linked editor whose device answers the key query one byte short, or late with a stray byte.
-bool linkTo(Editor& e, sim::PtySimulator& device) {
-    if (!device.start()) return false;
-    e.app.enterDemoState();
-    MainWindow& w = e.app.mainWindow();
-    while (w.LoadGUITimer.isActive()) w.LoadGUITimer_Timer();
-    auto port = e.app.link().OpenPort(device.path());
-    if (!port || !ApplyPortSettings(*port)) return false;
-    e.app.link().attachPort(std::move(port));
-    e.app.link().LinkDown = false;
-    w.show();
-    KeyShiftFrame& key = e.app.screen()->keyShiftFrame();
-    key.HScroll2->setValue(15);
-    key.Option1[1]->click();  // AutoClear "On": every tick asks
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,20 +145,25 @@ int main(int argc, char** argv) {
 
     Row tick, stray;
     for (int r = 0; r < runs; ++r) {
-        sim::SimDevice shortKey;
-        shortKey.faults.shortDataBy = 1;
-        sim::PtySimulator device(shortKey);
-        Editor e;
-        if (!linkTo(e, device)) return 2;
+        // The device answers the key query one byte short; AutoClear "On": every tick asks.
+        sim::Faults shortKey;
+        shortKey.shortDataBy = 1;
+        bench::LinkedEditorOf<TimedPump> e;
+        if (!e.start(shortKey)) return 2;
+        sim::PtySimulator& device = e.device;
+        e.app.mainWindow().show();
+        KeyShiftFrame& key = e.app.screen()->keyShiftFrame();
+        key.HScroll2->setValue(15);
+        key.Option1[1]->click();
         KeyShiftPoll& poll = e.app.screen()->keyShiftPoll();
         poll.TimerKey_Timer();  // the tick after the key was set only lets it settle
         QThread::msleep(KeyShiftPoll::kTickMs + 10);
         measure(e.pump, tick, [&] { poll.TimerKey_Timer(); });
 
         // A key answer owed (asked, not yet read) and one stray byte in front of it.
-        sim::SimDevice late;
-        late.faults.answerDelayMs = 50;
-        device.setFaults(late.faults);
+        sim::Faults late;
+        late.answerDelayMs = 50;
+        device.setFaults(late);
         e.app.link().BuildAndWriteFrame(CmdKeyShift, {KeyShiftSetting::kQuery, 0, 0, 0, 0, 0, 0});
         device.inject({0x33}, true);
         e.app.link().port()->waitReadable(1000);  // the stray byte is in before the edit

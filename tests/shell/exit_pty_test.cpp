@@ -8,9 +8,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <chrono>
-#include <thread>
-
 #include "link/command_codes.h"
 #include "pages/editor_screen.h"
 #include "pages/keyshift/keyshift_frame.h"
@@ -93,18 +90,6 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
     }
 }
 
-// Runs the event loop until `done` or the deadline; true when done.
-template <class Done>
-bool processUntil(Done done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // The release is the last frame the device gets, though the KeyShift poll runs (AutoClear on,
 // a key shown), a key answer is owed at the exit and the device is late: the poll's tick that
 // comes due in the exit's last pause asks nothing.
@@ -129,7 +114,7 @@ TEST_F(ExitPtyTest, NothingFollowsTheReleaseThoughThePollRunsAndAKeyAnswerIsOwed
         // The poll's pumped pauses run the window's timers, as the program's pump does.
         pump.onPump = [] { QCoreApplication::processEvents(); };
         w.TimerKey.start();
-        ASSERT_TRUE(processUntil([&] { return app->link().keyRepliesOwed() > 0; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->link().keyRepliesOwed() > 0; }, 10000))
             << "the poll asks the device";
 
         clickOn(w.ImgClose.at(0));
