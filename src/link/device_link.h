@@ -164,6 +164,11 @@ public:
 
     // --- port-busy guard for multi-step exchanges ---
     bool portBusy() const { return busyDepth_ > 0; }
+    // A window closed now would close under a running exchange or wait of the link (an echo, an
+    // answer, a pause, the failure's pause): the close must wait until this is false.
+    bool closesHeld() const {
+        return busyDepth_ > 0 || pumpDepth_ > 0 || paintDepth_ > 0 || failing_;
+    }
     class BusyGuard {
     public:
         explicit BusyGuard(DeviceLink& link) : link_(link) {
