@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "link/param_image.h"
@@ -314,6 +316,52 @@ TEST(ParamTableTest, NamedRowsAndLookups) {
     // Only the compressor ratios count from the thumb's top.
     for (const Param& p : t.rows())
         EXPECT_EQ(p.reversed, p.image == 87 || p.image == 211) << p.name;
+}
+
+// The built table and one more row, added the way the table adds its own.
+struct TableAndOneMore : ParamTable {
+    explicit TableAndOneMore(Param extra) { add(std::move(extra)); }
+};
+
+// The link and the copy reach an output row on another channel by (channel, kind, unit) alone:
+// a second row under a key already taken is refused, naming both rows; a free key is not.
+TEST(ParamTableTest, OneRowPerOutputSetting) {
+    EXPECT_NO_THROW(ParamTable{});
+    struct Case {
+        int channel;
+        OutKind kind;
+        int unit;
+        const char* taken;  // the row holding the key; nullptr where the key is free
+    };
+    const Case cases[] = {
+        {1, OutKind::Gain, -1, "CH2 gain"},
+        {2, OutKind::FilterQ, 1, "CH3 Filter-2 Q"},
+        {4, OutKind::MixerLevel, 4, "CH5 mixer R level"},
+        {2, OutKind::FilterType, 1, nullptr},  // Filter-2 keeps its shape: no type row
+        {-1, OutKind::None, 3, nullptr},       // an input row, like the microphone's band 4
+    };
+    for (const Case& c : cases) {
+        Param extra{};
+        extra.name = "CH9 trim";
+        extra.image = -1;
+        extra.channel = static_cast<std::int8_t>(c.channel);
+        extra.out = c.kind;
+        extra.unit = static_cast<std::int8_t>(c.unit);
+        extra.group = Group::None;
+        extra.send = Send::None;
+        extra.arg = -1;  // a frame slot of its own
+        try {
+            const TableAndOneMore table(extra);
+            if (c.taken) ADD_FAILURE() << "a second row for " << c.taken << " was taken";
+        } catch (const std::logic_error& e) {
+            if (!c.taken) {
+                ADD_FAILURE() << "refused a free key: " << e.what();
+                continue;
+            }
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.taken));
+            EXPECT_THAT(e.what(), testing::HasSubstr("CH9 trim"));
+        }
+    }
 }
 
 }  // namespace
