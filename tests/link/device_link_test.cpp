@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "link/reply_reader.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 #include "support/virtual_time.h"
 
@@ -25,7 +26,7 @@ protected:
 TEST_F(DeviceLinkTest, BuildsTheFrameAndAcceptsTheEcho) {
     link.SendCommand(0x09, kMutePayload, 500);
     EXPECT_EQ(txFrame(), kMuteFrame);
-    ASSERT_EQ(log->writes.size(), 1u);
+    ASSERT_EQ(log->writes.size(), 1u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], kMuteFrame);
     EXPECT_TRUE(link.EchoOk);
     EXPECT_FALSE(link.LinkDown);
@@ -47,7 +48,7 @@ TEST_F(DeviceLinkTest, GatesStopEveryBuildAndWrite) {
         link.SendFrameVerified(500);
         link.SendDataFrameVerified(500);
         link.SendReleaseFrame();
-        EXPECT_TRUE(log->writes.empty());
+        EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
         EXPECT_EQ(log->reads, 0);
         EXPECT_EQ(clock.nowMs(), 0);
         EXPECT_TRUE(dialogs.shown.empty());
@@ -102,7 +103,7 @@ TEST_F(DeviceLinkTest, SilentDeviceFailsAfterCountPlusOnePolls) {
     link.SendCommand(0x09, kMutePayload, 500);
     EXPECT_EQ(log->reads, 501);
     EXPECT_EQ(link.lastPollCount(), 501);
-    ASSERT_EQ(log->writes.size(), 2u);
+    ASSERT_EQ(log->writes.size(), 2u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], kMuteFrame);
     EXPECT_EQ(log->writes[1], kReleaseFrame) << "release frame written once, last";
     EXPECT_EQ(log->flushes, 1);
@@ -126,7 +127,7 @@ TEST_F(DeviceLinkTest, FailureShowsStatusAndOneMessageThenStaysDown) {
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::None);
 
     link.SendCommand(0x09, kMutePayload, 500);
-    EXPECT_EQ(log->writes.size(), 2u);
+    EXPECT_EQ(log->writes.size(), 2u) << test::FrameLines(log->writes);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(statusTexts.size(), 1u);
     EXPECT_FALSE(link.ClosePort()) << "the port is closed once only";
@@ -223,11 +224,12 @@ TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswe
     EXPECT_EQ(handlerReads, std::vector<Bytes>{Bytes{}});
     EXPECT_FALSE(l.LinkDown);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(log->writes.size(), 1u) << "only the exchange's request";
+    EXPECT_EQ(log->writes.size(), 1u)
+        << "only the exchange's request" << test::FrameLines(log->writes);
 
     runs = 0;
     l.DelayMs(1);
-    EXPECT_EQ(log->writes.size(), 3u);
+    EXPECT_EQ(log->writes.size(), 3u) << test::FrameLines(log->writes);
     EXPECT_TRUE(l.EchoOk);
 }
 

@@ -10,6 +10,7 @@
 #include "link/register_cache.h"
 #include "params/param_table.h"
 #include "params/param_writer.h"
+#include "support/frame_lines.h"
 #include "support/sender_rig.h"
 #include "tools/devicesim/sim_device.h"
 
@@ -249,7 +250,8 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         if (e.command == 0) {
             EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
             EXPECT_EQ(sim.device.image, before) << p.name << " reached the device";
-            EXPECT_EQ(sim.device.frames.size(), framesBefore) << p.name;
+            EXPECT_EQ(sim.device.frames.size(), framesBefore)
+                << p.name << test::FrameLines(sim.device.frames, framesBefore);
             continue;
         }
         if (e.address >= 0) {
@@ -265,7 +267,8 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
 
         // One frame, two for a compressor; each with the command, section and selector named.
         const std::size_t sent = sim.device.frames.size() - framesBefore;
-        ASSERT_EQ(sent, e.command == 0x07 ? 2u : 1u) << p.name;
+        ASSERT_EQ(sent, e.command == 0x07 ? 2u : 1u)
+            << p.name << test::FrameLines(sim.device.frames, framesBefore);
         for (std::size_t i = framesBefore; i < sim.device.frames.size(); ++i) {
             const auto& frame = sim.device.frames[i];
             EXPECT_EQ(frame[2], e.command) << p.name;

@@ -12,6 +12,7 @@
 #include "pages/editor_screen.h"
 #include "pages/keyshift/keyshift_frame.h"
 #include "shell/message_box.h"
+#include "support/frame_lines.h"
 #include "support/frames_before_probe.h"
 #include "support/pages/pty_editor.h"
 
@@ -80,7 +81,7 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
             EXPECT_TRUE(app->link().EchoOk);
             // The release gets no echo; nothing comes after it.
             const auto frames = AfterStartupQueries(FramesBeforeAProbe(simulator));
-            ASSERT_EQ(frames.size(), 2u);
+            ASSERT_EQ(frames.size(), 2u) << test::FrameLines(frames);
             EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
             EXPECT_EQ(frames.back()[2], CmdRelease);
         } else {
@@ -127,7 +128,7 @@ TEST_F(ExitPtyTest, NothingFollowsTheReleaseThoughThePollRunsAndAKeyAnswerIsOwed
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
 
         const auto frames = FramesBeforeAProbe(simulator);
-        ASSERT_GE(frames.size(), 2u);
+        ASSERT_GE(frames.size(), 2u) << test::FrameLines(frames);
         EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
         EXPECT_EQ(frames.back()[2], CmdRelease) << "the last frame: " << int(frames.back()[2]);
     }
