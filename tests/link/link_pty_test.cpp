@@ -173,13 +173,12 @@ TEST_F(LinkOverPtyTest, StaleGarbageIsDiscardedBeforeTheFrame) {
     EXPECT_FALSE(link.LinkDown);
 }
 
-// The echo's polls run out on a port whose device has gone (how long that takes is measured in
-// bench/link_bench).
-TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsAfterTheEchosPollsAndDoesNotReopen) {
+// A port whose other side has gone (an adapter pulled) ends the echo's wait at its first poll.
+TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsAtOnceAndDoesNotReopen) {
     const std::string path = PortCatalog(dir).path(2);
     device.stop();
     link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
-    EXPECT_EQ(link.lastPollCount(), kEchoPollUsual + 1);
+    EXPECT_EQ(link.lastPollCount(), 1);
     expectLinkFailure();
     EXPECT_EQ(link.OpenPort(path), nullptr);
 }

@@ -33,8 +33,8 @@ protected:
 
 // The exit waits for the pink noise's echo as long as any edit does: a device that answers
 // 700 ms late ends the program without a message, its last frames taken; a silent one fails
-// after the echo's 501 polls, and an unplugged one, whose port reports it gone at once, after
-// as many polls; then the one message and the end.
+// after the echo's 501 polls, and an unplugged one, whose port reports it gone, at the first;
+// then the one message and the end.
 TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenTheDeviceIsGone) {
     enum class Device { Late, Silent, Unplugged };
     const std::pair<Device, const char*> devices[] = {
@@ -86,7 +86,9 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
             EXPECT_EQ(frames.back()[2], CmdRelease);
         } else {
             EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
-            EXPECT_EQ(app->link().lastPollCount(), kEchoPollUsual + 1);
+            // A silent device runs out the echo's polls; a pulled one ends them at the first.
+            EXPECT_EQ(app->link().lastPollCount(),
+                      device == Device::Unplugged ? 1 : kEchoPollUsual + 1);
         }
     }
 }
