@@ -24,6 +24,9 @@ constexpr int kBeforeRecallMs = 800;
 constexpr int kAfterWriteMs = 10;
 constexpr int kBeforeReadMs[] = {800, 200};
 constexpr int kBeforeMainWindowMs = 500;
+// A click that an answer's wait held back ("Close COMx") runs in this pause, before the port
+// is taken.
+constexpr int kQueuedInputMs = 1;
 
 
 QString resultLine(const QString& what, bool written, int handle) {
@@ -125,6 +128,7 @@ PortSearch::Probe PortSearch::probePort(int index) {
         if (!echoes.add(BulkRxBuffer_.data(), std::max(0, n))) break;
     }
     if (sixthAnswered && takeRestOfEchoes(echoes)) {
+        if (waitStopped(kQueuedInputMs)) return Probe::Stop;
         // An echo cut short says nothing of what is still to come.
         probeEchoesOwed_ = echoes.partial() > 0 ? 0 : kProbeCount - echoes.whole();
         return Probe::Answered;

@@ -183,10 +183,11 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(link.portBusy());
     // 10 ms for the missing entry; 10 + 200 + 5 x (100 + a 12 ms empty read) + 100 + the
-    // sixth probe's wait for the silent one; 10 + 200 + 6 x 100 for the device, then 800 + 10 +
-    // 800 + 200, 5 of quiet line after the image, and 500 before the window.
+    // sixth probe's wait for the silent one; 10 + 200 + 6 x 100 for the device and 1 for the
+    // input held back by the answer's wait, then 800 + 10 + 800 + 200, 5 of quiet line after
+    // the image, and 500 before the window.
     EXPECT_DOUBLE_EQ(clock.nowMs(),
-                     10 + (870 + PortSearch::kProbeAnswerWaitMs) + 810 + 1810 + 5 + 500);
+                     10 + (870 + PortSearch::kProbeAnswerWaitMs) + 811 + 1810 + 5 + 500);
 }
 
 // The sixth answer is waited for: a device whose first answer comes only after the sixth
@@ -415,6 +416,64 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
         }
     }
 }
+
+// "Close COMx" clicked while the sixth probe's answer is awaited: the search ends before the
+// port is noted or handed to the link, whichever kind of pump the wait runs the click in (the
+// answer's wait may hold input back until the next full pump).
+enum class PumpKind { Full, WindowsOnly };
+
+class CloseInTheSixthWaitTest : public ::testing::TestWithParam<PumpKind>, public SearchRig {};
+
+TEST_P(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
+    constexpr double kProbeOwnWaitMs = 100;  // after each probe's write, before its read
+    double sixthWrittenAt = -1;
+    int probesSeen = 0;
+    FakeDevice d = device({6});
+    d.delayMs = 600;  // the sixth echo comes well inside the sixth probe's answer wait
+    d.respond = [this, &sixthWrittenAt, &probesSeen, inner = d.respond](const Bytes& w) {
+        if (w == kProbe && ++probesSeen == 6) sixthWrittenAt = clock.nowMs();
+        return inner(w);
+    };
+    const auto found = add(0, d);
+
+    bool closed = false;
+    const auto closeInTheWait = [&] {
+        if (closed || sixthWrittenAt < 0 || clock.nowMs() <= sixthWrittenAt + kProbeOwnWaitMs)
+            return;
+        closed = true;
+        link.LinkDown = true;  // as "Demo Mode" does first
+        search.CloseComX();
+    };
+    (GetParam() == PumpKind::Full ? onPump : pump.onWindowPump) = closeInTheWait;
+
+    const SearchResult result = search.SearchComPorts();
+    if (!closed && GetParam() == PumpKind::WindowsOnly)
+        GTEST_SKIP() << "the link's answer wait runs every event here, never the windows alone";
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(result, SearchResult::Stopped);
+
+    EXPECT_TRUE(search.FoundList.isEmpty());
+    EXPECT_TRUE(idFile().empty()) << "SerialPortID.txt is not written";
+    EXPECT_FALSE(link.hasOpenPort());
+    EXPECT_EQ(link.port(), nullptr);
+    EXPECT_EQ(link.PortHandle, 0);
+    EXPECT_FALSE(found->open);
+    EXPECT_EQ(found->writes, std::vector<Bytes>(6, kProbe)) << "no request for the image";
+    EXPECT_FALSE(search.PortFound);
+    EXPECT_FALSE(search.searching());
+    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_EQ(linkUps, 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(storedImage(), defaults());
+    EXPECT_FALSE(search.SearchLog.contains("Handshake"));
+    EXPECT_TRUE(search.SearchLog.endsWith("\r\nClose COMx  0  Core ID: 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortSearch, CloseInTheSixthWaitTest,
+                         ::testing::Values(PumpKind::Full, PumpKind::WindowsOnly),
+                         [](const auto& info) {
+                             return info.param == PumpKind::Full ? "Full" : "WindowsOnly";
+                         });
 
 TEST_F(PortSearchTest, CloseComXReleasesOnlyAPortThisProgramHolds) {
     search.CloseComX();
