@@ -210,7 +210,7 @@ bool PortSearch::takeRestOfEchoes(EchoRun& echoes) {
     while (takeWhatHasCome(echoes) && echoes.partial() > 0) {
         const int n = ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(),
                                  kFrameSize - echoes.partial(),
-                                 {kProbeAnswerWaitMs, PortTimeouts{}.readInterval});
+                                 {.firstByteMs = kProbeAnswerWaitMs});
         if (n <= 0) break;
         echoes.add(BulkRxBuffer_.data(), n);
     }

@@ -448,8 +448,6 @@ TEST_P(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
     (GetParam() == PumpKind::Full ? onPump : pump.onWindowPump) = closeInTheWait;
 
     const SearchResult result = search.SearchComPorts();
-    if (!closed && GetParam() == PumpKind::WindowsOnly)
-        GTEST_SKIP() << "the link's answer wait runs every event here, never the windows alone";
     ASSERT_TRUE(closed);
     EXPECT_EQ(result, SearchResult::Stopped);
 
