@@ -18,6 +18,7 @@
 // Each row: the longest hold of each run (min / median / max), against the 100 ms target and
 // beside the answers' patience, and how long the wait itself took.
 #include <QApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,7 @@
 #include "platform/posix_serial_port.h"
 #include "linked_editor.h"
 #include "printed_dialogs.h"
+#include "presets/section_preset_file.h"
 #include "presets/section_presets.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
@@ -199,6 +201,9 @@ int main(int argc, char** argv) {
                 e.app.transfers().UploadImageToDevice("", ImageTransfers::kUploadCurrent);
             });
             SectionPresets& sections16 = e.app.sectionPresets();
+            const SectionLayout& speaker = LayoutOf(SectionKind::Speaker);
+            qobject_cast<QLineEdit*>(e.app.mainWindow().control(Ctl::TxtName, speaker.nameBox))
+                ->setText("Hall");
             sections16.StoreSectionPreset(16, sections16.slotOffset(SectionKind::Speaker));
             measure(e.pump, sections[i], [&] { sections16.RecallSectionPreset(17); });
             ok = ok && !e.app.link().LinkDown;
