@@ -121,13 +121,15 @@ PortSearch::Probe PortSearch::probePort(int index) {
         }
         // Only the sixth answer is waited for.
         const bool sixth = probe == kProbeCount - 1;
-        const int n = sixth ? ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), kFrameSize,
-                                         {.firstByteMs = kProbeAnswerWaitMs})
+        const int n = sixth ? readProbeAnswer(kFrameSize)
                             : candidate_->read(BulkRxBuffer_.data(), kFrameSize);
+        if (stopRequested_) return Probe::Stop;
         sixthAnswered = sixth && n > 0;
         if (!echoes.add(BulkRxBuffer_.data(), std::max(0, n))) break;
     }
-    if (sixthAnswered && takeRestOfEchoes(echoes)) {
+    const bool device = sixthAnswered && takeRestOfEchoes(echoes);
+    if (stopRequested_) return Probe::Stop;
+    if (device) {
         if (waitStopped(kQueuedInputMs)) return Probe::Stop;
         // An echo cut short says nothing of what is still to come.
         probeEchoesOwed_ = echoes.partial() > 0 ? 0 : kProbeCount - echoes.whole();
@@ -208,13 +210,21 @@ bool PortSearch::takeWhatHasCome(EchoRun& echoes) {
 bool PortSearch::takeRestOfEchoes(EchoRun& echoes) {
     // An echo begun comes whole, however the adapter cuts it into reads.
     while (takeWhatHasCome(echoes) && echoes.partial() > 0) {
-        const int n = ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(),
-                                 kFrameSize - echoes.partial(),
-                                 {.firstByteMs = kProbeAnswerWaitMs});
+        const int n = readProbeAnswer(kFrameSize - echoes.partial());
         if (n <= 0) break;
         echoes.add(BulkRxBuffer_.data(), n);
     }
     return echoes.onRun();
+}
+
+int PortSearch::readProbeAnswer(int length) {
+    // A late device is waited for as the search's other pauses are: the welcome window runs
+    // (its lamps, "Close COMx") meanwhile.
+    const double end = link_.clock().nowMs() + kProbeAnswerWaitMs;
+    while (!candidate_->waitReadable(0)) {
+        if (candidate_->failed() || link_.clock().nowMs() >= end || waitStopped(1)) return 0;
+    }
+    return ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), length, {.firstByteMs = 0});
 }
 
 SearchResult PortSearch::takeDevice() {

@@ -89,6 +89,9 @@ private:
     // After the sixth answer: reads what else has come and the rest of an echo begun; false
     // once a byte is no echo.
     bool takeRestOfEchoes(EchoRun& echoes);
+    // Waits up to kProbeAnswerWaitMs for the probed port's answer to begin, then reads up to
+    // `length` bytes of it; the bytes read (0 when stopped).
+    int readProbeAnswer(int length);
     // The steps after the port just probed answered: note it, read its image, wait.
     SearchResult takeDevice();
     ReadOutcome readCurrentImage();

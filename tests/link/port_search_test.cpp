@@ -421,11 +421,11 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
 // "Close COMx" clicked while the sixth probe's answer is awaited: the search ends before the
 // port is noted or handed to the link, whichever kind of pump the wait runs the click in (the
 // answer's wait may hold input back until the next full pump).
-enum class PumpKind { Full, WindowsOnly };
+class CloseInTheSixthWaitTest : public ::testing::Test, public SearchRig {};
 
-class CloseInTheSixthWaitTest : public ::testing::TestWithParam<PumpKind>, public SearchRig {};
-
-TEST_P(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
+// The sixth probe's wait runs the welcome window's events as the search's pauses do: a click on
+// "Close COMx" there ends the search before the port is noted or taken.
+TEST_F(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
     constexpr double kProbeOwnWaitMs = 100;  // after each probe's write, before its read
     double sixthWrittenAt = -1;
     int probesSeen = 0;
@@ -445,7 +445,7 @@ TEST_P(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
         link.LinkDown = true;  // as "Demo Mode" does first
         search.CloseComX();
     };
-    (GetParam() == PumpKind::Full ? onPump : pump.onWindowPump) = closeInTheWait;
+    onPump = closeInTheWait;
 
     const SearchResult result = search.SearchComPorts();
     ASSERT_TRUE(closed);
@@ -467,12 +467,6 @@ TEST_P(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
     EXPECT_FALSE(search.SearchLog.contains("Handshake"));
     EXPECT_TRUE(search.SearchLog.endsWith("\r\nClose COMx  0  Core ID: 0"));
 }
-
-INSTANTIATE_TEST_SUITE_P(PortSearch, CloseInTheSixthWaitTest,
-                         ::testing::Values(PumpKind::Full, PumpKind::WindowsOnly),
-                         [](const auto& info) {
-                             return info.param == PumpKind::Full ? "Full" : "WindowsOnly";
-                         });
 
 TEST_F(PortSearchTest, CloseComXReleasesOnlyAPortThisProgramHolds) {
     search.CloseComX();
