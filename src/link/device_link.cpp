@@ -9,6 +9,14 @@
 namespace kp {
 
 namespace {
+struct Pumping {
+    int& depth;
+    explicit Pumping(int& d) : depth(d) { ++depth; }
+    ~Pumping() { --depth; }
+};
+}  // namespace
+
+namespace {
 const QString kStatusDown = QStringLiteral("DEMO @ USB NOT Connected");
 const QString kCommError = QStringLiteral("Communication Error, Disconnect!");
 constexpr int kFailurePauseMs = 500;
@@ -105,15 +113,20 @@ bool DeviceLink::takeOwedKeyReply(const std::uint8_t* front) {
 void DeviceLink::takeArrivedAnswers() {
     std::uint8_t front[kFrameSize];
     while (keyRepliesOwed_ + probeEchoesOwed_ > 0 && port_->waitReadable(0) &&
-           ReadAnswer(*this, *port_, front, kFrameSize, {0, PortTimeouts{}.readInterval}) ==
-               kFrameSize &&
+           ReadAnswer(*this, *port_, front, kFrameSize, {0, kAnswerGapMs}) == kFrameSize &&
            TakeOwedAnswer(front)) {
     }
+}
+
+void DeviceLink::drainCutAnswer() {
+    if (!std::exchange(answerCut_, false)) return;
+    drain(kAnswerGapMs);
 }
 
 bool DeviceLink::WriteFrame() {
     if (!hasOpenPort()) return false;
     takeArrivedAnswers();
+    drainCutAnswer();
     // A late byte of an earlier answer must never be taken for this frame's answer.
     port_->discardInput();
     const bool written = port_->write(TxFrame.data(), kFrameSize) == kFrameSize;
@@ -167,10 +180,12 @@ void DeviceLink::sendVerified(int echoPollCount, bool dataEcho) {
     WriteFrame();
     int received = 0;
     lastPolls_ = 0;
-    beginWait();
+    Wait wait(*this);
     for (int poll = 0; poll <= echoPollCount; ++poll) {
         ++lastPolls_;
-        paintIfDue();
+        wait.paintIfDue();
+        // A pulled adapter answers nothing more: no poll is worth its time.
+        if (!hasOpenPort() || port_->failed()) break;
         if (received < kFrameSize) {
             pollWait();
             received += readEcho(received);
@@ -187,13 +202,15 @@ void DeviceLink::sendVerified(int echoPollCount, bool dataEcho) {
     if (!EchoOk) LinkFailure(received);
 }
 
-void DeviceLink::DropTrailingInput() {
+void DeviceLink::DropTrailingInput() { drain(kQuietMs); }
+
+void DeviceLink::drain(int quietMs) {
     if (!hasOpenPort()) return;
     const double start = clock_.nowMs();
-    beginWait();
-    while (port_->waitReadable(kQuietMs) && clock_.nowMs() - start < kMaxDrainMs) {
+    Wait wait(*this);
+    while (port_->waitReadable(quietMs) && clock_.nowMs() - start < kMaxDrainMs) {
         port_->discardInput();
-        paintIfDue();
+        wait.paintIfDue();
     }
 }
 
@@ -202,12 +219,7 @@ void DeviceLink::LinkFailure(int receivedCount) {
     SendReleaseFrame();
     // Its pause paints the windows; whatever runs in it sends nothing and fails nothing again.
     failing_ = true;
-    beginWait();
-    for (const double end = clock_.nowMs() + kFailurePauseMs; clock_.nowMs() < end;) {
-        const double left = std::ceil(end - clock_.nowMs());
-        clock_.sleepMs(static_cast<int>(std::min<double>(kPaintSliceMs, left)));
-        paintIfDue();
-    }
+    Wait(*this).sleep(kFailurePauseMs);
     FlushPort();
     ClosePort();
     LinkDown = true;
@@ -221,34 +233,48 @@ void DeviceLink::LinkFailure(int receivedCount) {
     dialogs_.tell(Localized(language_, kCommError));
 }
 
-namespace {
-struct Pumping {
-    int& depth;
-    explicit Pumping(int& d) : depth(d) { ++depth; }
-    ~Pumping() { --depth; }
-};
-}  // namespace
+DeviceLink::Wait::Wait(DeviceLink& link) : link_(link) {
+    // The clock runs on from the last paint through a chain of waits, and starts anew once the
+    // event loop itself has come round and painted.
+    const unsigned rounds = link_.pump_.loopRounds();
+    if (rounds != link_.loopRoundsSeen_) {
+        link_.loopRoundsSeen_ = rounds;
+        link_.paintDueMs_ = link_.clock_.nowMs() + kPaintSliceMs;
+    }
+    ++link_.waitDepth_;
+}
 
-bool DeviceLink::waitReadable(SerialPort& port, int ms) {
-    const double end = clock_.nowMs() + std::max(0, ms);
-    for (;;) {
-        const int left = static_cast<int>(std::ceil(end - clock_.nowMs()));
-        if (port.waitReadable(std::clamp(left, 0, kPaintSliceMs))) return true;
-        if (left <= kPaintSliceMs) return false;
+DeviceLink::Wait::~Wait() { --link_.waitDepth_; }
+
+void DeviceLink::Wait::paintIfDue() {
+    if (link_.clock_.nowMs() < link_.paintDueMs_) return;
+    {
+        Pumping painting(link_.paintDepth_);
+        link_.pump_.pumpWindows();
+    }
+    link_.paintDueMs_ = link_.clock_.nowMs() + kPaintSliceMs;
+}
+
+bool DeviceLink::Wait::readable(SerialPort& port, int ms) {
+    // Counted in the slices the port waited, which a virtual clock in a test may not see pass.
+    for (int left = std::max(0, ms);;) {
         paintIfDue();
+        const double untilPaint = std::ceil(link_.paintDueMs_ - link_.clock_.nowMs());
+        const int slice = static_cast<int>(std::clamp<double>(untilPaint, 1, std::max(1, left)));
+        if (port.waitReadable(std::min(slice, left))) return true;
+        left -= slice;
+        if (port.failed() || left <= 0) return false;
     }
 }
 
-void DeviceLink::paintIfDue() {
-    if (clock_.nowMs() < paintDueMs_) return;
-    if (portBusy()) {
-        Pumping pumping(pumpDepth_);
-        pump_.pump();
-    } else {
-        Pumping painting(paintDepth_);
-        pump_.pumpWindows();
+void DeviceLink::Wait::sleep(int ms) {
+    Clock& clock = link_.clock_;
+    for (const double end = clock.nowMs() + ms; clock.nowMs() < end;) {
+        paintIfDue();
+        const double left = std::ceil(end - clock.nowMs());
+        const double untilPaint = std::ceil(link_.paintDueMs_ - clock.nowMs());
+        clock.sleepMs(static_cast<int>(std::max(1.0, std::min(left, untilPaint))));
     }
-    paintDueMs_ = clock_.nowMs() + kPaintSliceMs;
 }
 
 void DeviceLink::DelayMs(int ms) {
@@ -258,6 +284,8 @@ void DeviceLink::DelayMs(int ms) {
         clock_.sleepMs(1);
         pump_.pump();
     } while (clock_.nowMs() - start < ms);
+    // Everything has just been painted.
+    paintDueMs_ = clock_.nowMs() + kPaintSliceMs;
 }
 
 }  // namespace kp

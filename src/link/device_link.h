@@ -36,11 +36,20 @@ inline constexpr int kSilentEchoPollMs = kEchoPollWaitMs +
 
 // The patience: how late the device may be. It is the usual echo wait for a device that sends
 // nothing, 501 polls of 13 ms (6.5 s); the first byte of every data answer and every echo, at
-// exit as during the session, is given as long. Once an answer has begun, its other bytes come
-// within its line time and the port's gap between bytes.
+// exit as during the session, is given as long. Once an answer has begun, the rest is waited for
+// from the last byte that came (kAnswerGapMs, kDataAnswerGapMs).
 inline constexpr int kReplyPatienceMs = (kEchoPollUsual + 1) * kSilentEchoPollMs;
 
-// A wait of the link longer than this lets the windows paint between slices of it.
+// Between two bytes of a short answer (an echo, a key answer, a probe's echo): a USB-serial
+// adapter hands its bytes over at each tick of its latency timer, 16 ms where the driver keeps
+// the usual default, so an answer that straddles a tick comes in pieces a tick apart. Two ticks
+// and a margin.
+inline constexpr int kAnswerGapMs = 40;
+// Between two bytes of a data answer (an image, the names, the logo, the lock block): the device
+// may also pause while it reads its memory, as its own reads of blocks allow for.
+inline constexpr int kDataAnswerGapMs = 200;
+
+// A wait of the link lets the windows paint once this long has passed since they last did.
 inline constexpr int kPaintSliceMs = 25;
 
 // The serial link to the device: the one frame buffer, the echo check, the two send gates and
@@ -146,28 +155,47 @@ public:
     void LinkFailure(int receivedCount);
 
     // --- waits ---
-    // Sleeps ms, running every pending window message (the exchanges' waits).
+    // Sleeps ms, running every pending window message: the exchanges' own pauses. Closes stay
+    // held (closesHeld) while it runs.
     void DelayMs(int ms);
-    // Waits up to ms for `port` to have data; true when it has. Inside a wait begun by
-    // beginWait, the windows paint between slices of kPaintSliceMs (see paintIfDue).
-    bool waitReadable(SerialPort& port, int ms);
-    // Starts the clock of a wait that paints from kPaintSliceMs on.
-    void beginWait() { paintDueMs_ = clock_.nowMs() + kPaintSliceMs; }
-    // Inside a wait begun by beginWait: lets the windows paint once a slice has passed. While an
-    // exchange holds the port (its windows take no input) every pending message runs, as in
-    // DelayMs; otherwise only paint and the window manager's messages, so input waits until the
-    // answer is in and no timer starts another exchange meanwhile.
-    void paintIfDue();
+
+    // One of the link's own waits (an echo, an answer, the drain, the failure's pause), alive
+    // for its length. Inside it the windows only paint and answer the window manager, once a
+    // slice has passed since they last painted, which may have been in an earlier wait of a
+    // chain: no input, no timers, and a close is held. Whatever runs in a paint sends nothing.
+    class Wait {
+    public:
+        explicit Wait(DeviceLink& link);
+        ~Wait();
+        Wait(const Wait&) = delete;
+        Wait& operator=(const Wait&) = delete;
+        // Paints when a slice has passed since the last paint.
+        void paintIfDue();
+        // Waits up to ms for `port` to have data, painting between slices; false at once on a
+        // failed port.
+        bool readable(SerialPort& port, int ms);
+        // Sleeps ms, painting between slices.
+        void sleep(int ms);
+
+    private:
+        DeviceLink& link_;
+    };
+
     Clock& clock() { return clock_; }
     Dialogs& dialogs() { return dialogs_; }
     const UiLanguage& language() const { return language_; }
+
+    // Notes that an answer was cut short (its rest may still come): before the next write the
+    // line is drained until it has been quiet for kAnswerGapMs, so that rest cannot land in
+    // front of the next answer.
+    void NoteCutAnswer() { answerCut_ = true; }
 
     // --- port-busy guard for multi-step exchanges ---
     bool portBusy() const { return busyDepth_ > 0; }
     // A window closed now would close under a running exchange or wait of the link (an echo, an
     // answer, a pause, the failure's pause): the close must wait until this is false.
     bool closesHeld() const {
-        return busyDepth_ > 0 || pumpDepth_ > 0 || paintDepth_ > 0 || failing_;
+        return busyDepth_ > 0 || pumpDepth_ > 0 || waitDepth_ > 0 || failing_;
     }
     class BusyGuard {
     public:
@@ -192,11 +220,13 @@ private:
         if (busy) busyPumpDepth_ = pumpDepth_;
         if (hooks.portBusyChanged) hooks.portBusyChanged(busy);
     }
-    // A wait of the exchange holding the port is running window events, or a wait for an
-    // answer is letting the windows paint.
+    // A pause of the exchange holding the port is running window events, or a wait of the link
+    // is letting the windows paint.
     bool insideWait() const {
         return (busyDepth_ > 0 && pumpDepth_ > busyPumpDepth_) || paintDepth_ > 0;
     }
+    // Drops what is left of an answer cut short, once the line is quiet.
+    void drainCutAnswer();
     // Reads the owed answers that have begun to arrive, so the discard before a write cannot
     // cut one in two.
     void takeArrivedAnswers();
@@ -207,6 +237,8 @@ private:
     bool echoMatches(bool dataEcho) const;
     void pollWait();
     int readEcho(int received);
+    // Drops input until the line has been quiet for quietMs, kMaxDrainMs at most.
+    void drain(int quietMs);
 
     Clock& clock_;
     EventPump& pump_;
@@ -217,8 +249,11 @@ private:
     int busyDepth_ = 0;
     int pumpDepth_ = 0;      // > 0 while DelayMs lets window events run
     int busyPumpDepth_ = 0;  // pumpDepth_ when the port was taken
-    int paintDepth_ = 0;     // > 0 while a wait for an answer lets only the windows paint
-    double paintDueMs_ = 0;
+    int paintDepth_ = 0;     // > 0 while a wait of the link lets the windows paint
+    int waitDepth_ = 0;      // the link's own waits running
+    double paintDueMs_ = 0;  // when a wait next lets the windows paint
+    unsigned loopRoundsSeen_ = ~0u;  // the pump's loopRounds() when a wait last began
+    bool answerCut_ = false;
     bool released_ = false;  // the release frame has gone out on the held port
     bool failing_ = false;   // LinkFailure is running
     int lastPolls_ = 0;

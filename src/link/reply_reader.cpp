@@ -10,21 +10,25 @@ namespace kp {
 int ReadAnswer(DeviceLink& link, SerialPort& port, std::uint8_t* buffer, int length,
                const ReplyWait& wait) {
     Clock& clock = link.clock();
-    link.beginWait();
-    const double deadline =
-        clock.nowMs() + std::max(wait.firstByteMs, wait.gapMs) + LineTimeMs(length);
+    DeviceLink::Wait waiting(link);
+    double lastByteMs = clock.nowMs();
+    double spanEndMs = 0;
     int got = 0;
     while (got < length) {
-        const double left = deadline - clock.nowMs();
-        if (left <= 0) break;
-        const int waitMs = got == 0 ? wait.firstByteMs : wait.gapMs;
-        if (!link.waitReadable(port, static_cast<int>(std::min<double>(waitMs, std::ceil(left)))))
-            break;
-        const int n = port.read(buffer + got, length - got);
+        const double left =
+            std::ceil(lastByteMs + (got == 0 ? wait.firstByteMs : wait.gapMs) - clock.nowMs());
+        const double untilEnd = got == 0 ? left : std::min(left, std::ceil(spanEndMs - clock.nowMs()));
+        if (!waiting.readable(port, static_cast<int>(std::max(0.0, untilEnd)))) break;
+        // Only what is in: the gap is this wait's, not the port's read interval added to it.
+        const int n = port.readAvailable(buffer + got, length - got);
         // A port that says it has data and then gives none is failing.
         if (n <= 0) break;
+        if (got == 0) spanEndMs = clock.nowMs() + AnswerSpanMs(length, wait);
         got += n;
+        lastByteMs = clock.nowMs();
+        waiting.paintIfDue();
     }
+    if (got > 0 && got < length && &port == link.port()) link.NoteCutAnswer();
     return got;
 }
 

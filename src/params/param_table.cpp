@@ -130,7 +130,13 @@ ParamId ParamTable::add(Param p) {
             throw std::logic_error("two parameters at image byte " + num(p.image));
         byImage_[p.image] = id;
     }
-    if (p.channel >= 0) outRows_[{p.channel, p.out, p.unit}] = id;
+    // The output link and the copy find a parameter on another channel by this key alone.
+    if (p.channel >= 0 && p.out != OutKind::None) {
+        const auto [at, fresh] = outRows_.try_emplace({p.channel, p.out, p.unit}, id);
+        if (!fresh)
+            throw std::logic_error("two parameters for one output setting: " +
+                                   rows_[at->second].name + " and " + p.name);
+    }
     const bool fresh = p.group != Group::None
                            ? groupRows_.try_emplace({p.group, p.groupIndex, p.slot}, id).second
                            : sendRows_.try_emplace({p.send, p.arg, p.arg2}, id).second;

@@ -52,8 +52,12 @@ public:
     // belongs to: a node bound to the gain finds its frequency here. kNoParam for other rows.
     ParamId BandPartner(ParamId id, OutKind field) const;
 
-private:
+protected:
+    // Refuses a row whose image byte, output setting (channel, kind, unit) or frame slot another
+    // row has already. Protected so a test can extend the built table by one row.
     ParamId add(Param row);
+
+private:
     // The switch, frequency, Q and gain rows of an EQ band or output filter from image byte
     // `base`; an output filter (channel >= 0) is linked by its field and filter `unit`.
     std::array<ParamId, 4> addBand(const std::string& name, int base, Section section,

@@ -42,18 +42,6 @@ int msLeft(SteadyClock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// poll() for one event, retried on EINTR; >0 ready, 0 time-out, <0 error.
-int pollFor(int fd, short events, int timeoutMs) {
-    pollfd p{fd, events, 0};
-    while (true) {
-        const int r = ::poll(&p, 1, timeoutMs);
-        if (r < 0 && errno == EINTR) continue;
-        if (r > 0 && (p.revents & (POLLERR | POLLNVAL))) return -1;
-        if (r > 0 && !(p.revents & events) && (p.revents & POLLHUP)) return -1;
-        return r;
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<PosixSerialPort> PosixSerialPort::open(const std::string& path) {
@@ -120,6 +108,27 @@ bool PosixSerialPort::setLineSettings(const LineSettings& settings) {
     return ::tcsetattr(fd_, TCSANOW, &tio) == 0;
 }
 
+int PosixSerialPort::pollFor(short events, int timeoutMs) {
+    pollfd p{fd_, events, 0};
+    while (true) {
+        const int r = ::poll(&p, 1, timeoutMs);
+        if (r < 0 && errno == EINTR) continue;
+        // A hang-up with bytes still in is read first; without them nothing more will come.
+        if (r > 0 && ((p.revents & (POLLERR | POLLNVAL)) ||
+                      (!(p.revents & events) && (p.revents & POLLHUP)))) {
+            failed_ = true;
+            return -1;
+        }
+        return r;
+    }
+}
+
+ssize_t PosixSerialPort::noteRead(ssize_t n) {
+    // End of file: the other side is gone; an error other than "nothing yet" ends the port too.
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) failed_ = true;
+    return n;
+}
+
 int PosixSerialPort::read(std::uint8_t* buffer, int count) {
     if (fd_ < 0 || count < 0) return -1;
     if (count == 0) return 0;
@@ -132,19 +141,28 @@ int PosixSerialPort::read(std::uint8_t* buffer, int count) {
         int wait = msLeft(deadline);
         // After the first byte, a gap longer than the interval ends the read.
         if (got > 0 && timeouts_.readInterval > 0) wait = std::min(wait, timeouts_.readInterval);
-        const int ready = pollFor(fd_, POLLIN, wait);
+        const int ready = pollFor(POLLIN, wait);
         if (ready < 0) return got > 0 ? got : -1;
         if (ready == 0) break;
-        const ssize_t n = ::read(fd_, buffer + got, static_cast<size_t>(count - got));
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            return got > 0 ? got : -1;
-        }
-        if (n == 0) return got > 0 ? got : -1;  // the other side is gone
+        const ssize_t n = noteRead(::read(fd_, buffer + got, static_cast<size_t>(count - got)));
+        if (n < 0 && !failed_) continue;
+        if (n <= 0) return got > 0 ? got : -1;
         got += static_cast<int>(n);
         if (msLeft(deadline) == 0) break;
     }
     return got;
+}
+
+int PosixSerialPort::readAvailable(std::uint8_t* buffer, int count) {
+    if (fd_ < 0 || count < 0 || failed_) return -1;
+    if (count == 0) return 0;
+    // The descriptor does not block: a read takes what is in and no more.
+    ssize_t n;
+    do {
+        n = noteRead(::read(fd_, buffer, static_cast<size_t>(count)));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return failed_ ? -1 : 0;
+    return n == 0 ? -1 : static_cast<int>(n);
 }
 
 int PosixSerialPort::write(const std::uint8_t* buffer, int count) {
@@ -160,16 +178,19 @@ int PosixSerialPort::write(const std::uint8_t* buffer, int count) {
             done += static_cast<int>(n);
             continue;
         }
-        if (n < 0 && errno != EINTR && errno != EAGAIN) return done > 0 ? done : -1;
+        if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            failed_ = true;
+            return done > 0 ? done : -1;
+        }
         const int wait = msLeft(deadline);
-        if (wait == 0 || pollFor(fd_, POLLOUT, wait) <= 0) break;
+        if (wait == 0 || pollFor(POLLOUT, wait) <= 0) break;
     }
     return done;
 }
 
 bool PosixSerialPort::waitReadable(int timeoutMs) {
-    if (fd_ < 0) return false;
-    return pollFor(fd_, POLLIN, std::max(0, timeoutMs)) > 0;
+    if (fd_ < 0 || failed_) return false;
+    return pollFor(POLLIN, std::max(0, timeoutMs)) > 0;
 }
 
 void PosixSerialPort::discardInput() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include "platform/serial_port.h"
 
 namespace kp {
@@ -20,15 +22,22 @@ public:
     bool setTimeouts(const PortTimeouts& timeouts) override;
     bool setLineSettings(const LineSettings& settings) override;
     int read(std::uint8_t* buffer, int count) override;
+    int readAvailable(std::uint8_t* buffer, int count) override;
     int write(const std::uint8_t* buffer, int count) override;
     bool waitReadable(int timeoutMs) override;
+    bool failed() const override { return fd_ < 0 || failed_; }
     void discardInput() override;
     bool flush() override;
     bool close() override;
 
 private:
     explicit PosixSerialPort(int fd) : fd_(fd) {}
+    // poll() for one event; notes a hang-up or an error. >0 ready, 0 time-out, <0 failed.
+    int pollFor(short events, int timeoutMs);
+    // Notes a read's end of file or error as the port's failure; returns the read's result.
+    ssize_t noteRead(ssize_t n);
     int fd_ = -1;
+    bool failed_ = false;
     PortTimeouts timeouts_;
 };
 

@@ -46,10 +46,18 @@ public:
 
     // Returns the number of bytes read (0 after a time-out) or -1 on an error.
     virtual int read(std::uint8_t* buffer, int count) = 0;
+    // Takes what has arrived, up to count bytes, without waiting for more: the bytes read, 0
+    // when none are in, -1 on an error or a hang-up.
+    virtual int readAvailable(std::uint8_t* buffer, int count) = 0;
     // Returns the number of bytes written or -1 on an error.
     virtual int write(const std::uint8_t* buffer, int count) = 0;
-    // Waits up to timeoutMs for something to read; true when data is there.
+    // Waits up to timeoutMs for something to read; true when data is there. A failed port
+    // answers false at once.
     virtual bool waitReadable(int timeoutMs) = 0;
+    // The port has reported a hang-up or an error (an adapter pulled, the other side of a
+    // pseudo-terminal closed) or is closed: nothing more will come, so no wait on it is worth
+    // its time.
+    virtual bool failed() const = 0;
     // Drops whatever has arrived and not been read yet.
     virtual void discardInput() = 0;
     // Waits until everything written has gone out.

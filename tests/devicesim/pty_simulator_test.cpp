@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/posix_serial_port.h"
+#include "support/frame_lines.h"
 #include "tools/devicesim/pty_simulator.h"
 
 namespace kp::sim {
@@ -51,7 +52,7 @@ TEST_F(PtySimulatorTest, AnswersThroughThePseudoTerminal) {
     exchange(frame, 11, &echo);
     EXPECT_EQ(echo, frame);
     EXPECT_EQ(sim.image()[95], 1);
-    EXPECT_EQ(sim.framesReceived(), 1);
+    EXPECT_EQ(sim.framesReceived(), 1) << test::FrameLines(sim.frames());
 
     sim.withDevice([](SimDevice& d) { d.image[10] = 0x42; });
     Bytes image;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "link/param_image.h"
+#include "support/frame_lines.h"
 #include "tools/devicesim/sim_device.h"
 
 namespace kp::sim {
@@ -143,7 +144,7 @@ TEST(SimDeviceTest, DeviceStateBesideTheImage) {
     dev.feed(bytesOf(frame(0x6C, {1, 0, 0, 0, 0, 0, 0xC0})));
     EXPECT_EQ(dev.lockByte, 0xC0);
     EXPECT_EQ(std::string(dev.password.begin(), dev.password.end()), "abcdef");
-    EXPECT_EQ(dev.framesReceived(), 5);
+    EXPECT_EQ(dev.framesReceived(), 5) << test::FrameLines(dev.frames);
     EXPECT_EQ(dev.echoesSent, 5);
 }
 
@@ -306,7 +307,7 @@ TEST(SimDeviceTest, FramingSurvivesGarbageAndIgnoresOtherDevices) {
     }
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].bytes, bytesOf(mute));
-    EXPECT_EQ(dev.framesReceived(), 1);
+    EXPECT_EQ(dev.framesReceived(), 1) << test::FrameLines(dev.frames);
     EXPECT_EQ(dev.image[95], 1);
     EXPECT_EQ(dev.garbageBytes, 3 + 11);
 }
@@ -341,7 +342,7 @@ TEST(SimDeviceTest, SilentAfterNFramesNeitherAnswersNorApplies) {
     EXPECT_TRUE(dev.feed(bytesOf(frame(0x0B, {0xFF, 0, 0, 0, 0, 0, 0}))).empty());
     EXPECT_EQ(dev.image[95], 1);
     EXPECT_EQ(dev.image[191], 0);
-    EXPECT_EQ(dev.framesReceived(), 4) << "still logged";
+    EXPECT_EQ(dev.framesReceived(), 4) << "still logged" << test::FrameLines(dev.frames);
 }
 
 TEST(SimDeviceTest, ChangedEchoSplitEchoDelayShortAndPaddedAnswers) {

@@ -2,6 +2,7 @@
 
 #include "input_rig.h"
 #include "link/command_codes.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -54,7 +55,8 @@ TEST(TypedEntry, CommitsTheSnappedCodeWithItsFrame) {
         EXPECT_EQ(rig.typed.Enter(c.array, c.box, c.typed), TypedResult::Committed) << c.typed;
         EXPECT_EQ(rig.boxText(c.array, c.box), c.shown) << CtlText(c.array) << c.box;
         EXPECT_EQ(rig.image.GetImageByte(c.address), c.code) << CtlText(c.array) << c.box;
-        ASSERT_EQ(rig.writes().size(), 1u) << CtlText(c.array) << c.box;
+        ASSERT_EQ(rig.writes().size(), 1u)
+            << CtlText(c.array) << c.box << test::FrameLines(rig.writes());
         EXPECT_EQ(rig.writes()[0], c.frame) << CtlText(c.array) << c.box;
         ASSERT_EQ(rig.log.shown.size(), 1u);
         EXPECT_EQ(rig.log.shown[0].origin, Origin::Typed);
@@ -77,7 +79,8 @@ TEST(TypedEntry, RefusesGarbageWithNothingStoredOrSent) {
                 << CtlText(array) << text;
         EXPECT_EQ(rig.typed.Enter(array, box, longText), TypedResult::Refused) << CtlText(array);
         EXPECT_EQ(rig.image.bytes(), before) << CtlText(array) << box;
-        EXPECT_TRUE(rig.writes().empty()) << CtlText(array) << box;
+        EXPECT_TRUE(rig.writes().empty())
+            << CtlText(array) << box << test::FrameLines(rig.writes());
         EXPECT_TRUE(rig.log.shown.empty()) << CtlText(array) << box;
     }
 }
@@ -93,7 +96,7 @@ TEST(TypedEntry, StrictBoxesRefuseEmptyAndLoneMinus) {
         EXPECT_EQ(rig.typed.Enter(array, box, ""), TypedResult::Refused) << CtlText(array) << box;
         EXPECT_EQ(rig.typed.Enter(array, box, "-"), TypedResult::Refused) << CtlText(array) << box;
         EXPECT_EQ(rig.typed.Enter(array, box, "."), TypedResult::Refused) << CtlText(array) << box;
-        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     }
 }
 
@@ -124,7 +127,7 @@ TEST(TypedEntry, CrossoverTypedPastItsPartnerTakesThePartnersValue) {
     InputRig rig;
     rig.preset(309, 80);
     rig.typed.Enter(Ctl::TxtOutput, 0, "2500");
-    ASSERT_EQ(rig.writes().size(), 1u);
+    ASSERT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], frame(CmdCrossover, {SectionCh1, 0, 0, 0, 0, 80, 0}));
 }
 
@@ -137,7 +140,7 @@ TEST(TypedEntry, BoxesWithoutATypedCommitIgnoreEnter) {
     EXPECT_EQ(rig.typed.CommitMicEqQ(9, "1"), TypedResult::NotTyped);  // a frequency box
     EXPECT_EQ(rig.typed.CommitOutputXoverFreq(1, "1000"), TypedResult::NotTyped);  // a filter
     EXPECT_EQ(rig.typed.CommitOutputEqFreq(10, "1000"), TypedResult::NotTyped);    // a low-pass
-    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
 }
 
 }  // namespace

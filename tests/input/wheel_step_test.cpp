@@ -3,6 +3,7 @@
 #include "input/wheel_notches.h"
 #include "input_rig.h"
 #include "link/command_codes.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -41,7 +42,7 @@ TEST(WheelStepper, EventsBecomeOneFramePerStep) {
     wheel(0);
     for (int i = 0; i < 8; ++i) wheel(15);
     wheel(-120);
-    ASSERT_EQ(rig.writes().size(), 4u);
+    ASSERT_EQ(rig.writes().size(), 4u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[2], frame(CmdLevel, {SectionMaster, 0, 0, 0, 0, 0, 53}));
     EXPECT_EQ(rig.image.GetImageByte(ImageMap::kMasterVolume), 52);
 }
@@ -89,7 +90,7 @@ TEST(WheelStepper, MixerBoxSendsItsSourceWithItsPolarity) {
     rig.focus(FamilyMixer, 37);
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(rig.image.GetImageByte(717), 1);
-    ASSERT_EQ(rig.writes().size(), 1u);
+    ASSERT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], frame(CmdMixer, {SectionAux2, 4, 0, 0, 0, 1, 1}));
 }
 
@@ -103,7 +104,7 @@ TEST(WheelStepper, DelayStepShowsCoarsePlusFine) {
     EXPECT_EQ(rig.image.GetImageByte(355), 12);
     EXPECT_EQ(rig.boxText(Ctl::TxtLimiter, 34), "12.021");
     EXPECT_EQ(DelayMetresText(12, 1, rig.tables), "4.123");
-    ASSERT_EQ(rig.writes().size(), 1u);
+    ASSERT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], frame(CmdDelay, {SectionCh1, 0, 0, 0, 0, 12, 1}));
 }
 
@@ -153,7 +154,7 @@ TEST(WheelStepper, PairsStayInOrder) {
         rig.wheel.StepFocusedBox(c.direction);
         EXPECT_EQ(rig.image.GetImageByte(c.address), c.expected) << c.family << " " << c.index;
         EXPECT_EQ(rig.image.GetImageByte(c.partnerAddress), c.partnerCode);
-        EXPECT_EQ(rig.writes().size(), 1u);
+        EXPECT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     }
 }
 
@@ -178,7 +179,7 @@ TEST(WheelStepper, BoxesWithoutAValueRoutineTakeNoStep) {
         rig.focus(family, index);
         EXPECT_FALSE(rig.wheel.StepFocusedBox(+1)) << "family " << family << ", box " << index;
         EXPECT_EQ(rig.image.bytes(), before);
-        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
         EXPECT_TRUE(rig.log.shown.empty());
     }
 }
@@ -197,7 +198,7 @@ TEST(WheelStepper, DamagedCodeIsBroughtIntoRangeAndBusyPortIgnoresTheStep) {
     const auto sent = rig.writes().size();
     rig.portBusy = true;
     EXPECT_FALSE(rig.wheel.StepFocusedBox(-1));
-    EXPECT_EQ(rig.writes().size(), sent);
+    EXPECT_EQ(rig.writes().size(), sent) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.image.GetImageByte(26), 120);
 }
 
@@ -207,7 +208,8 @@ TEST(WheelStepper, OutputGainStepRunsOneOfTheTwoRoutines) {
     rig.focus(FamilyOutput, 80);  // CH4 Filter-4 gain
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(rig.image.GetImageByte(531), 1);
-    EXPECT_EQ(rig.writes().size(), 1u);  // one of the two output routines, not both
+    EXPECT_EQ(rig.writes().size(), 1u)  // one of the two output routines, not both
+        << test::FrameLines(rig.writes());
 }
 
 // A step on a linked output channel goes to the output link after its own frame; the gain
@@ -244,7 +246,7 @@ TEST(WheelStepper, LinkedOutputStepIsLinkedAfterItsOwnFrame) {
     rig.focus(FamilyLimiter, 53);  // CH2 output gain
     rig.wheel.StepFocusedBox(+1);
     EXPECT_EQ(linker.calls.size(), 2u);
-    EXPECT_EQ(rig.writes().size(), 3u);
+    EXPECT_EQ(rig.writes().size(), 3u) << test::FrameLines(rig.writes());
 }
 
 // The wheel and a typed value of the same parameter leave the same byte and frame.

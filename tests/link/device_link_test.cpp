@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "link/reply_reader.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 #include "support/virtual_time.h"
 
@@ -25,7 +26,7 @@ protected:
 TEST_F(DeviceLinkTest, BuildsTheFrameAndAcceptsTheEcho) {
     link.SendCommand(0x09, kMutePayload, 500);
     EXPECT_EQ(txFrame(), kMuteFrame);
-    ASSERT_EQ(log->writes.size(), 1u);
+    ASSERT_EQ(log->writes.size(), 1u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], kMuteFrame);
     EXPECT_TRUE(link.EchoOk);
     EXPECT_FALSE(link.LinkDown);
@@ -47,21 +48,29 @@ TEST_F(DeviceLinkTest, GatesStopEveryBuildAndWrite) {
         link.SendFrameVerified(500);
         link.SendDataFrameVerified(500);
         link.SendReleaseFrame();
-        EXPECT_TRUE(log->writes.empty());
+        EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
         EXPECT_EQ(log->reads, 0);
         EXPECT_EQ(clock.nowMs(), 0);
         EXPECT_TRUE(dialogs.shown.empty());
     }
 }
 
+// An echo in two pieces is accepted: one read takes both when the second comes within the
+// read's 12 ms; a later piece is left to the following polls (1 ms and a read each).
 TEST_F(DeviceLinkTest, EchoInTwoPiecesIsAccepted) {
-    useDevice({[](const Bytes& w) {
-        return std::vector<Bytes>{Bytes(w.begin(), w.begin() + 4), Bytes(w.begin() + 4, w.end())};
-    }});
-    link.SendCommand(0x09, kMutePayload, 500);
-    EXPECT_TRUE(link.EchoOk);
-    EXPECT_FALSE(link.LinkDown);
-    EXPECT_EQ(link.lastPollCount(), 2);
+    for (const auto [gapMs, polls] : {std::pair{0, 1}, {10, 1}, {16, 2}, {30, 3}}) {
+        SCOPED_TRACE(std::to_string(gapMs) + " ms between the pieces");
+        FakeDevice split{[](const Bytes& w) {
+            return std::vector<Bytes>{Bytes(w.begin(), w.begin() + 4),
+                                      Bytes(w.begin() + 4, w.end())};
+        }};
+        split.pieceGapMs = gapMs;
+        useDevice(split);
+        link.SendCommand(0x09, kMutePayload, 500);
+        EXPECT_TRUE(link.EchoOk);
+        EXPECT_FALSE(link.LinkDown);
+        EXPECT_EQ(link.lastPollCount(), polls);
+    }
 }
 
 // Byte 3 differs: the data send ignores it; the verified send runs out its polls and fails.
@@ -102,7 +111,7 @@ TEST_F(DeviceLinkTest, SilentDeviceFailsAfterCountPlusOnePolls) {
     link.SendCommand(0x09, kMutePayload, 500);
     EXPECT_EQ(log->reads, 501);
     EXPECT_EQ(link.lastPollCount(), 501);
-    ASSERT_EQ(log->writes.size(), 2u);
+    ASSERT_EQ(log->writes.size(), 2u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], kMuteFrame);
     EXPECT_EQ(log->writes[1], kReleaseFrame) << "release frame written once, last";
     EXPECT_EQ(log->flushes, 1);
@@ -126,7 +135,7 @@ TEST_F(DeviceLinkTest, FailureShowsStatusAndOneMessageThenStaysDown) {
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::None);
 
     link.SendCommand(0x09, kMutePayload, 500);
-    EXPECT_EQ(log->writes.size(), 2u);
+    EXPECT_EQ(log->writes.size(), 2u) << test::FrameLines(log->writes);
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(statusTexts.size(), 1u);
     EXPECT_FALSE(link.ClosePort()) << "the port is closed once only";
@@ -223,11 +232,12 @@ TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswe
     EXPECT_EQ(handlerReads, std::vector<Bytes>{Bytes{}});
     EXPECT_FALSE(l.LinkDown);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(log->writes.size(), 1u) << "only the exchange's request";
+    EXPECT_EQ(log->writes.size(), 1u)
+        << "only the exchange's request" << test::FrameLines(log->writes);
 
     runs = 0;
     l.DelayMs(1);
-    EXPECT_EQ(log->writes.size(), 3u);
+    EXPECT_EQ(log->writes.size(), 3u) << test::FrameLines(log->writes);
     EXPECT_TRUE(l.EchoOk);
 }
 
@@ -236,32 +246,62 @@ TEST_F(DeviceLinkTest, HandlerInsideAnExchangesWaitSendsNothingAndLeavesTheAnswe
 // and a wait under a slice does not pump at all. Only paint runs then: what runs in it sends
 // nothing, reads nothing and fails nothing. Outside an exchange no window input or timer runs
 // (pumpWindows); inside one, everything, as in the exchange's own pauses.
+// The longest a person may see the window hold without a paint.
+constexpr double kPaintTargetMs = 100;
+
+// Every wait of the link, alone or in a chain, busy or not, lets the windows paint at least
+// every 100 ms and lets nothing else run: what runs in a paint sends, reads and fails nothing.
 TEST_F(DeviceLinkTest, LongWaitsKeepTheWindowsPaintingAndWhatRunsInThemSendsNothing) {
     const Bytes block(16, 0x42);
+    const auto late = [](Bytes answer, int ms, int pieces = 1, int gapMs = 0) {
+        FakeDevice d{[answer, pieces](const Bytes&) {
+            std::vector<Bytes> out;
+            const std::size_t step = (answer.size() + pieces - 1) / pieces;
+            for (std::size_t i = 0; i < answer.size(); i += step)
+                out.emplace_back(answer.begin() + i,
+                                 answer.begin() + std::min(answer.size(), i + step));
+            return out;
+        }};
+        d.delayMs = ms;
+        d.pieceGapMs = gapMs;
+        return d;
+    };
+    const auto readBlock = [](std::size_t size) {
+        return [size](DeviceLink& l) {
+            l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
+            ReadReply(l, static_cast<int>(size));
+        };
+    };
+    const auto echoLate = [](int ms) {
+        FakeDevice d = FakeDevice::echo();
+        d.delayMs = ms;
+        return d;
+    };
+    Bytes trailing = block;
+    trailing.resize(16 + 60, 0x55);  // 60 bytes beyond the answer, one every 4 ms
     struct Case {
         const char* what;
         FakeDevice device;
         bool busy;
         std::function<void(DeviceLink&)> wait;
-        bool pumps;
+        bool paints;
     } cases[] = {
         {"echo on time", FakeDevice::echo(), false,
          [](DeviceLink& l) { l.SendCommand(0x09, kMutePayload, kEchoPollUsual); }, false},
         {"echo of a silent device", FakeDevice::silent(), false,
          [](DeviceLink& l) { l.SendCommand(0x09, kMutePayload, kEchoPollUsual); }, true},
-        {"data answer 3 s late", {[block](const Bytes&) { return std::vector<Bytes>{block}; }, 3000},
-         false,
+        {"twenty echoes each 15 ms late", echoLate(15), false,
          [](DeviceLink& l) {
-             l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
-             ReadReply(l, 16);
+             for (int i = 0; i < 20; ++i) l.SendCommand(0x09, kMutePayload, kEchoPollUsual);
          },
          true},
-        {"data answer 3 s late, in an exchange",
-         {[block](const Bytes&) { return std::vector<Bytes>{block}; }, 3000}, true,
-         [](DeviceLink& l) {
-             l.BuildAndWriteFrame(CmdReadBlock, {0x12, 0, 0, 0, 0, 0, 0});
-             ReadReply(l, 16);
-         },
+        {"data answer 3 s late", late(block, 3000), false, readBlock(16), true},
+        {"data answer 3 s late, in an exchange", late(block, 3000), true, readBlock(16), true},
+        {"an image in 96 pieces 2 ms apart", late(Bytes(768, 0x11), 0, 96, 2), false,
+         readBlock(768), true},
+        {"an image beginning at the end of the patience",
+         late(Bytes(768, 0x11), kReplyPatienceMs - 1, 96, 2), true, readBlock(768), true},
+        {"the drain of bytes beyond an answer", late(trailing, 0, 76, 4), false, readBlock(16),
          true},
         {"the failure's pause", FakeDevice::echo(), false, [](DeviceLink& l) { l.LinkFailure(0); },
          true},
@@ -270,6 +310,7 @@ TEST_F(DeviceLinkTest, LongWaitsKeepTheWindowsPaintingAndWhatRunsInThemSendsNoth
         SCOPED_TRACE(c.what);
         useDevice(c.device);
         link.LinkDown = false;
+        ++pump.rounds;  // the event loop has painted everything before the wait
         std::vector<double> paints;
         std::size_t writesInside = 0;
         bool readInside = false;
@@ -281,10 +322,10 @@ TEST_F(DeviceLinkTest, LongWaitsKeepTheWindowsPaintingAndWhatRunsInThemSendsNoth
             link.LinkFailure(0);
             writesInside += log->writes.size() - before;
             readInside = readInside || !ReadReply(link, 16).empty();
+            EXPECT_TRUE(link.closesHeld());
         };
-        pump.onWindowPump = c.busy ? std::function<void()>{} : handler;
-        onPump = c.busy ? handler : std::function<void()>{};
-        const int windowPumps = pump.windowCount(), pumps = pump.count();
+        pump.onWindowPump = handler;
+        const int pumps = pump.count();
         const double start = clock.nowMs();
         {
             std::optional<DeviceLink::BusyGuard> guard;
@@ -292,19 +333,18 @@ TEST_F(DeviceLinkTest, LongWaitsKeepTheWindowsPaintingAndWhatRunsInThemSendsNoth
             c.wait(link);
         }
         const double end = clock.nowMs();
-        onPump = {};
         pump.onWindowPump = {};
-        EXPECT_EQ(pump.windowCount() - windowPumps, c.busy ? 0 : static_cast<int>(paints.size()));
-        EXPECT_EQ(pump.count() - pumps, c.busy ? static_cast<int>(paints.size()) : 0);
-        EXPECT_EQ(!paints.empty(), c.pumps) << "over " << end - start << " ms";
+        EXPECT_EQ(pump.count(), pumps) << "no input and no timer runs in a wait of the link";
+        EXPECT_EQ(!paints.empty(), c.paints) << "over " << end - start << " ms";
         paints.insert(paints.begin(), start);
         paints.push_back(end);
         for (std::size_t i = 1; i < paints.size(); ++i)
-            EXPECT_LE(paints[i] - paints[i - 1], kPaintSliceMs + kSilentEchoPollMs)
+            EXPECT_LE(paints[i] - paints[i - 1], kPaintTargetMs)
                 << "between " << paints[i - 1] << " and " << paints[i];
         EXPECT_EQ(writesInside, 0u);
         EXPECT_FALSE(readInside);
         EXPECT_LE(dialogs.shown.size(), 1u) << "one failure, told once";
+        EXPECT_FALSE(link.closesHeld()) << "after the wait";
         dialogs.shown.clear();
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "link/keyshift_query.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 
 namespace kp {
@@ -37,7 +38,7 @@ TEST_F(KeyShiftQueryTest, AnswersAndTries) {
         SCOPED_TRACE(c.what);
         useDevice(answering(c.answer));
         EXPECT_EQ(ReadDeviceKeyShift(link), c.key);
-        ASSERT_EQ(log->writes.size(), c.frames);
+        ASSERT_EQ(log->writes.size(), c.frames) << test::FrameLines(log->writes);
         for (const auto& w : log->writes) EXPECT_EQ(w, kQuery);
         EXPECT_FALSE(link.LinkDown) << "no answer is no link failure";
     }
@@ -99,7 +100,7 @@ TEST_F(KeyShiftQueryTest, LateAnswersAreTakenAndSilenceCostsThreeShortTries) {
 TEST_F(KeyShiftQueryTest, WithoutALinkTheKeyIsTwelveAtOnce) {
     link.LinkDown = true;
     EXPECT_EQ(ReadDeviceKeyShift(link), 12);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_EQ(clock.nowMs(), 0);
 }
 

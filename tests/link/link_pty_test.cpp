@@ -9,6 +9,7 @@
 
 #include "link/device_link.h"
 #include "platform/posix_serial_port.h"
+#include "support/frame_lines.h"
 #include "support/frames_before_probe.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
@@ -78,7 +79,7 @@ TEST_F(LinkOverPtyTest, EditsAreEchoedAndReachTheDevice) {
     EXPECT_EQ(image[84], 1);
     EXPECT_EQ(image[85], 7);
     EXPECT_EQ(image[89], 50);
-    EXPECT_EQ(device.framesReceived(), 4);
+    EXPECT_EQ(device.framesReceived(), 4) << test::FrameLines(device.frames());
 }
 
 TEST_F(LinkOverPtyTest, EchoSplitIntoFourAndSevenBytesIsAccepted) {
@@ -109,7 +110,7 @@ TEST_F(LinkOverPtyTest, SilentDeviceEndsInLinkFailureWithTheReleaseFrame) {
     // Down for good: nothing more is written, the release is the last frame.
     link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
     const auto frames = test::FramesBeforeAProbe(device);
-    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(frames.size(), 3u) << test::FrameLines(frames);
     EXPECT_EQ(frames[2], kRelease);
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
@@ -172,13 +173,12 @@ TEST_F(LinkOverPtyTest, StaleGarbageIsDiscardedBeforeTheFrame) {
     EXPECT_FALSE(link.LinkDown);
 }
 
-// The echo's polls run out on a port whose device has gone (how long that takes is measured in
-// bench/link_bench).
-TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsAfterTheEchosPollsAndDoesNotReopen) {
+// A port whose other side has gone (an adapter pulled) ends the echo's wait at its first poll.
+TEST_F(LinkOverPtyTest, ClosedPseudoTerminalFailsAtOnceAndDoesNotReopen) {
     const std::string path = PortCatalog(dir).path(2);
     device.stop();
     link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual);
-    EXPECT_EQ(link.lastPollCount(), kEchoPollUsual + 1);
+    EXPECT_EQ(link.lastPollCount(), 1);
     expectLinkFailure();
     EXPECT_EQ(link.OpenPort(path), nullptr);
 }

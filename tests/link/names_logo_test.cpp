@@ -5,6 +5,7 @@
 #include "link/device_logo.h"
 #include "link/preset_names.h"
 #include "base/settings_file.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 
 namespace kp {
@@ -55,7 +56,7 @@ TEST_F(NamesLogoTest, PresetNameGoesOutInEightChunksThenTheStore) {
     const double start = clock.nowMs();
     EXPECT_TRUE(names.WritePresetName("AB", 3));
     const QByteArray field = QByteArray(7, ' ') + "AB" + QByteArray(7, ' ');
-    ASSERT_EQ(log->writes.size(), 9u);
+    ASSERT_EQ(log->writes.size(), 9u) << test::FrameLines(log->writes);
     for (int c = 0; c < 8; ++c) {
         FramePayload p{static_cast<std::uint8_t>(c)};
         if (c < 4)
@@ -79,13 +80,14 @@ TEST_F(NamesLogoTest, PresetNameRefusals) {
     dialogs.shown.clear();
     EXPECT_FALSE(names.WritePresetName(QString::fromUtf8("Mic \u4e2d"), 1));
     EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8("字符“\u4e2d”无法发送到设备！")});
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 TEST_F(NamesLogoTest, FailedChunkEndsTheNameWrite) {
     useDevice(echoesFirst(2));
     EXPECT_FALSE(names.WritePresetName("", 20));
-    ASSERT_EQ(log->writes.size(), 4u) << "two chunks, the unanswered third, the release frame";
+    ASSERT_EQ(log->writes.size(), 4u)
+        << "two chunks, the unanswered third, the release frame" << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[2][2], CmdPresetStore);
     EXPECT_EQ(log->writes[3][2], CmdRelease);
     EXPECT_TRUE(link.LinkDown);
@@ -121,13 +123,14 @@ TEST_F(NamesLogoTest, NamesThatDoNotComeAreZero) {
     link.LinkDown = true;
     const std::size_t writes = log->writes.size();
     for (const auto& n : names.ReadPresetNames()) EXPECT_EQ(n, QString(15, QChar(0)));
-    EXPECT_EQ(log->writes.size(), writes) << "nothing written while the link is down";
+    EXPECT_EQ(log->writes.size(), writes)
+        << "nothing written while the link is down" << test::FrameLines(log->writes, writes);
 }
 
 TEST_F(NamesLogoTest, LogoGoesOutInEightDataChunks) {
     EXPECT_TRUE(logo.WriteLogoToDevice("", "DSP"));
     const QByteArray codes = QByteArray(24, '-') + QByteArray(11, ' ') + "DSP" + QByteArray(10, ' ');
-    ASSERT_EQ(log->writes.size(), 8u);
+    ASSERT_EQ(log->writes.size(), 8u) << test::FrameLines(log->writes);
     for (int c = 0; c < 8; ++c) {
         FramePayload p{static_cast<std::uint8_t>(c)};
         for (int i = 0; i < 6; ++i) p[1 + i] = codes[6 * c + i];
@@ -148,7 +151,7 @@ TEST_F(NamesLogoTest, LogoRefusals) {
     EXPECT_FALSE(logo.WriteLogoToDevice("ok", QString::fromUtf8("\u00e9\u0100")));
     EXPECT_EQ(dialogs.texts(), (QStringList{QString::fromUtf8("请把字符缩减到24个!"),
                                             QString::fromUtf8("字符“\u0100”无法发送到设备！")}));
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 TEST_F(NamesLogoTest, LogoReadFillsTheCache) {
@@ -195,7 +198,7 @@ TEST_F(NamesLogoTest, ShortLogoChangesNothingAndFailsTheLink) {
     // Down: the cache is shown without touching a port.
     const std::size_t writes = log->writes.size();
     EXPECT_EQ(logo.ReadLogoFromDevice().line2, QString(24, 'o'));
-    EXPECT_EQ(log->writes.size(), writes);
+    EXPECT_EQ(log->writes.size(), writes) << test::FrameLines(log->writes, writes);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "link/serial_port_id_file.h"
 #include "base/settings_file.h"
 #include "support/fake_serial_port.h"
+#include "support/frame_lines.h"
 #include "support/scripted_dialogs.h"
 #include "support/virtual_time.h"
 
@@ -129,7 +130,7 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_EQ(fakes.opened, (std::vector<std::string>{"/fake/ttyUSB0", "/fake/ttyUSB1",
                                                       "/fake/ttyUSB2"}))
         << "the search starts at the first entry and stops at the device";
-    EXPECT_TRUE(later->writes.empty());
+    EXPECT_TRUE(later->writes.empty()) << test::FrameLines(later->writes);
     EXPECT_EQ(silent->writes, std::vector<Bytes>(6, kProbe));
     EXPECT_FALSE(silent->open);
     std::vector<Bytes> expected(6, kProbe);
@@ -249,7 +250,7 @@ TEST_F(PortSearchTest, PortsRefusingTheirSettingsAreClosedAndSkipped) {
     EXPECT_EQ(search.SearchComPorts(), SearchResult::Found);
     for (const auto& refused : {timeouts, line}) {
         EXPECT_FALSE(refused->open);
-        EXPECT_TRUE(refused->writes.empty());
+        EXPECT_TRUE(refused->writes.empty()) << test::FrameLines(refused->writes);
     }
     EXPECT_TRUE(found->open);
 }

@@ -1,6 +1,7 @@
 // Every answer the editor waits for is read until it is complete: a late answer is taken, and
-// only a device that stays silent for the answers' patience fails; once an answer has begun, a
-// pause longer than the port's gap between bytes ends it. Fake port, virtual clock.
+// only a device that stays silent for the answers' patience fails; once an answer has begun,
+// each byte is waited for from the one before, and a pause longer than the answer's gap ends
+// it. Fake port, virtual clock.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -32,13 +33,14 @@ Bytes lockBlock() {
 class ReadReplyTest : public test::LinkFixture {};
 
 TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
-    constexpr int kGap = PortTimeouts{}.readInterval;
+    constexpr int kGap = kDataAnswerGapMs;
     struct Case {
         const char* what;
         std::vector<int> pieces;  // sizes of the pieces the block comes in
         int delayMs;              // before each piece
         int received;
         double waitedMs;
+        int pieceGapMs = -1;      // >= 0: between later pieces instead
     } cases[] = {
         {"on time: the wait ends at once (and 5 ms of quiet line)", {16}, 0, 16, 5},
         {"just within the patience", {16}, kReplyPatienceMs - 1, 16, kReplyPatienceMs + 4},
@@ -49,6 +51,11 @@ TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
         {"stops short", {10}, 100, 10, 100 + kGap},
         {"pieces a gap and more apart", {5, 5, 6}, kGap + 1, 5, kGap + 1 + kGap},
         {"a byte a second", std::vector<int>(16, 1), 1000, 1, 1000 + kGap},
+        {"a pause of 150 ms inside the answer", {8, 8}, 150, 16, 300 + 5},
+        {"beginning at the end of the patience, the rest in pieces 16 ms apart",
+         {1, 5, 5, 5}, kReplyPatienceMs - 1, 16, kReplyPatienceMs - 1 + 3 * 16 + 5, 16},
+        {"a byte every 150 ms: the answer's span ends it", std::vector<int>(16, 1), 150, 6,
+         150 + AnswerSpanMs(16, kDataAnswerWait)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,6 +70,7 @@ TEST_F(ReadReplyTest, ReadsUntilCompleteAndOnlySilenceEndsTheWait) {
             return pieces;
         }};
         device.delayMs = c.delayMs;
+        device.pieceGapMs = c.pieceGapMs;
         useDevice(device);
         link.BuildAndWriteFrame(CmdReadBlock, kLockRequest);
         const double start = clock.nowMs();

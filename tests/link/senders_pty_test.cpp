@@ -8,6 +8,7 @@
 #include "link/senders.h"
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
+#include "support/frame_lines.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
@@ -149,7 +150,7 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
 
     EXPECT_FALSE(link.LinkDown);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(device.framesReceived(), 68);
+    EXPECT_EQ(device.framesReceived(), 68) << test::FrameLines(device.frames());
     EXPECT_NE(image.bytes(), ParamImage::defaults());
     EXPECT_EQ(differences(device.image(), image.bytes()), "") << "address: device/editor";
     link.ClosePort();

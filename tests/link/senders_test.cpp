@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/frame_lines.h"
 #include "support/sender_rig.h"
 
 namespace kp {
@@ -204,7 +205,7 @@ TEST(SenderTable, WaitsItsEchoPollCountAndStopsAfterAFailure) {
             c.send(rig);
             EXPECT_EQ(rig.link.lastPollCount(), c.polls + 1);
             EXPECT_TRUE(rig.link.LinkDown);
-            ASSERT_EQ(rig.writes().size(), k + 2);
+            ASSERT_EQ(rig.writes().size(), k + 2) << test::FrameLines(rig.writes());
             EXPECT_EQ(rig.writes()[k], c.frames[k]);
             EXPECT_EQ(rig.writes().back(), frame(CmdRelease, {0, 0, 0, 0, 0, 0, 0}));
         }
@@ -219,7 +220,7 @@ TEST(SenderTable, GatedSendWritesNothing) {
             rig.link.LinkDown = linkDown;
             rig.link.SendsSuppressed = !linkDown;
             c.send(rig);
-            EXPECT_TRUE(rig.writes().empty());
+            EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
             EXPECT_EQ(rig.clock.nowMs(), 0);
         }
     }
@@ -251,7 +252,7 @@ TEST(SenderRefusals, RefusedValuesWriteNothing) {
         SCOPED_TRACE(name);
         SenderRig rig;
         send(rig);
-        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
         EXPECT_EQ(rig.clock.nowMs(), 0);
         EXPECT_EQ(rig.image.bytes(), ParamImage::defaults());
     }

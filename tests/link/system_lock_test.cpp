@@ -5,6 +5,7 @@
 #include "link/code_page.h"
 #include "link/system_lock.h"
 #include "base/settings_file.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 
 namespace kp {
@@ -61,7 +62,7 @@ protected:
 TEST_F(SystemLockTest, ReadsTheLockBlock) {
     deviceAnswers(lockBlock(0xC0, "secret"));
     lock.ReadLockStatus();
-    ASSERT_EQ(log->writes.size(), 1u);
+    ASSERT_EQ(log->writes.size(), 1u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], (Bytes{0xF0, 0xE6, 0x6A, 0x12, 0, 0, 0, 0, 0, 0, 0xF7}));
     EXPECT_FALSE(lock.SystemUnlocked);
     EXPECT_EQ(lock.LockBit6, 1);
@@ -107,7 +108,7 @@ TEST_F(SystemLockTest, WithoutALinkNothingIsAskedAndTheEditorIsUnlocked) {
     lock.PasswordCodes = {1, 2, 3, 4, 5, 6};
     lock.ReadLockStatus();
     EXPECT_TRUE(lock.SystemUnlocked);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_EQ(lock.PasswordCodes, (PasswordBytes{1, 2, 3, 4, 5, 6}));
 }
 
@@ -119,7 +120,7 @@ TEST_F(SystemLockTest, LockByteKeepsBitSix) {
         lock.LockBlockBuffer.fill(0x33);
         lock.LockBit6 = c.bit6;
         lock.confirmLock(c.lock);
-        ASSERT_EQ(log->writes.size(), 1u);
+        ASSERT_EQ(log->writes.size(), 1u) << test::FrameLines(log->writes);
         EXPECT_EQ(log->writes[0], (Bytes{0xF0, 0xE6, 0x6C, 1, 0, 0, 0, 0, 0, c.sent, 0xF7}));
         EXPECT_EQ(lock.SystemUnlocked, !c.lock);
         EXPECT_EQ(lock.LockBlockBuffer[0], c.sent) << "the lock byte's own place";
@@ -129,7 +130,7 @@ TEST_F(SystemLockTest, LockByteKeepsBitSix) {
 
 TEST_F(SystemLockTest, NewPasswordFrame) {
     lock.setPassword({'n', 'e', 'w', ' ', ' ', ' '});
-    ASSERT_EQ(log->writes.size(), 1u);
+    ASSERT_EQ(log->writes.size(), 1u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], (Bytes{0xF0, 0xE6, 0x6C, 0, 'n', 'e', 'w', ' ', ' ', ' ', 0xF7}));
     EXPECT_EQ(lock.PasswordCodes, (PasswordBytes{'n', 'e', 'w', ' ', ' ', ' '}));
 }

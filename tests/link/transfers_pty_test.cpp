@@ -16,6 +16,7 @@
 #include "link/transfers.h"
 #include "platform/posix_serial_port.h"
 #include "base/settings_file.h"
+#include "support/frame_lines.h"
 #include "support/pty_pair.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
@@ -94,7 +95,7 @@ TEST_F(TransfersPtyTest, UploadRecallBackupAndRebuild) {
     for (int i = 0; i < 768; ++i) image.SetImageByte(i, static_cast<std::uint8_t>(i % 251));
     ASSERT_TRUE(transfers.UploadImageToDevice("", ImageTransfers::kUploadCurrent));
     EXPECT_EQ(device.image(), image.bytes());
-    EXPECT_EQ(device.framesReceived(), 129);
+    EXPECT_EQ(device.framesReceived(), 129) << test::FrameLines(device.frames());
 
     ParamImage::Bytes preset4{};
     device.withDevice([&](sim::SimDevice& d) {

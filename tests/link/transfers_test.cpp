@@ -7,6 +7,7 @@
 #include "link/transfers.h"
 #include "base/settings_file.h"
 #include "platform/file_write.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 #include "support/sim_behind_port.h"
 #include "support/unwritable.h"
@@ -91,7 +92,7 @@ TEST_F(TransfersTest, UploadSendsTheImageAndApplies) {
     for (int i = 0; i < 768; ++i) image.SetImageByte(i, static_cast<std::uint8_t>(255 - i % 256));
     EXPECT_TRUE(transfers.UploadImageToDevice("unused", 254));
 
-    ASSERT_EQ(log->writes.size(), 129u);
+    ASSERT_EQ(log->writes.size(), 129u) << test::FrameLines(log->writes);
     for (int k = 0; k < 128; ++k)
         EXPECT_EQ(log->writes[k], dataFrame(CmdImageData, 0, image.bytes().data() + 6 * k)) << k;
     EXPECT_EQ(log->writes[128], (Bytes{0xF0, 0xE6, 0x61, 0, 0, 0, 0, 0, 0, 0, 0xF7}));
@@ -106,7 +107,8 @@ TEST_F(TransfersTest, UploadSendsTheImageAndApplies) {
 TEST_F(TransfersTest, UploadStopsAtTheFirstMissingEcho) {
     sim->faults.silentAfterFrames = 40;
     EXPECT_FALSE(transfers.UploadImageToDevice("", 254));
-    ASSERT_EQ(log->writes.size(), 42u) << "40 answered, the 41st unanswered, the release frame";
+    ASSERT_EQ(log->writes.size(), 42u)
+        << "40 answered, the 41st unanswered, the release frame" << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes.back()[2], CmdRelease);
     EXPECT_EQ(sim->image, ParamImage::defaults()) << "no apply frame was sent";
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
@@ -162,7 +164,8 @@ TEST_F(TransfersTest, BackupFailureAtSlotSevenKeepsTheOldFile) {
     sim->faults.silentAfterFrames = 7;
     EXPECT_FALSE(transfers.ReadAllPresetsToFile("VPXAllData.Bin"));
     EXPECT_EQ(readBackup(), "previous backup");
-    EXPECT_EQ(log->writes.size(), 9u) << "slots 0..7, then the release frame";
+    EXPECT_EQ(log->writes.size(), 9u)
+        << "slots 0..7, then the release frame" << test::FrameLines(log->writes);
     EXPECT_TRUE(link.LinkDown);
     EXPECT_EQ(statusTexts, std::vector<QString>{"DEMO @ USB NOT Connected"});
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
@@ -193,7 +196,8 @@ TEST_F(TransfersTest, BackupEndsQuietlyWhenTheLinkFailsDuringItsWait) {
     };
     EXPECT_FALSE(transfers.ReadAllPresetsToFile("VPXAllData.Bin"));
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
-    EXPECT_EQ(log->writes.size(), 3u) << "slots 0..2 and nothing after";
+    EXPECT_EQ(log->writes.size(), 3u)
+        << "slots 0..2 and nothing after" << test::FrameLines(log->writes);
     EXPECT_FALSE(QFile::exists(backupPath()));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(enables, 1);
@@ -241,7 +245,7 @@ TEST_F(TransfersTest, RebuildStoresEverySlotInOrder) {
     writeBackup(allPresetsFile());
     EXPECT_TRUE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
 
-    ASSERT_EQ(log->writes.size(), 20u * 129 + 1);
+    ASSERT_EQ(log->writes.size(), 20u * 129 + 1) << test::FrameLines(log->writes);
     for (int p = 0; p < 20; ++p) {
         const auto preset = presetPattern(p);
         for (int k = 0; k < 128; ++k)
@@ -273,7 +277,7 @@ TEST_F(TransfersTest, RebuildRefusesAMissingOrShortFile) {
     ASSERT_TRUE(QFile::remove(backupPath()));
     ASSERT_EQ(::mkfifo(QFile::encodeName(backupPath()).constData(), 0600), 0);
     EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_EQ(dialogs.texts(),
               QStringList(3, "\"VPXAllData.Bin\" is missing or incomplete; nothing was sent to the device."));
     EXPECT_TRUE(notices.empty());
@@ -294,7 +298,7 @@ TEST_F(TransfersTest, RebuildEndsAtOnceWhenTheLinkFails) {
     writeBackup(allPresetsFile());
     sim->faults.silentAfterFrames = 129 * 2 + 5;
     EXPECT_FALSE(transfers.RebuildDeviceFromFile("VPXAllData.Bin"));
-    EXPECT_EQ(log->writes.size(), 129u * 2 + 6 + 1);
+    EXPECT_EQ(log->writes.size(), 129u * 2 + 6 + 1) << test::FrameLines(log->writes);
     EXPECT_EQ(notices.last(), "Preset03 Transmitting: 03%");
     EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
     EXPECT_EQ(closes, 1);
@@ -320,7 +324,7 @@ TEST_F(TransfersTest, NothingStartsWhileGatedOrBusy) {
     }
     EXPECT_FALSE(transfers.UploadImageToDevice("", 253));
     EXPECT_FALSE(transfers.RecallPresetFromDevice(20));
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(readBackup(), allPresetsFile());

@@ -15,6 +15,7 @@
 
 #include "link/param_image.h"
 #include "params/output_controls.h"
+#include "support/frame_lines.h"
 #include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
 #include "support/sim_behind_port.h"
@@ -166,7 +167,8 @@ void expectRounds(const std::vector<std::vector<std::uint8_t>>& frames) {
         for (std::size_t p = 1; p < kLinked.size(); ++p)
             for (std::size_t j = 0; j < n; ++j) {
                 const std::size_t at = i + p * n + j;
-                ASSERT_LT(at, frames.size()) << "CH" << kLinked[p] + 1 << " did not follow";
+                ASSERT_LT(at, frames.size())
+                    << "CH" << kLinked[p] + 1 << " did not follow" << test::FrameLines(frames);
                 EXPECT_EQ(frames[at][3], sectionOf(kLinked[p])) << "frame " << at;
                 EXPECT_EQ(frames[at][2], frames[i + j][2]) << "frame " << at;
                 EXPECT_EQ(frames[at][4], frames[i + j][4]) << "frame " << at;

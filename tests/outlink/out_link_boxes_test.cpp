@@ -8,6 +8,7 @@
 
 #include "link_rig.h"
 #include "outlink/out_link_boxes.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "widgets/controls.h"
 
@@ -42,7 +43,7 @@ TEST(OutLinkBoxes, TickingLinksWithoutCopyingAnything) {
     boxes.box(2).click();
     EXPECT_EQ(rig.outputLink.OutputLinked, (std::array<bool, 5>{true, false, true, false, false}));
     EXPECT_EQ(BackColor(boxes.box(0)), kGreen);
-    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.image.bytes(), before);
 
     rig.road.edit(rig.out(3, OutKind::Gain), 55, Origin::Drag);

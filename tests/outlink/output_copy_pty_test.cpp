@@ -3,6 +3,7 @@
 #include "outlink/copy_by_rows.h"
 #include "outlink/output_copy.h"
 #include "outlink/pty_road_rig.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -25,7 +26,7 @@ TEST(OutputCopyOverPty, TheDevicesDestinationBlockEqualsTheSourcesButTheMixer) {
 
     ASSERT_EQ(OutputCopy(road).CopyOutputChannel(0, 1), CopyResult::Copied);
     ASSERT_FALSE(link.LinkDown);
-    EXPECT_EQ(device.frames().size(), 37u);
+    EXPECT_EQ(device.frames().size(), 37u) << test::FrameLines(device.frames());
     EXPECT_EQ(test::CopyMisses(table, image.bytes(), before, device.image(), 0, 1),
               std::vector<std::string>{});
 }

@@ -6,6 +6,7 @@
 #include "outlink/copy_by_rows.h"
 #include "outlink/link_rig.h"
 #include "outlink/output_copy.h"
+#include "support/frame_lines.h"
 
 namespace kp::test {
 namespace {
@@ -121,7 +122,8 @@ TEST(OutputCopy, SlopesTypesAndPolaritiesThatNoOptionShowsAreNotClicked) {
     CopyRig plain;
     plain.copy.CopyOutputChannel(0, 1);
     // No slope, Filter-1 type or polarity frame; every other setting still goes out.
-    EXPECT_EQ(rig.writes().size() + 3, plain.writes().size());
+    EXPECT_EQ(rig.writes().size() + 3, plain.writes().size())
+        << test::FrameDiff(rig.writes(), plain.writes());
 }
 
 TEST(OutputCopy, SameChannelOutsideChannelsAndDemoAreRefused) {
@@ -139,7 +141,7 @@ TEST(OutputCopy, SameChannelOutsideChannelsAndDemoAreRefused) {
         OutputCopy copy{rig.road, [&c] { return c.demo; }};
         const auto before = rig.image.bytes();
         EXPECT_EQ(copy.CopyOutputChannel(c.s, c.d), c.result) << c.s << " " << c.d;
-        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
         EXPECT_EQ(rig.image.bytes(), before);
     }
 }

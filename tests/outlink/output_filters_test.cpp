@@ -2,6 +2,7 @@
 
 #include "outlink/output_filters.h"
 #include "outlink/link_rig.h"
+#include "support/frame_lines.h"
 
 namespace kp::test {
 namespace {
@@ -27,7 +28,7 @@ TEST(OutputFilters, ABandSwitchRedrawsOnlyItsOwnFilter) {
         }
         ASSERT_EQ(rig.screen.steps.size(), 1u) << c.bandSwitch;
         EXPECT_EQ(rig.screen.steps[0].rfind(c.graph, 0), 0u) << rig.screen.steps[0];
-        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "outlink/pty_road_rig.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -27,7 +28,7 @@ TEST(OutputLinkOverPty, NodeDragOnALinkedChannelLeavesTheDeviceInStep) {
 
     ASSERT_FALSE(link.LinkDown);
     const auto frames = device.frames();
-    ASSERT_EQ(frames.size(), 18u);
+    ASSERT_EQ(frames.size(), 18u) << test::FrameLines(frames);
     const int sections[] = {18, 18, 16, 16, 20, 20};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i][2], 0x05) << i;

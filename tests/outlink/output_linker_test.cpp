@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "link_rig.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -170,7 +171,8 @@ TEST(OutputLink, EveryRowOfALinkedChannelFollowsButMixerAndMute) {
             EXPECT_EQ(rig.image.GetImageByte(a), expected[a])
                 << (row ? rows[*row].name : "byte " + std::to_string(a));
         }
-        EXPECT_EQ(rig.writes().size(), links ? 3u : 1u) << "a frame for each channel it reached";
+        EXPECT_EQ(rig.writes().size(), links ? 3u : 1u)
+            << "a frame for each channel it reached" << test::FrameLines(rig.writes());
     }
 }
 
@@ -222,7 +224,8 @@ TEST(OutputLink, PerChannelControlsNeverLink) {
         LinkRig rig;
         rig.linkChannels({1, 2, 3, 4, 5});
         rig.road.edit(rig.out(3, c.kind, c.unit), 1, c.origin);
-        EXPECT_EQ(rig.writes().size(), 1u) << rig.table[rig.out(3, c.kind, c.unit)].name;
+        EXPECT_EQ(rig.writes().size(), 1u)
+            << rig.table[rig.out(3, c.kind, c.unit)].name << test::FrameLines(rig.writes());
     }
 }
 
@@ -256,7 +259,7 @@ TEST(OutputLink, DuringACopyOnlyTheDragAndEqWheelRoadsLink) {
         rig.linkChannels({1, 3, 5});
         const QScopedValueRollback copy(rig.outputLink.CopyInProgress, true);
         rig.road.edit(rig.out(3, c.kind, c.unit), c.code, c.origin);
-        EXPECT_EQ(rig.writes().size(), c.frames) << c.road;
+        EXPECT_EQ(rig.writes().size(), c.frames) << c.road << test::FrameLines(rig.writes());
         EXPECT_EQ(rig.screen.steps.size(), c.frames == 1 ? 2u : 6u) << c.road;
     }
 }
@@ -275,7 +278,7 @@ TEST(OutputLink, OnlyTheRoadsOwnLinkerReleasesIt) {
     }
     // The owner has gone: nothing links, and nothing reaches a linker that is no more.
     rig.road.edit(rig.out(3, K::Gain), 60, Origin::Drag);
-    EXPECT_EQ(rig.writes().size(), 3u);
+    EXPECT_EQ(rig.writes().size(), 3u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.image.GetImageByte(315), 55);
 }
 
@@ -287,7 +290,7 @@ TEST(OutputLink, ALinkFailureMidwayLeavesTheLaterChannelsUpdatedWithoutFrames) {
     rig.linkChannels({1, 3, 5});
     rig.road.edit(rig.out(3, K::HpFreq), 60, Origin::Drag);
     EXPECT_TRUE(rig.link.LinkDown);
-    ASSERT_EQ(rig.writes().size(), 3u);
+    ASSERT_EQ(rig.writes().size(), 3u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], crossover(18, 0, 0, 60, 3));
     EXPECT_EQ(rig.writes()[1], crossover(16, 0, 0, 60, 1));
     EXPECT_EQ(rig.writes()[2][2], 0x0F);

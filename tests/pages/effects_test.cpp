@@ -6,6 +6,7 @@
 
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
@@ -37,7 +38,7 @@ TEST_F(EffectsTest, MaxGainStopsAtEffGainAndEffGainAtMaxGain) {
     EXPECT_EQ(byte(190), 70);
     EXPECT_FLOAT_EQ(max.position(), kMaxGainAt70);
     auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdLevel);
     EXPECT_EQ(sent[0][3], SectionEffect);
     EXPECT_EQ(sent[0][4], kLevelMaxGain);
@@ -54,7 +55,7 @@ TEST_F(EffectsTest, MaxGainStopsAtEffGainAndEffGainAtMaxGain) {
     EXPECT_EQ(byte(188), 50);
     EXPECT_FLOAT_EQ(gain.position(), kGainAt50);
     sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][4], kLevelGain);
     EXPECT_EQ(sent[0][9], 50);
 }
@@ -82,7 +83,7 @@ TEST_F(EffectsTest, GainThumbsAtTheirEndsStoreAndSend) {
         EXPECT_EQ(w.TxtEffect.at(c.box).text(), "0");
         EXPECT_EQ(byte(c.imageByte), 0);
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 2u);
+        ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
         for (std::size_t i = 0; i < 2; ++i) {
             EXPECT_EQ(sent[i][2], c.command);
             EXPECT_EQ(sent[i][3], c.b3);
@@ -127,7 +128,7 @@ TEST_F(EffectsTest, SnappingThumbsStandOnTheirStepOthersFollowThePointer) {
         EXPECT_NEAR(w.Image7.at(c.thumb).position(), c.top, 0.01);
     }
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), std::size(cases));
+    ASSERT_EQ(sent.size(), std::size(cases)) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdEffectParam);
     EXPECT_EQ(sent[0][4], 0);
     EXPECT_EQ(sent[0][9], 60);
@@ -169,7 +170,7 @@ TEST_F(EffectsTest, EnterInAReverbGainBoxCommitsAndReleasesItsThumb) {
     EXPECT_EQ(app->editorState().savedTexts.SavedEffectGainTexts[5], "-4.5");
     EXPECT_FLOAT_EQ(thumb.position(), 1385.0f * 33 / 48);
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][4], 5);
 }
@@ -206,7 +207,7 @@ TEST_F(EffectsTest, SwitchesTwiceStoreOneThenZero) {
             EXPECT_TRUE(w.Label1.at(c.muteLabel).isHidden());
         }
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 2u);
+        ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], c.command);
         EXPECT_NE(sent[0], sent[1]);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/main_window.h"
+#include "support/frame_lines.h"
 #include "support/pages/pty_editor.h"
 
 namespace kp {
@@ -27,7 +28,7 @@ TEST_F(InputPagesPtyTest, ThumbsSwitchesAndOptionsLandInTheDevicesImage) {
     emit w.LblOutputHp.at(97).clicked();  // microphone high-pass -24dB/oct
 
     EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
-    EXPECT_GE(simulator.framesReceived(), 5);
+    EXPECT_GE(simulator.framesReceived(), 5) << test::FrameLines(simulator.frames());
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[28], 48);
     EXPECT_EQ(device[87], 0);

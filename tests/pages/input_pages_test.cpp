@@ -11,6 +11,7 @@
 #include "link/command_codes.h"
 #include "params/saved_texts.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "sliders/slider_math.h"
 
@@ -108,7 +109,7 @@ TEST_F(InputPagesTest, BandGainEndsShowTwelveDecibelsAndSendTheBand) {
         EXPECT_EQ(c.box.text(), "-12.0");
         EXPECT_EQ(byte(c.gainByte), 0);
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), 2u);
+        ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], CmdPeqBand);
     }
 }
@@ -129,7 +130,7 @@ TEST_F(InputPagesTest, GainStopsAtMaxGainAndMaxGainAtGain) {
         EXPECT_EQ(p.gainBox.text(), "60");
         EXPECT_EQ(byte(p.gainByte), 60);
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], CmdLevel);
         EXPECT_EQ(sent[0][9], 60);
         EXPECT_FLOAT_EQ(p.gain.position(), ThumbPlace(p.gain.track(), 60, 100));
@@ -181,7 +182,7 @@ TEST_F(InputPagesTest, BandSwitchTwiceSendsOffThenOn) {
         EXPECT_EQ(byte(c.bypassByte), 0);
         EXPECT_EQ(c.sw.state(), OnOffState::SwitchOn);
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), 2u);
+        ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], CmdPeqBand);
     }
 }

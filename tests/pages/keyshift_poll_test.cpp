@@ -14,6 +14,7 @@
 #include "params/editor_state.h"
 #include "params/param_table.h"
 #include "params/param_writer.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 
 namespace kp {
@@ -133,7 +134,8 @@ TEST_F(KeyShiftPollTest, AnswersTheTickFollowsOrIgnores) {
         EXPECT_EQ(screen.position, c.position);
         EXPECT_EQ(screen.text14_, QString::number(c.position - 12));
         EXPECT_EQ(image.GetImageByte(624), c.position);
-        EXPECT_EQ(log->writes.size(), 1u) << "the poll sends nothing";
+        EXPECT_EQ(log->writes.size(), 1u)
+            << "the poll sends nothing" << test::FrameLines(log->writes);
         EXPECT_EQ(link.keyRepliesOwed(), c.owed);
         EXPECT_FALSE(flags.KeyShiftGuard);
         EXPECT_FALSE(link.LinkDown) << "silence is no link failure";
@@ -300,7 +302,7 @@ TEST_F(KeyShiftPollTest, TheTickKeepsOffThePortWhileAnExchangeHoldsIt) {
     {
         DeviceLink::BusyGuard busy(link);
         poll.TimerKey_Timer();
-        EXPECT_TRUE(log->writes.empty());
+        EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     }
     poll.TimerKey_Timer();
     EXPECT_EQ(queries(), 1);
@@ -314,7 +316,7 @@ TEST_F(KeyShiftPollTest, AnIgnoredAnswerLeavesTheUsersNextKeyFree) {
     settings.HScroll2_Change();
     EXPECT_EQ(screen.text14_, "5");
     EXPECT_EQ(image.GetImageByte(624), 17);
-    ASSERT_EQ(log->writes.size(), 1u);
+    ASSERT_EQ(log->writes.size(), 1u) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[0], (Bytes{0xF0, 0xE6, 0x5F, 0, 0, 0, 0, 0, 0, 17, 0xF7}));
     EXPECT_TRUE(edited);
     poll.TimerKey_Timer();
@@ -331,7 +333,7 @@ TEST_F(KeyShiftPollTest, HandlersAreSilentUnderTheGuard) {
     settings.Option1_Click(0);
     settings.TimeCombo_Click(5);
     settings.ThrCombo_Click(7);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_FALSE(edited);
     EXPECT_EQ(image.GetImageByte(624), 15);
     EXPECT_EQ(image.GetImageByte(626), 1);
@@ -353,7 +355,7 @@ TEST_F(KeyShiftPollTest, ApplyShowsAndSendsEachItemInItsRangeOnly) {
         screen = FakeScreen{};
         for (int i = 0; i < 4; ++i) image.SetImageByte(624 + i, c.bytes[static_cast<size_t>(i)]);
         settings.ApplyKeyShiftFromImage();
-        ASSERT_EQ(log->writes.size(), c.sent.size());
+        ASSERT_EQ(log->writes.size(), c.sent.size()) << test::FrameLines(log->writes);
         for (size_t i = 0; i < c.sent.size(); ++i) {
             const Bytes& w = log->writes[i];
             EXPECT_EQ(w[3], c.sent[i]);
@@ -381,14 +383,14 @@ TEST_F(KeyShiftPollTest, SyncShowsTheDevicesKeyAndStoresAndSendsNothing) {
     EXPECT_EQ(screen.time, 9);
     EXPECT_EQ(screen.threshold, 1) << "threshold 30 leaves the list as it is";
     EXPECT_EQ(image.GetImageByte(624), 5);
-    EXPECT_EQ(log->writes.size(), 1u) << "one query, nothing sent";
+    EXPECT_EQ(log->writes.size(), 1u) << "one query, nothing sent" << test::FrameLines(log->writes);
 
     // Without a link the key shows 0 and nothing is asked.
     link.LinkDown = true;
     log->writes.clear();
     settings.SyncKeyShiftFromDevice();
     EXPECT_EQ(screen.text14_, "0");
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 // The user's key goes over the road: shown at once, stored, and sent while linked; with the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/main_window.h"
+#include "support/frame_lines.h"
 #include "support/pages/pty_editor.h"
 
 namespace kp {
@@ -30,8 +31,9 @@ TEST_F(SlicePtyTest, DraggedValuesLandInTheDevicesImage) {
     // Behind the drags' echoed frames: the start-up asked for the key, its refresh sent nothing.
     const auto frames = simulator.frames();
     const auto edits = test::AfterStartupQueries(frames);
-    EXPECT_GE(frames.size() - edits.size(), 1u) << "the start-up's key query";
-    EXPECT_EQ(edits.size(), 3u);
+    EXPECT_GE(frames.size() - edits.size(), 1u)
+        << "the start-up's key query" << test::FrameLines(frames);
+    EXPECT_EQ(edits.size(), 3u) << test::FrameLines(edits);
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[731], 60);
     EXPECT_EQ(device[547], 0);   // 355 + 64 x 3

@@ -14,6 +14,7 @@
 #include "pages/port_frames.h"
 #include "pages/views/screen_view.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
@@ -34,7 +35,7 @@ TEST_F(SliceTest, MasterVolumeDragStoresShowsAndSendsOneLevelFrame) {
     EXPECT_FLOAT_EQ(app->screen()->screenView().barWidth(), 895);
     EXPECT_EQ(w.Image9->width(), 60);  // 895 / 15 = 59.7
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdLevel);
     EXPECT_EQ(sent[0][3], 255);  // the master section
     EXPECT_EQ(sent[0][4], 0);
@@ -58,7 +59,7 @@ TEST_F(SliceTest, LinkedChannelFollowsAGainDragInTheRunningEditor) {
     EXPECT_EQ(app->image().GetImageByte(379), 60);    // CH2 is not linked
     EXPECT_EQ(w.TxtLimiter.at(54).text(), QString::number(gain));
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][3], 16);  // the source first
     EXPECT_EQ(sent[1][3], 18);
     w.Image6.at(192).MouseUp();
@@ -70,7 +71,7 @@ TEST_F(SliceTest, PastTheEndEveryFurtherMoveSendsTheEndCode) {
     coarse.MouseDown(0, 100);
     for (int i = 0; i < 4; ++i) coarse.MouseMove(Qt::LeftButton, 0, -5000);
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 4u);
+    ASSERT_EQ(sent.size(), 4u) << test::FrameLines(sent);
     for (const auto& f : sent) {
         EXPECT_EQ(f[2], CmdDelay);
         EXPECT_EQ(f[3], 18);   // section of CH3
@@ -92,7 +93,7 @@ TEST_F(SliceTest, DelayTextsAtBothEndsOfBothThumbs) {
     EXPECT_EQ(app->image().GetImageByte(355), 110);
     EXPECT_EQ(app->image().GetImageByte(356), 47);
     auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
     EXPECT_EQ(sent[1][8], 110);  // the fine frame carries the coarse part too
     EXPECT_EQ(sent[1][9], 47);
     DragThumbTo(coarse, 9999);
@@ -129,7 +130,7 @@ TEST_F(SliceInProgramTest, InTheDemoStateTheScreenAndImageFollowAndNothingIsSent
     EXPECT_EQ(app->image().GetImageByte(611), 110);  // 355 + 64 x 4
     EXPECT_EQ(w.TxtMasterVoume->text(), "100");
     EXPECT_EQ(w.TxtLimiter.at(38).text().left(4), "110.");
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 TEST_F(SliceTest, AHeldNodeShowsItsThumbPressedUntilReleased) {

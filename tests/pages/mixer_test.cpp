@@ -6,6 +6,7 @@
 
 #include "link/command_codes.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 
 namespace kp::test {
@@ -62,7 +63,7 @@ TEST_F(MixerTest, LevelDragsStoreShowAndSendTheSourceWithItsCachedPolarity) {
         EXPECT_EQ(app->image().GetImageByte(c.byte), c.level);
         EXPECT_EQ(w.TxtMixer.at(c.thumb).text(), QString::number(c.level));
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         expectMixer(sent[0], c.section, c.source, c.polarity, c.level);
     }
     EXPECT_FLOAT_EQ(w.ImgMixer.at(12).position(), 0);
@@ -84,7 +85,8 @@ TEST_F(MixerTest, PolarityClickLightsItsButtonStoresAndSendsWithTheCachedLevel) 
     EXPECT_EQ(w.ImgPhase.at(23).state(), LampState::LampLit);
     EXPECT_EQ(w.ImgPhase.at(22).state(), LampState::LampUnlit);
     auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);  // the mixer is never carried to linked channels
+    ASSERT_EQ(sent.size(), 1u)  // the mixer is never carried to linked channels
+        << test::FrameLines(sent);
     expectMixer(sent[0], 17, 0, 1, 70);
 
     // Clicking the chosen button again sends again; an AUX "L" pair (72 + 2j) sends its bus.
@@ -92,7 +94,7 @@ TEST_F(MixerTest, PolarityClickLightsItsButtonStoresAndSendsWithTheCachedLevel) 
     QTest::mouseClick(&w.ImgPhase.at(23), Qt::LeftButton);
     QTest::mouseClick(&w.ImgPhase.at(79), Qt::LeftButton);  // AUX "L" source "L", 180
     sent = frames(*log);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
     expectMixer(sent[0], 17, 0, 1, 70);
     EXPECT_EQ(sent[1][3], 22);
     EXPECT_EQ(sent[1][4], 3);
@@ -112,7 +114,7 @@ TEST_F(MixerTest, AuxMutesStoreSendAndShowTheirMuteLabel) {
         EXPECT_FALSE(w.Label1.at(c.label).isHidden());
         EXPECT_EQ(w.Label1.at(c.label).text(), "MUTE");
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], CmdMute);
         EXPECT_EQ(sent[0][3], c.section);
         QTest::mouseClick(&w.ImgCHPEQbypass.at(c.sw), Qt::LeftButton);
@@ -134,7 +136,8 @@ TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
         EXPECT_EQ(w.ImgCHPEQbypass.at(c.sw).state(), OnOffState::SwitchOff);
         EXPECT_FALSE(w.Label1.at(c.label).isHidden());
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), 1u);  // one frame, however many pictures show the mute
+        ASSERT_EQ(sent.size(), 1u)  // one frame, however many pictures show the mute
+            << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], CmdMute);
         EXPECT_EQ(sent[0][3], c.section);
         EXPECT_EQ(sent[0][9], 1);
@@ -147,7 +150,7 @@ TEST_F(MixerTest, TabMutesAndStripChoicesStoreSendAndShow) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(static_cast<SelectorLamp*>(w.control(Ctl::ImgSourceIN, i))->state(),
                   i == 2 ? LampState::LampLit : LampState::LampUnlit);
-    EXPECT_EQ(frames(*log).size(), 1u);
+    EXPECT_EQ(frames(*log).size(), 1u) << test::FrameLines(frames(*log));
 
     // MIC-2 at the left end of its track: 0 in its box and in byte 1.
     SliderThumb& mic2 = w.Image7.at(14);
@@ -185,7 +188,7 @@ TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
         EXPECT_FALSE(w.control(Ctl::Label3, 4 + k)->isEnabled());
     }
     EXPECT_EQ(app->image().GetImageByte(367), 0);  // the channels' own bytes stay
-    EXPECT_EQ(frames(*log).size(), 1u);
+    EXPECT_EQ(frames(*log).size(), 1u) << test::FrameLines(frames(*log));
 
     log->writes.clear();
     QTest::mouseClick(w.control(Ctl::ImgMuteAll, -1), Qt::LeftButton);
@@ -196,7 +199,8 @@ TEST_F(MixerTest, MuteAllKeepsEachChannelsOwnMuteAndBlinks) {
     EXPECT_FALSE(label(321)->isHidden());
     EXPECT_TRUE(label(320)->isHidden());
     EXPECT_TRUE(w.control(Ctl::Label3, 5)->isEnabled());
-    EXPECT_EQ(frames(*log).size(), 6u);  // mute all off, then each channel's own mute
+    EXPECT_EQ(frames(*log).size(), 6u)  // mute all off, then each channel's own mute
+        << test::FrameLines(frames(*log));
 
     // The blink: one tick black, three red.
     std::vector<QColor> seen;
@@ -220,7 +224,7 @@ TEST_F(MixerTest, PinkNoiseSwitchSendsItselfThenItsLevel) {
     level.MouseUp();
     EXPECT_EQ(static_cast<ValueBox*>(w.control(Ctl::TxtGEQ, 47))->text(), "25");
     auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdMusicSetting);
     EXPECT_EQ(sent[0][3], 0x11);
     EXPECT_EQ(sent[0][9], 25);
@@ -229,7 +233,7 @@ TEST_F(MixerTest, PinkNoiseSwitchSendsItselfThenItsLevel) {
     QTest::mouseClick(&w.ImgCHPEQbypass.at(46), Qt::LeftButton);
     EXPECT_EQ(w.ImgCHPEQbypass.at(46).state(), OnOffState::SwitchOn);
     sent = frames(*log);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][3], 0x10);
     EXPECT_EQ(sent[0][9], 1);
     EXPECT_EQ(sent[1][3], 0x11);

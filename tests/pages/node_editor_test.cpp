@@ -12,6 +12,7 @@
 #include "params/control_map.h"
 #include "params/param_table.h"
 #include "sliders/slider_thumb.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 
 namespace kp::test {
@@ -59,7 +60,8 @@ TEST_F(NodeEditorTest, BandNodeAtEitherEndGivesTheTableEnds) {
     EXPECT_EQ(byte(26 + 5 * 3), 120);
     EXPECT_TRUE(w->LblPEQ.at(0).caption().startsWith("Fc:20000Hz\r\n"));
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 2u);  // one frame per move
+    ASSERT_EQ(sent.size(), 2u)  // one frame per move
+        << test::FrameLines(sent);
     for (const Frame& f : sent) {
         EXPECT_EQ(f[kCmd], CmdPeqBand);
         EXPECT_EQ(f[kSection], SectionMic);
@@ -82,7 +84,7 @@ TEST_F(NodeEditorTest, AVerticalMoveResendsBothCodesFromTheNodesPlace) {
     drag(11, 0, -58);  // one half decibel up
     EXPECT_DOUBLE_EQ(node(11).top(), 1862);
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][kSection], SectionMusic);
     EXPECT_EQ(sent[0][kBandFreq], 2);
     EXPECT_EQ(sent[0][kBandGain], 25);
@@ -111,7 +113,7 @@ TEST_F(NodeEditorTest, WithThePeqBypassedTheFrameGoesButTheCurveStays) {
     const Curve before = win.graphs().curves().graph(EqGraphMic).total();
     log->writes.clear();
     drag(4, 1500, -1000);
-    EXPECT_EQ(frames(*log).size(), 1u);
+    EXPECT_EQ(frames(*log).size(), 1u) << test::FrameLines(frames(*log));
     EXPECT_NE(byte(28 + 5 * 4), 0);
     EXPECT_EQ(win.graphs().curves().graph(EqGraphMic).total(), before);
 }
@@ -124,7 +126,7 @@ TEST_F(NodeEditorTest, HighPassCornerStopsOnTheLowPassCorner) {
     EXPECT_DOUBLE_EQ(node(10).left(), node(64).left());
     EXPECT_EQ(byte(77), 68);  // 120 x (4763.1 + 112.5) / 8620 = 67.9
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][kCmd], CmdCrossover);
     EXPECT_EQ(sent[0][kPassFreq], 68);
     // The low-pass corner cannot pass it the other way.
@@ -138,7 +140,7 @@ TEST_F(NodeEditorTest, LowPassCornerPastTheRightEndIs120) {
     EXPECT_DOUBLE_EQ(node(25).left(), 8507.5);
     EXPECT_EQ(byte(309), 120);
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][kCmd], CmdCrossover);
     EXPECT_EQ(sent[0][kSection], 16);
     EXPECT_EQ(sent[0][kPassFreq], 120);
@@ -153,7 +155,7 @@ TEST_F(NodeEditorTest, OutputFilterMoveSendsTheGainWithTheOldIndexThenTheFrequen
     log->writes.clear();
     drag(32, 1000, -580);  // Top 1340: 48 x 812 / 2784 = 14, gain 34; Left 4899.23: index 70
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
     for (const Frame& f : sent) {
         EXPECT_EQ(f[kCmd], CmdPeqBand);
         EXPECT_EQ(f[kSection], 17);
@@ -180,7 +182,7 @@ TEST_F(NodeEditorTest, ALinkedChannelsNodeGoesToTheDraggedPlaceAfterTheSourcesFr
     EXPECT_DOUBLE_EQ(node(51).top(), node(31).top());
     EXPECT_DOUBLE_EQ(w->CH4Label.at(0).left(), node(31).left() + 45);
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 4u);
+    ASSERT_EQ(sent.size(), 4u) << test::FrameLines(sent);
     const int sections[4] = {17, 17, 19, 19};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(sent[static_cast<std::size_t>(k)][kSection], sections[k]);
     EXPECT_EQ(sent[3][kBandFreq], sent[1][kBandFreq]);
@@ -191,7 +193,7 @@ TEST_F(NodeEditorTest, ALinkedChannelsNodeGoesToTheDraggedPlaceAfterTheSourcesFr
     log->writes.clear();
     drag(31, 700, 0);
     EXPECT_DOUBLE_EQ(node(51).left(), left);
-    EXPECT_EQ(frames(*log).size(), 2u);
+    EXPECT_EQ(frames(*log).size(), 2u) << test::FrameLines(frames(*log));
 }
 
 TEST_F(NodeEditorTest, ARightButtonPressShowsAndAnimatesButMovesNothing) {
@@ -203,7 +205,7 @@ TEST_F(NodeEditorTest, ARightButtonPressShowsAndAnimatesButMovesNothing) {
     editor->Image3_MouseMove(2, Qt::LeftButton | Qt::RightButton, 900, 900);
     EXPECT_DOUBLE_EQ(node(2).left(), left);
     EXPECT_DOUBLE_EQ(node(2).top(), top);
-    EXPECT_TRUE(frames(*log).empty());
+    EXPECT_TRUE(frames(*log).empty()) << test::FrameLines(frames(*log));
     editor->Image3_MouseUp(2, Qt::RightButton);
     EXPECT_TRUE(w->LblPEQ.at(0).isHidden());
     EXPECT_FALSE(w->AnimationTimer.isActive());

@@ -19,6 +19,7 @@
 #include "params/param_writer.h"
 #include "params/road_rules.h"
 #include "resources/twips.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 
 namespace kp::test {
@@ -168,7 +169,7 @@ TEST_F(OutOfRangeTest, AnAllFFImageShowsEveryValueAtItsTop) {
     const Screen shown = screen();
     expectShowable(shown);
     expectBytesKept(ff);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 
     struct Case {
         Ctl array;
@@ -217,7 +218,7 @@ TEST_F(OutOfRangeTest, RandomImagesShowTheirNearestCodes) {
         refreshWith(nearest(bytes));
         EXPECT_EQ(screen(), shown);
     }
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "shell/main_window.h"
+#include "support/frame_lines.h"
 #include "support/pages/pty_editor.h"
 #include "support/pages/thumb_drags.h"
 
@@ -23,7 +24,8 @@ TEST_F(OutputsPtyTest, OutputPageEditsLandInTheDevicesImage) {
     test::DragAndRelease(w.Image6.at(227), 0);      // CH2 Filter-1 gain: +12 dB
 
     EXPECT_FALSE(app->link().LinkDown) << dialogs.texts().join("; ").toStdString();
-    EXPECT_EQ(test::AfterStartupQueries(simulator.frames()).size(), 5u);
+    EXPECT_EQ(test::AfterStartupQueries(simulator.frames()).size(), 5u)
+        << test::FrameLines(test::AfterStartupQueries(simulator.frames()));
     const ParamImage::Bytes device = simulator.image();
     EXPECT_EQ(device[437], 60);  // 309 + 128
     EXPECT_EQ(device[433], 60);  // 305 + 128

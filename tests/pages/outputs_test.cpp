@@ -14,6 +14,7 @@
 #include "pages/views/switch_view.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
@@ -38,7 +39,7 @@ TEST_F(OutputsTest, FilterGainToTheTopWithThePeqBypassedStoresAndSendsButDrawsNo
     EXPECT_EQ(w.TxtOutput.at(92).text(), "12.0");
     EXPECT_EQ(byte(403), 48);  // 324 + 64 + 5 x 3
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][3], 17);
     EXPECT_EQ(w.graphs().curves().graph(EqGraphCh2).total(), before);
@@ -58,7 +59,7 @@ TEST_F(OutputsTest, LinkedFilterGainDragSendsOneFramePerChannelPerMove) {
     thumb.MouseMove(Qt::LeftButton, 0, 0);  // a second move at the same place
     thumb.MouseUp();
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 4u);
+    ASSERT_EQ(sent.size(), 4u) << test::FrameLines(sent);
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i][2], CmdPeqBand);
         EXPECT_EQ(sent[i][3], i % 2 == 0 ? 16 : 19) << i;  // the source, then CH4
@@ -100,7 +101,7 @@ TEST_F(OutputsTest, ACrossoverThumbStopsAtItsPartnerAndSendsThePartnersFrequency
     EXPECT_EQ(byte(305), 60);
     EXPECT_EQ(w.TxtOutput.at(0).text(), w.TxtOutput.at(10).text());
     auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdCrossover);
     EXPECT_EQ(sent[0][3], 16);
     EXPECT_EQ(sent[0][4], 0);
@@ -113,7 +114,7 @@ TEST_F(OutputsTest, ACrossoverThumbStopsAtItsPartnerAndSendsThePartnersFrequency
     EXPECT_FLOAT_EQ(lpThumb.position(), hpThumb.position());
     EXPECT_EQ(byte(309), 30);
     sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][4], 1);
     EXPECT_EQ(sent[0][8], 30);
 
@@ -151,7 +152,7 @@ TEST_F(OutputsTest, SlopeOptionStoresSendsAndLightsOnlyItsCaption) {
     QTest::mouseClick(&option, Qt::LeftButton);
     EXPECT_EQ(byte(438), 6);
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdCrossover);
     EXPECT_EQ(sent[0][3], 18);
     EXPECT_EQ(sent[0][4], 1);
@@ -172,7 +173,7 @@ TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
     QTest::mouseClick(&shelf, Qt::LeftButton);
     EXPECT_EQ(byte(385), 1);
     auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][3], 17);
     EXPECT_EQ(w.LblOutputHp.at(25).text(), "High Shelving");
@@ -185,7 +186,7 @@ TEST_F(OutputsTest, FilterTypeAndPolarityOptionsStoreAndSend) {
     EXPECT_EQ(inverted.state(), LampState::LampLit);
     EXPECT_EQ(w.ImgPhase.at(2).state(), LampState::LampUnlit);
     sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdPhase);
 }
 
@@ -202,7 +203,7 @@ TEST_F(OutputsTest, LimiterThresholdFaderEndsAndOutputGain) {
     EXPECT_EQ(w.TxtLimiter.at(1).text(), "480");
     EXPECT_EQ(byte(317), 37);
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 3u);
+    ASSERT_EQ(sent.size(), 3u) << test::FrameLines(sent);
     for (const auto& f : sent) EXPECT_EQ(f[2], CmdDynamics);
 }
 
@@ -235,7 +236,7 @@ TEST_F(OutputsTest, TypedCrossoverKeepsTheHighpassBelowTheLowpass) {
     EXPECT_EQ(hp.text(), "18000");
     EXPECT_EQ(byte(369), 118);
     const auto sent = SentFrames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][4], 0);
     EXPECT_EQ(sent[0][8], 118);
 
@@ -271,7 +272,7 @@ TEST_F(OutputsTest, TypedFilter4ValuesReachTheirOwnFilter) {
         EXPECT_EQ(box.text(), c.shown);
         EXPECT_EQ(byte(c.address), c.code);
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], CmdPeqBand);
         EXPECT_EQ(sent[0][3], c.section);
         EXPECT_EQ(sent[0][4], 3);
@@ -310,7 +311,7 @@ TEST_F(OutputsTest, NormalizePeqBandTextsBringsTheTextsIntoRange) {
         EXPECT_EQ(w.TxtOutput.at(5).text(), c.qOut) << c.q;
         EXPECT_EQ(w.TxtOutput.at(6).text(), c.gainOut) << c.gain;
     }
-    EXPECT_TRUE(SentFrames(*log).empty());
+    EXPECT_TRUE(SentFrames(*log).empty()) << test::FrameLines(SentFrames(*log));
 }
 
 TEST_F(OutputsInProgramTest, OutputCopyIsRefusedInTheDemo) {

@@ -17,6 +17,7 @@
 
 #include "curves/curve_set.h"
 #include "presets/section_preset_file.h"
+#include "support/frame_lines.h"
 #include "support/pages/press.h"
 #include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
@@ -171,7 +172,7 @@ TEST_F(ReachTest, ABoxOnAPageSentBehindLosesTheFocusAndNeitherWheelNorKeysEditIt
             continue;
         }
         EXPECT_NE(QApplication::focusWidget(), box) << name;
-        EXPECT_TRUE(SentFrames(*log).empty()) << name;
+        EXPECT_TRUE(SentFrames(*log).empty()) << name << test::FrameLines(SentFrames(*log));
         for (int at = 0; at < ImageMap::kSize; ++at)
             ASSERT_EQ(app->image().GetImageByte(at), before.GetImageByte(at))
                 << name << " byte " << at;
@@ -235,7 +236,7 @@ TEST_F(ReachTest, APressBeforeTheWindowIsActiveChoosesTheBoxAndTheWheelStepsIt) 
 
         EXPECT_EQ(byte(at), before - 1);
         const auto sent = SentFrames(*log);
-        EXPECT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         if (!sent.empty()) {
             EXPECT_EQ(sent.back()[9], before - 1);
         }

@@ -5,6 +5,7 @@
 #include "pages/views/switch_view.h"
 #include "params/editor_core.h"
 #include "resources/pictures.h"
+#include "support/frame_lines.h"
 #include "support/map_box_texts.h"
 #include "support/sender_rig.h"
 
@@ -48,7 +49,7 @@ TEST(SwitchClicks, TwoClicksSendTheNewByteThenTheOldOne) {
     rig.clicks.ImgCHPEQbypass_Click(4);
     EXPECT_EQ(band.state(), OnOffState::SwitchOn);
     EXPECT_EQ(rig.image.GetImageByte(389), 0);
-    ASSERT_EQ(rig.writes().size(), 2u);
+    ASSERT_EQ(rig.writes().size(), 2u) << test::FrameLines(rig.writes());
     // CmdPeqBand to CH2, filter 1: bypass, type, FreqIndex 68, QCode 27, gain 24.
     EXPECT_EQ(rig.writes()[0], frame(0x05, {17, 1, 1, 0, 68, 27, 24}));
     EXPECT_EQ(rig.writes()[1], frame(0x05, {17, 1, 0, 0, 68, 27, 24}));
@@ -64,7 +65,7 @@ TEST(SwitchClicks, TwoBlockClicksBypassThenActivate) {
     rig.clicks.ImgActive_Click(0);
     EXPECT_EQ(limiter.state(), BlockState::BlockActive);
     EXPECT_EQ(rig.image.GetImageByte(380), 0);
-    EXPECT_EQ(rig.writes().size(), 2u);
+    EXPECT_EQ(rig.writes().size(), 2u) << test::FrameLines(rig.writes());
 }
 
 // A mute on the tab and its twin on the page show one state; one frame goes out.
@@ -82,7 +83,7 @@ TEST(SwitchClicks, TabMuteAndItsMirrorFollowWithOneFrame) {
     EXPECT_FALSE(tabLabel->isHidden());
     EXPECT_FALSE(pageLabel->isHidden());
     EXPECT_EQ(rig.image.GetImageByte(95), 1);
-    ASSERT_EQ(rig.writes().size(), 1u);
+    ASSERT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], frame(0x09, {0, 0, 0, 0, 0, 0, 1}));
 }
 
@@ -94,14 +95,14 @@ TEST(SwitchClicks, NeitherBecomesOnAndSixthChannelOnlyTurns) {
     rig.clicks.ImgActive_Click(4);
     EXPECT_EQ(micPeq.state(), BlockState::BlockActive);
     EXPECT_EQ(rig.image.GetImageByte(74), 0);
-    EXPECT_EQ(rig.writes().size(), 1u);
+    EXPECT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
 
     const auto before = rig.image.bytes();
     OnOffSwitch& ch6 = rig.onOff(15);
     rig.clicks.ImgCHPEQbypass_Click(15);
     EXPECT_EQ(ch6.state(), OnOffState::SwitchOff);
     EXPECT_EQ(rig.image.bytes(), before);
-    EXPECT_EQ(rig.writes().size(), 1u);
+    EXPECT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
 }
 
 // A band switch puts the band's saved texts back before it sends.

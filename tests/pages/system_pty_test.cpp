@@ -17,6 +17,7 @@
 #include "pages/keyshift/keyshift_frame.h"
 #include "pages/keyshift/keyshift_poll.h"
 #include "sliders/slider_thumb.h"
+#include "support/frame_lines.h"
 #include "support/link_up.h"
 #include "support/pages/pty_editor.h"
 
@@ -62,7 +63,7 @@ TEST_F(SystemPtyTest, ThePollFollowsTheDevicesKeyAndSilenceKeepsIt) {
     f.HScroll2->setValue(17);
     // The new key's frames were echoed: the device has taken every query written before them.
     const auto frames = simulator.frames();
-    ASSERT_GT(static_cast<int>(frames.size()), before);
+    ASSERT_GT(static_cast<int>(frames.size()), before) << test::FrameLines(frames);
     EXPECT_FALSE(isQuery(frames.back()));
     EXPECT_EQ(std::count_if(frames.begin() + before, frames.end(), isQuery), 1) << "one query";
     tick();
@@ -121,7 +122,8 @@ TEST_F(SystemPtyTest, ATickAsksOnceAtMostNeverDuringADragAndItsOwedAnswerIsNoEch
             drag(-150, false);
             ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs));
             auto frames = framesSince(seen);
-            ASSERT_LE(frames.size(), 2u) << "one query at most, then the fader's frame";
+            ASSERT_LE(frames.size(), 2u)
+                << "one query at most, then the fader's frame" << test::FrameLines(frames);
             if (frames.size() == 2) {
                 EXPECT_TRUE(isQuery(frames[0]));
                 ++queries;
@@ -133,7 +135,8 @@ TEST_F(SystemPtyTest, ATickAsksOnceAtMostNeverDuringADragAndItsOwedAnswerIsNoEch
             drag(150, true);
             ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs));
             frames = framesSince(seen);
-            EXPECT_EQ(frames.size(), 1u) << "no query while the thumb is held";
+            EXPECT_EQ(frames.size(), 1u)
+                << "no query while the thumb is held" << test::FrameLines(frames);
             faderFrames += static_cast<int>(std::count_if(frames.begin(), frames.end(), isLevel));
             std::this_thread::sleep_for(std::chrono::milliseconds(KeyShiftPoll::kTickMs));
         }

@@ -18,6 +18,7 @@
 #include "pages/keyshift/keyshift_poll.h"
 #include "params/param_table.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
@@ -83,7 +84,7 @@ TEST_F(SystemPageTest, KeyMovedByTheUserIsShownStoredSentAndTheNextTickSkips) {
     frame->HScroll2->setValue(15);
     EXPECT_EQ(frame->Text14->text(), "3");
     EXPECT_EQ(app->image().GetImageByte(624), 15);
-    ASSERT_EQ(SentFrames(*log).size(), 1u);
+    ASSERT_EQ(SentFrames(*log).size(), 1u) << test::FrameLines(SentFrames(*log));
     EXPECT_EQ(SentFrames(*log)[0], (Bytes{0xF0, 0xE6, 0x5F, 0, 0, 0, 0, 0, 0, 15, 0xF7}));
     EXPECT_TRUE(w.KeyShiftEdited);
 
@@ -95,7 +96,8 @@ TEST_F(SystemPageTest, KeyMovedByTheUserIsShownStoredSentAndTheNextTickSkips) {
     EXPECT_EQ(frame->Text14->text(), "0");
     EXPECT_EQ(frame->HScroll2->value(), 12);
     EXPECT_EQ(app->image().GetImageByte(624), 12);
-    EXPECT_EQ(SentFrames(*log).size(), 2u) << "the key query only";
+    EXPECT_EQ(SentFrames(*log).size(), 2u)
+        << "the key query only" << test::FrameLines(SentFrames(*log));
     tick();
     EXPECT_EQ(queries(), 1) << "a key of 0 is not polled";
 }
@@ -126,10 +128,11 @@ TEST_F(SystemPageTest, TheScrollBoxSendsItsKeyOnceOnReleaseArrowAndTroughAStepEa
         tick();
     }
     EXPECT_EQ(bar.sliderPosition(), 22);
-    EXPECT_TRUE(SentFrames(*log).empty()) << "nothing while the box is held, no query either";
+    EXPECT_TRUE(SentFrames(*log).empty())
+        << "nothing while the box is held, no query either" << test::FrameLines(SentFrames(*log));
     EXPECT_EQ(frame->Text14->text(), "1");
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, pointer);
-    ASSERT_EQ(SentFrames(*log).size(), 1u);
+    ASSERT_EQ(SentFrames(*log).size(), 1u) << test::FrameLines(SentFrames(*log));
     EXPECT_EQ(SentFrames(*log)[0], (Bytes{0xF0, 0xE6, 0x5F, 0, 0, 0, 0, 0, 0, 22, 0xF7}));
     EXPECT_EQ(frame->Text14->text(), "10");
     EXPECT_EQ(app->image().GetImageByte(624), 22);
@@ -148,7 +151,7 @@ TEST_F(SystemPageTest, TheScrollBoxSendsItsKeyOnceOnReleaseArrowAndTroughAStepEa
         log->writes.clear();
         QTest::mouseClick(&bar, Qt::LeftButton, {}, scrollBarPart(bar, c.part).center());
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][9], c.key);
         EXPECT_EQ(bar.value(), c.key);
         EXPECT_EQ(app->image().GetImageByte(624), c.key);
@@ -216,7 +219,7 @@ TEST_F(SystemPageTest, OptionsAndListsStoreAndSendTheirItem) {
         log->writes.clear();
         c.act();
         EXPECT_EQ(app->image().GetImageByte(624 + c.sub), c.value);
-        ASSERT_EQ(SentFrames(*log).size(), 1u);
+        ASSERT_EQ(SentFrames(*log).size(), 1u) << test::FrameLines(SentFrames(*log));
         EXPECT_EQ(SentFrames(*log)[0],
                   (Bytes{0xF0, 0xE6, 0x5F, static_cast<std::uint8_t>(c.sub), 0, 0, 0, 0, 0,
                          static_cast<std::uint8_t>(c.value), 0xF7}));
@@ -272,7 +275,7 @@ TEST_F(SystemPageTest, EqFlatAsksAndYesSendsTenBandFramesOfItsSection) {
         EXPECT_EQ(dialogs.shown.back().text, "Reset All EQs to Flat, are you sure?");
         EXPECT_EQ(dialogs.shown.back().title, "Message");
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), static_cast<size_t>(c.frames));
+        ASSERT_EQ(sent.size(), static_cast<size_t>(c.frames)) << test::FrameLines(sent);
         for (const auto& f : sent) EXPECT_EQ(f[2], CmdPeqBand);
         if (c.frames == 0) {
             EXPECT_EQ(app->image().GetImageByte(28), 40);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "link/param_image.h"
+#include "support/frame_lines.h"
 #include "support/pages/screen_rig.h"
 #include "support/pages/thumb_drags.h"
 
@@ -91,7 +92,7 @@ TEST_F(TypedThumbsTest, GrabbingAThumbPutsItsBoxesSavedTextsBack) {
         EXPECT_EQ(th.look(), ThumbLook::Normal);
         EXPECT_EQ(app->image().bytes(), before);
     }
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 // "500" typed into CH1 Filter-1's frequency box does not survive a drag of its gain fader: the

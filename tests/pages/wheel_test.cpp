@@ -11,6 +11,7 @@
 #include "link/command_codes.h"
 #include "pages/port_frames.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "widgets/value_box.h"
 
 namespace kp::test {
@@ -96,7 +97,7 @@ TEST_F(WheelTest, EachTurnOfANotchOrMoreIsOneStepAndSmallDeltasAddUpToOne) {
         for (int d : c.deltas) turn(w.PicTap.at(3), d);
         EXPECT_EQ(app->image().GetImageByte(kMasterByte), 50 + c.change);
         const auto sent = frames(*log);
-        ASSERT_EQ(sent.size(), c.change != 0 ? 1u : 0u);
+        ASSERT_EQ(sent.size(), c.change != 0 ? 1u : 0u) << test::FrameLines(sent);
         if (c.change != 0) {
             EXPECT_EQ(w.TxtMasterVoume->text(), QString::number(50 + c.change));
             EXPECT_EQ(sent[0][2], CmdLevel);
@@ -126,7 +127,7 @@ TEST_F(WheelTest, TheDelayBoxStepsTheCoarseDelayAndFlashesItsThumb) {
     EXPECT_EQ(w.TxtLimiter.at(18).text(), "3.773");  // 11 x 0.343
     EXPECT_LT(coarse.position(), top);  // a longer delay stands higher
     auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdDelay);
     EXPECT_EQ(sent[0][8], 11);
     // The thumb shows pressed until the next input event over the window.
@@ -144,7 +145,7 @@ TEST_F(WheelTest, AtTheTopAStepSendsTheSameValueAgain) {
     turn(w.TxtLimiter.at(34), 120);
     turn(w.TxtLimiter.at(34), 120);
     const auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u) << test::FrameLines(sent);
     for (const auto& f : sent) EXPECT_EQ(f[8], 110);
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 110);
 }
@@ -175,7 +176,7 @@ TEST_F(WheelTest, EveryReverbFrequencyBoxFlashesItsThumb) {
         ASSERT_EQ(QApplication::focusWidget(), &b) << box;
         log->writes.clear();
         turn(b, 120);
-        EXPECT_EQ(frames(*log).size(), 1u) << box;
+        EXPECT_EQ(frames(*log).size(), 1u) << box << test::FrameLines(frames(*log));
         EXPECT_EQ(thumb.look(), ThumbLook::Pressed) << box;
         QCoreApplication::sendEvent(probe, &move);
         EXPECT_EQ(thumb.look(), ThumbLook::Normal) << box;
@@ -190,7 +191,7 @@ TEST_F(WheelTest, FromBoxToBoxOneHookAndAfterTheLastFocusLossTheWheelPassesOn) {
     turn(*probe, 120);  // one step of the box that has the focus now, not two, not the master's
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 11);
     EXPECT_EQ(app->image().GetImageByte(kMasterByte), 50);
-    EXPECT_EQ(frames(*log).size(), 1u);
+    EXPECT_EQ(frames(*log).size(), 1u) << test::FrameLines(frames(*log));
     EXPECT_EQ(probe->received, 0);
 
     focus(w.EffectModeCombo.at(0));
@@ -200,7 +201,7 @@ TEST_F(WheelTest, FromBoxToBoxOneHookAndAfterTheLastFocusLossTheWheelPassesOn) {
     turn(*probe, -240);
     EXPECT_EQ(probe->received, 2);
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 11);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 TEST_F(WheelTest, NoStepWhileAnotherExchangeHoldsThePort) {
@@ -212,7 +213,7 @@ TEST_F(WheelTest, NoStepWhileAnotherExchangeHoldsThePort) {
         EXPECT_EQ(w.Image6.at(186).look(), ThumbLook::Normal);
     }
     EXPECT_EQ(app->image().GetImageByte(kCh1CoarseByte), 10);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_EQ(probe->received, 0);  // taken, not passed to the control under the pointer
     // The window took no input while the port was held, so the box is focused again first.
     focus(w.TxtLimiter.at(34));
@@ -234,7 +235,7 @@ TEST_F(WheelTest, EnterInAnOutputBoxCommitsOrWarnsAndKeepsTheText) {
     QTest::keyClick(gain, Qt::Key_Return);
     EXPECT_EQ(app->image().GetImageByte(324), 35);  // 5.5 dB: 24 + 2 x 5.5
     auto sent = frames(*log);
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
     EXPECT_EQ(sent[0][2], CmdPeqBand);
     EXPECT_EQ(sent[0][9], 35);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -248,7 +249,7 @@ TEST_F(WheelTest, EnterInAnOutputBoxCommitsOrWarnsAndKeepsTheText) {
     EXPECT_EQ(dialogs.shown[0].title, "Warning");
     EXPECT_EQ(highpass->text(), "");
     EXPECT_EQ(app->image().GetImageByte(305), before);
-    EXPECT_EQ(frames(*log).size(), 1u);
+    EXPECT_EQ(frames(*log).size(), 1u) << test::FrameLines(frames(*log));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "params/editor_state.h"
 #include "params/param_table.h"
 #include "params/param_writer.h"
+#include "support/frame_lines.h"
 #include "support/sender_rig.h"
 
 namespace kp {
@@ -52,7 +53,7 @@ TEST(EditRoad, RunsShowGraphStoreSendLinkInThatOrder) {
     EXPECT_EQ(rig.log.steps,
               (std::vector<std::string>{"show byte=100 frames=0", "graph byte=100 frames=0"}));
     EXPECT_EQ(rig.image.GetImageByte(731), 40);
-    ASSERT_EQ(rig.writes().size(), 1u);
+    ASSERT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], frame(0x01, {255, 0, 0, 0, 0, 0, 40}));
 
     rig.log.steps.clear();
@@ -68,7 +69,7 @@ TEST(EditRoad, StoresButSendsNothingWhileSuppressed) {
     rig.link.SendsSuppressed = true;
     const ParamId coarse = rig.table.Out(2, OutKind::DelayCoarse);
     rig.road.edit(coarse, 12, Origin::Refresh);
-    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.image.GetImageByte(483), 12);
     EXPECT_EQ(rig.cache.OutputDelay[2][0], 12);
 }
@@ -80,7 +81,7 @@ TEST(EditRoad, DelayFrameCarriesBothHalvesOfThePair) {
     const ParamId coarse = rig.table.Out(1, OutKind::DelayCoarse);
     rig.road.edit(fine, 21, Origin::Drag);
     rig.road.edit(coarse, 12, Origin::Drag);
-    ASSERT_EQ(rig.writes().size(), 2u);
+    ASSERT_EQ(rig.writes().size(), 2u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[1], frame(0x02, {17, 0, 0, 0, 0, 12, 21}));
     EXPECT_EQ(rig.image.GetImageByte(419), 12);
     EXPECT_EQ(rig.image.GetImageByte(420), 21);
@@ -169,7 +170,7 @@ TEST(EditRoad, UnstoredParameterKeepsItsCodeOutsideTheImage) {
     rig.road.edit(rig.table.PinkNoiseLevel(), 33, Origin::Drag);
     EXPECT_EQ(rig.image.bytes(), before);
     EXPECT_EQ(rig.road.code(rig.table.PinkNoiseLevel()), 33);
-    ASSERT_EQ(rig.writes().size(), 1u);
+    ASSERT_EQ(rig.writes().size(), 1u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes()[0], frame(0x30, {0x11, 0, 0, 0, 0, 0, 33}));
 }
 

@@ -1,13 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "link/param_image.h"
 #include "link/register_cache.h"
 #include "params/param_table.h"
 #include "params/param_writer.h"
+#include "support/frame_lines.h"
 #include "support/sender_rig.h"
 #include "tools/devicesim/sim_device.h"
 
@@ -247,7 +250,8 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
         if (e.command == 0) {
             EXPECT_EQ(sim.rig.image.GetImageByte(e.address), code) << p.name;
             EXPECT_EQ(sim.device.image, before) << p.name << " reached the device";
-            EXPECT_EQ(sim.device.frames.size(), framesBefore) << p.name;
+            EXPECT_EQ(sim.device.frames.size(), framesBefore)
+                << p.name << test::FrameLines(sim.device.frames, framesBefore);
             continue;
         }
         if (e.address >= 0) {
@@ -263,7 +267,8 @@ TEST(ParamTableTest, EveryRowLandsOnTheDeviceAtItsAddressInItsOwnFrame) {
 
         // One frame, two for a compressor; each with the command, section and selector named.
         const std::size_t sent = sim.device.frames.size() - framesBefore;
-        ASSERT_EQ(sent, e.command == 0x07 ? 2u : 1u) << p.name;
+        ASSERT_EQ(sent, e.command == 0x07 ? 2u : 1u)
+            << p.name << test::FrameLines(sim.device.frames, framesBefore);
         for (std::size_t i = framesBefore; i < sim.device.frames.size(); ++i) {
             const auto& frame = sim.device.frames[i];
             EXPECT_EQ(frame[2], e.command) << p.name;
@@ -314,6 +319,52 @@ TEST(ParamTableTest, NamedRowsAndLookups) {
     // Only the compressor ratios count from the thumb's top.
     for (const Param& p : t.rows())
         EXPECT_EQ(p.reversed, p.image == 87 || p.image == 211) << p.name;
+}
+
+// The built table and one more row, added the way the table adds its own.
+struct TableAndOneMore : ParamTable {
+    explicit TableAndOneMore(Param extra) { add(std::move(extra)); }
+};
+
+// The link and the copy reach an output row on another channel by (channel, kind, unit) alone:
+// a second row under a key already taken is refused, naming both rows; a free key is not.
+TEST(ParamTableTest, OneRowPerOutputSetting) {
+    EXPECT_NO_THROW(ParamTable{});
+    struct Case {
+        int channel;
+        OutKind kind;
+        int unit;
+        const char* taken;  // the row holding the key; nullptr where the key is free
+    };
+    const Case cases[] = {
+        {1, OutKind::Gain, -1, "CH2 gain"},
+        {2, OutKind::FilterQ, 1, "CH3 Filter-2 Q"},
+        {4, OutKind::MixerLevel, 4, "CH5 mixer R level"},
+        {2, OutKind::FilterType, 1, nullptr},  // Filter-2 keeps its shape: no type row
+        {-1, OutKind::None, 3, nullptr},       // an input row, like the microphone's band 4
+    };
+    for (const Case& c : cases) {
+        Param extra{};
+        extra.name = "CH9 trim";
+        extra.image = -1;
+        extra.channel = static_cast<std::int8_t>(c.channel);
+        extra.out = c.kind;
+        extra.unit = static_cast<std::int8_t>(c.unit);
+        extra.group = Group::None;
+        extra.send = Send::None;
+        extra.arg = -1;  // a frame slot of its own
+        try {
+            const TableAndOneMore table(extra);
+            if (c.taken) ADD_FAILURE() << "a second row for " << c.taken << " was taken";
+        } catch (const std::logic_error& e) {
+            if (!c.taken) {
+                ADD_FAILURE() << "refused a free key: " << e.what();
+                continue;
+            }
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.taken));
+            EXPECT_THAT(e.what(), testing::HasSubstr("CH9 trim"));
+        }
+    }
 }
 
 }  // namespace

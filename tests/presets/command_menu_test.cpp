@@ -14,6 +14,7 @@
 #include "presets/command_menu.h"
 #include "presets/section_preset_file.h"
 #include "presets_fixture.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(CommandMenuTest, DemoLoadShowsTheFileSendsNothingAndRestoresTheLinks) {
     EXPECT_FALSE(seen.windowEnabled);
     EXPECT_EQ(app->image().bytes(), file) << "the loaded image stays";
     EXPECT_EQ(dialogs.texts(), QStringList{kDemo});
-    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(framesSent(), 0) << test::FrameLines(log->writes);
     expectLinksRestored();
     expectEndedCleanly();
     // The disk copy: the 768 bytes, then 257 zeros.
@@ -104,7 +105,7 @@ TEST_F(CommandMenuTest, LinkedLoadUploadsTheImageThenStartGainsAndKeyShift) {
     EXPECT_EQ(seen.runs, 1);
     EXPECT_FALSE(seen.anyLinked);
     // 128 data frames and the apply, then (command, byte 3, byte 9) of the seven settings.
-    ASSERT_EQ(framesSent(), 129 + 7);
+    ASSERT_EQ(framesSent(), 129 + 7) << test::FrameLines(log->writes);
     EXPECT_EQ(log->writes[128][2], CmdImageApply);
     using Tail = std::array<int, 3>;
     std::vector<Tail> tail;
@@ -259,7 +260,7 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
             EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::Warning);
             EXPECT_EQ(app->image().bytes(), before);
             EXPECT_EQ(masterBox(), boxBefore);
-            EXPECT_EQ(framesSent(), framesBefore);
+            EXPECT_EQ(framesSent(), framesBefore) << test::FrameLines(log->writes, framesBefore);
             EXPECT_EQ(readFile(presetPath("Current.Bin")), oldCurrent);
         }
         expectLinksRestored();
@@ -275,7 +276,7 @@ TEST_F(CommandMenuTest, OnlyFilesThatHoldAPresetOfThisEditorAreLoaded) {
     window().ImgMenu_Click(8);
     window().ImgMenu_Click(7);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(framesSent(), framesBefore);
+    EXPECT_EQ(framesSent(), framesBefore) << test::FrameLines(log->writes, framesBefore);
 }
 
 // The same refusal in the demo state: the file is not even shown.
@@ -362,7 +363,7 @@ TEST_F(CommandMenuTest, StoreThenLoadGivesTheSameImageByteForByte) {
     }
     EXPECT_EQ(readFile(presetPath("Old.VPX")), test::asBytes(stored)) << "no tail of the old file";
     EXPECT_EQ(readFile(presetPath("New.VPX")), test::asBytes(stored));
-    EXPECT_EQ(framesSent(), 0) << "storing sends nothing";
+    EXPECT_EQ(framesSent(), 0) << "storing sends nothing" << test::FrameLines(log->writes);
 
     app->image().fillDefaults();
     dialogs.shown.clear();
@@ -412,7 +413,7 @@ TEST_F(CommandMenuTest, TheDemoStateRefusesTheDeviceCommandsOnly) {
         EXPECT_EQ(sectionCalls, 0);
         EXPECT_TRUE(window().isEnabled());
     }
-    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(framesSent(), 0) << test::FrameLines(log->writes);
     // The section commands reach their own subsystem once linked.
     app->link().LinkDown = false;
     std::vector<int> sections;
@@ -463,7 +464,7 @@ TEST_F(CommandMenuTest, ReBuildSendsOnlyABackupWhosePresetsTheDeviceCanTake) {
         window().ImgMenu_Click(10);
         ASSERT_FALSE(dialogs.texts().isEmpty());
         EXPECT_EQ(dialogs.texts().back(), c.said);
-        EXPECT_EQ(framesSent() > before, c.said == done);
+        EXPECT_EQ(framesSent() > before, c.said == done) << test::FrameLines(log->writes);
         expectEndedCleanly();
     }
 }
@@ -550,12 +551,13 @@ TEST_F(CommandMenuTest, FilesTheEditorStoredComeBackWhateverTheirUnsentBytesHold
             const QString said = dialogs.texts().back();
             if (!spoiled) {
                 EXPECT_EQ(said.toStdString(), k.ok.toStdString());
-                EXPECT_GT(framesSent(), framesBefore);
+                EXPECT_GT(framesSent(), framesBefore) << test::FrameLines(log->writes);
                 continue;
             }
             EXPECT_TRUE(said.contains(k.refusal)) << said.toStdString();
             EXPECT_EQ(dialogs.shown.back().icon, DialogIcon::Warning);
-            EXPECT_EQ(framesSent(), framesBefore) << "nothing went to the device";
+            EXPECT_EQ(framesSent(), framesBefore)
+                << "nothing went to the device" << test::FrameLines(log->writes, framesBefore);
         }
     }
     EXPECT_FALSE(app->link().LinkDown);

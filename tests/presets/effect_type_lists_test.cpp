@@ -9,6 +9,7 @@
 #include "presets/effect_type_lists.h"
 #include "presets_fixture.h"
 #include "shell/input_box.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(EffectTypeListsTest, KeysAreSwallowedAndChoosingChangesNoByteAndSendsNoth
         }
         EXPECT_EQ(app->image().bytes(), image);
         EXPECT_EQ(sim->image, device);
-        EXPECT_EQ(framesSent(), frames);
+        EXPECT_EQ(framesSent(), frames) << test::FrameLines(log->writes, frames);
         app.reset();
     }
 }

@@ -9,6 +9,7 @@
 
 #include "presets/preset_dialog.h"
 #include "presets_fixture.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(PresetDialogTest, NamesTheDeviceCannotTakeAreRefusedWithTheOldNameBack) {
         EXPECT_TRUE(d.isVisible() && d.isEnabled());
         EXPECT_TRUE(d.ImgMenu2.at(5).isVisible() && d.LblMenu.at(6).isVisible());
     }
-    EXPECT_EQ(framesSent(), before);
+    EXPECT_EQ(framesSent(), before) << test::FrameLines(log->writes, before);
     EXPECT_EQ(sim->presetName(1), "     User 02    ");
 }
 
@@ -200,7 +201,7 @@ TEST_F(PresetDialogTest, TheDemoStateOpensTheDialogButRefusesBothActions) {
         EXPECT_EQ(dialogs.texts(), QStringList{"Demo mode, This function disabled!"});
         EXPECT_TRUE(d.isVisible() && d.isEnabled());
     }
-    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(framesSent(), 0) << test::FrameLines(log->writes);
     // PRESETS again: the open dialog is closed and a fresh one shown.
     QPointer<PresetNameDialog> first(&d);
     window().ImgMenu_Click(11);

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
 #include "presets/screen_refresh.h"
+#include "support/frame_lines.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
@@ -47,7 +48,8 @@ TEST(RefreshOverPty, DeviceSeesNoFrameThenTheImagesBlock) {
     refresh.RefreshScreenFromImage();
     // The edit's frame is echoed: once it is, the device has taken whatever the refresh wrote.
     core.road.edit(*core.table.byImage(575), 12, Origin::Drag);  // CH5 limiter threshold
-    ASSERT_EQ(device.framesReceived(), 1) << "the refresh sent nothing";
+    ASSERT_EQ(device.framesReceived(), 1)
+        << "the refresh sent nothing" << test::FrameLines(device.frames());
     const sim::Frame expected{0xF0, 230, 0x0C, 20, 1, 0, 0, 25, 7, 12, 0xF7};
     EXPECT_EQ(device.frames()[0], expected);
     EXPECT_FALSE(link.LinkDown);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "params/road_rules.h"
+#include "support/frame_lines.h"
 #include "tests/presets/refresh_rig.h"
 
 namespace kp {
@@ -47,7 +48,7 @@ TEST(RefreshScreenFromImage, SendsNothingAndKeepsTheImage) {
 
     rig.refresh.RefreshScreenFromImage();
 
-    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.image.bytes(), before);
     EXPECT_FALSE(rig.link.SendsSuppressed);
     EXPECT_EQ(rig.core.state.OutputLinked, (std::array<bool, 5>{false, true, false, true, false}));
@@ -209,7 +210,7 @@ TEST(RefreshScreenFromImage, FillsTheRegisterCache) {
     rig.set(444, 1), rig.set(445, 30), rig.set(446, 20), rig.set(447, 10);  // CH3 limiter
     rig.set(35, 2);  // microphone band 3 type
     rig.refresh.RefreshScreenFromImage();
-    ASSERT_TRUE(rig.writes().empty());
+    ASSERT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
 
     rig.core.road.edit(rig.at(447), 25, Origin::Drag);
     rig.core.road.edit(rig.at(38), 30, Origin::Drag);
@@ -285,7 +286,8 @@ TEST(RefreshScreenFromImage, RandomImagesRunToTheEnd) {
         const std::size_t framesBefore = rig.writes().size();
         rig.refresh.RefreshScreenFromImage();
         loaders += 2;
-        ASSERT_EQ(rig.writes().size(), framesBefore) << "round " << round;
+        ASSERT_EQ(rig.writes().size(), framesBefore)
+            << "round " << round << test::FrameLines(rig.writes(), framesBefore);
         ASSERT_EQ(rig.loadersDone, loaders);
         ASSERT_FALSE(rig.link.SendsSuppressed);
         // Only the channel mutes are written back normalised.
@@ -300,7 +302,7 @@ TEST(RefreshScreenFromImage, RandomImagesRunToTheEnd) {
     }
     EXPECT_EQ(rig.refresh.failedSteps(), 0);
     EXPECT_FALSE(rig.link.LinkDown);
-    EXPECT_GT(rig.writes().size(), 0u);
+    EXPECT_GT(rig.writes().size(), 0u) << test::FrameLines(rig.writes());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/frame_lines.h"
 #include "tests/presets/refresh_rig.h"
 
 namespace kp {
@@ -21,7 +22,7 @@ void setAll(RefreshRig& rig, std::initializer_list<std::pair<int, int>> bytes) {
 }
 
 void expectFrames(const std::vector<Bytes>& sent, const std::vector<Bytes>& expected) {
-    ASSERT_EQ(sent.size(), expected.size());
+    ASSERT_EQ(sent.size(), expected.size()) << test::FrameDiff(sent, expected);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(sent[i], expected[i]) << "frame " << i + 1;
 }
@@ -117,7 +118,7 @@ TEST(ApplyMicSection, BandBypassOfNoStateSendsNoSwitchFrame) {
     rig.set(24 + 5 * 3, 255);
     rig.refresh.ApplyMicSection();
 
-    EXPECT_EQ(rig.writes().size(), 82u);
+    EXPECT_EQ(rig.writes().size(), 82u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.view.editsOf(rig.at(24 + 5 * 3)), 1);
     EXPECT_EQ(rig.view.last[rig.at(24 + 5 * 3)], 1);
     int band3 = 0;
@@ -358,7 +359,7 @@ TEST(ApplyOutputSection, BytesOfNoStateClickNothingAndRideInTheGroup) {
 
     const auto& w = rig.writes();
     // 192 less the high-pass switch, the Filter-1 type, the polarity and the eleven mutes.
-    EXPECT_EQ(w.size(), 192u - 3 - 11);
+    EXPECT_EQ(w.size(), 192u - 3 - 11) << test::FrameLines(w);
     EXPECT_EQ(rig.view.editsOf(rig.at(304 + 9)), 1);
     EXPECT_EQ(rig.view.last[rig.at(304 + 9)], 1);
     EXPECT_EQ(rig.view.last[rig.at(304 + 6)], 1) << "the nearest slope shown";
@@ -389,7 +390,7 @@ TEST(ApplyMusicSection, LinkFailureStopsTheFramesNotTheScreen) {
 
     EXPECT_TRUE(rig.link.LinkDown);
     // Five echoed, the sixth unanswered; then only the failure's release frame.
-    ASSERT_EQ(rig.writes().size(), 7u);
+    ASSERT_EQ(rig.writes().size(), 7u) << test::FrameLines(rig.writes());
     EXPECT_EQ(rig.writes().back()[2], 0x0F);
     EXPECT_EQ(rig.view.editsOf(rig.at(206)), 1) << "max gain, the last step, was not shown";
     EXPECT_EQ(rig.refresh.failedSteps(), 0);

@@ -14,6 +14,7 @@
 #include "params/param_table.h"
 #include "params/road_rules.h"
 #include "presets/image_order.h"
+#include "support/frame_lines.h"
 #include "support/pages/press.h"
 #include "support/pages/pty_editor.h"
 #include "tests/presets/presets_fixture.h"
@@ -242,7 +243,7 @@ TEST_F(SectionPresetFramesTest, DemoRefusesStoreAndRecall) {
             EXPECT_FALSE(QFile::exists(presetPath(QString::fromLatin1(l.fileName)))) << entry;
         }
     }
-    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(framesSent(), 0) << test::FrameLines(log->writes);
     EXPECT_EQ(app->image().bytes(), before);
     EXPECT_FALSE(QFile::exists(presetPath(QStringLiteral("Current.Bin"))));
     press(control(Ctl::EPresets, 4));

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "presets/section_presets.h"
 #include "presets/vpx_file.h"
+#include "support/frame_lines.h"
 #include "tests/presets/preset_images.h"
 #include "tests/presets/refresh_rig.h"
 
@@ -84,7 +85,7 @@ struct PresetsRig : RefreshRig {
     void expectUntouched(const Before& b) {
         EXPECT_EQ(imageBytes(0, 768), b.image);
         EXPECT_EQ(view.shown.size(), b.shown) << "the screen was touched";
-        EXPECT_TRUE(writes().empty());
+        EXPECT_TRUE(writes().empty()) << test::FrameLines(writes());
         EXPECT_EQ(file("Current.Bin"), b.current);
         EXPECT_TRUE(events.isEmpty()) << events.join('|').toStdString();
     }
@@ -169,7 +170,7 @@ TEST(StoreSectionPreset, NameChecksWriteNothing) {
     EXPECT_TRUE(rig.names[1].isEmpty()) << "the too-long name stays in its box";
     EXPECT_EQ(rig.names[3], QStringLiteral("声"));
     EXPECT_FALSE(rig.exists("QB6Music.Bin") || rig.exists("QB6Mic.Bin") || rig.exists("QB6Eff.Bin"));
-    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
 }
 
 // Music slot 9 of a missing file: the file is made up to the record's end, the earlier slots
@@ -191,7 +192,7 @@ TEST(StoreSectionPreset, WritesTheRecordAtTheSlotAndNothingElse) {
     EXPECT_EQ(static_cast<quint8>(f[1296 + 129]), 78);
     EXPECT_EQ(rig.dialogs.texts().back(), QStringLiteral("Store file to PC Ok!"));
     EXPECT_EQ(rig.pageNames[0], QStringLiteral("Rock"));
-    EXPECT_TRUE(rig.writes().empty()) << "a store sends nothing";
+    EXPECT_TRUE(rig.writes().empty()) << "a store sends nothing" << test::FrameLines(rig.writes());
 
     rig.names[0] = QStringLiteral("Pop");
     rig.presets.StoreSectionPreset(kMusicStore, 144);
@@ -318,7 +319,7 @@ TEST(RecallSectionPreset, EmptySlotIsRefused) {
     }
     const QStringList t = rig.dialogs.texts();
     EXPECT_EQ(t.count(QStringLiteral("Empty preset slot!")), 3) << t.join('|').toStdString();
-    EXPECT_TRUE(rig.writes().empty());
+    EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     EXPECT_FALSE(rig.exists("QB6Mic.Bin") || rig.exists("Current.Bin"));
     EXPECT_TRUE(rig.events.isEmpty());
 }
@@ -541,7 +542,7 @@ TEST(SectionPresetMessages, InBothLanguages) {
         rig.presets.StoreSectionPreset(kEffectsStore, 0);
 
         EXPECT_EQ(rig.dialogs.texts(), *expected);
-        EXPECT_TRUE(rig.writes().empty());
+        EXPECT_TRUE(rig.writes().empty()) << test::FrameLines(rig.writes());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/options_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(AppContextTest, WhileAnExchangeHoldsThePortTheMainWindowWaits) {
         w.ImgMenu_Click(9);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_TRUE(dialogs.shown[0].text.startsWith("The device is busy"));
-        EXPECT_TRUE(log->writes.empty());
+        EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     }
     EXPECT_TRUE(w.isEnabled());
 
@@ -301,7 +302,7 @@ TEST_F(AppContextTest, BackUpAndReBuildAskFirstAndRefuseInTheDemoState) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, "This procedure will take some time, are you sure?");
         EXPECT_EQ(dialogs.shown[0].title, "Warning");
-        EXPECT_TRUE(log->writes.empty()) << "No sends nothing";
+        EXPECT_TRUE(log->writes.empty()) << "No sends nothing" << test::FrameLines(log->writes);
         EXPECT_TRUE(app->mainWindow().isEnabled());
     }
     // Yes to a rebuild without a backup file: told so, nothing sent, the window usable again.
@@ -309,7 +310,7 @@ TEST_F(AppContextTest, BackUpAndReBuildAskFirstAndRefuseInTheDemoState) {
     dialogs.answers = {DialogAnswer::Yes};
     app->mainWindow().ImgMenu_Click(10);
     EXPECT_GE(dialogs.shown.size(), 2u);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_TRUE(app->mainWindow().isEnabled());
 }
 

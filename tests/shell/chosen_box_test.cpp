@@ -15,6 +15,7 @@
 #include "presets/preset_dialog.h"
 #include "presets/section_preset_file.h"
 #include "shell/options_window.h"
+#include "support/frame_lines.h"
 #include "support/pages/press.h"
 #include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
@@ -163,7 +164,7 @@ TEST_F(ChosenBoxTest, TheBoxChosenBeforeADialogOrExchangeTakesTheNextNotchOrEnte
         }
         EXPECT_EQ(byte(at), expected);
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent.size(), 1u) << test::FrameLines(sent);
         EXPECT_EQ(sent[0][9], expected);
         EXPECT_EQ(sim->image[static_cast<std::size_t>(at)], expected);
     }
@@ -194,14 +195,14 @@ TEST_F(ChosenBoxTest, AfterAnUnlockTheBoxChosenBeforeTheLockTakesTheWheelAgain) 
         notchAt(w, centreIn(w, *box), 120 * direction);
         QTest::keyClick(w.windowHandle(), Qt::Key_1);
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
-        EXPECT_TRUE(SentFrames(*log).empty()) << name;
+        EXPECT_TRUE(SentFrames(*log).empty()) << name << test::FrameLines(SentFrames(*log));
         EXPECT_EQ(byte(at), before) << name;
 
         setLock(w, false);
         EXPECT_EQ(QApplication::focusWidget(), box) << name;
         notchAt(w, centreIn(w, *box), 120 * direction);
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 1u) << name;
+        ASSERT_EQ(sent.size(), 1u) << name << test::FrameLines(sent);
         EXPECT_EQ(sent[0][9], before + direction) << name;
         EXPECT_EQ(byte(at), before + direction) << name;
     }

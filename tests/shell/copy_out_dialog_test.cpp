@@ -13,6 +13,7 @@
 #include "shell/copy_out_dialog.h"
 #include "pages/editing_input.h"
 #include "shell/editor_fixture.h"
+#include "support/frame_lines.h"
 #include "support/pages/thumb_drags.h"
 #include "support/sim_behind_port.h"
 
@@ -57,12 +58,12 @@ TEST_F(CopyOutDialogTest, SameChannelIsRefusedNoKeepsItOpenYesCopiesAndCloses) {
     EXPECT_EQ(dialogs.shown[1].text, "Are you sure? ");
     EXPECT_EQ(dialogs.shown[1].buttons, DialogButtons::YesNo);
     EXPECT_EQ(dialogs.shown[1].defaultAnswer, DialogAnswer::No);
-    EXPECT_EQ(framesSent(), 0);
+    EXPECT_EQ(framesSent(), 0) << test::FrameLines(log->writes);
     EXPECT_TRUE(dialog->isVisible());
 
     dialogs.answers = {DialogAnswer::Yes};
     dialog->Command1_Click(0);
-    EXPECT_EQ(framesSent(), 37);
+    EXPECT_EQ(framesSent(), 37) << test::FrameLines(log->writes);
     EXPECT_EQ(app->image().GetImageByte(368 + 11), 70);  // CH2 gain
     EXPECT_FALSE(dialog && dialog->isVisible());
     // The destination's delay shows the source's committed 33 ms (the source's own box was

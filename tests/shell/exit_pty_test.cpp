@@ -12,6 +12,7 @@
 #include "pages/editor_screen.h"
 #include "pages/keyshift/keyshift_frame.h"
 #include "shell/message_box.h"
+#include "support/frame_lines.h"
 #include "support/frames_before_probe.h"
 #include "support/pages/pty_editor.h"
 
@@ -32,8 +33,8 @@ protected:
 
 // The exit waits for the pink noise's echo as long as any edit does: a device that answers
 // 700 ms late ends the program without a message, its last frames taken; a silent one fails
-// after the echo's 501 polls, and an unplugged one, whose port reports it gone at once, after
-// as many polls; then the one message and the end.
+// after the echo's 501 polls, and an unplugged one, whose port reports it gone, at the first;
+// then the one message and the end.
 TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenTheDeviceIsGone) {
     enum class Device { Late, Silent, Unplugged };
     const std::pair<Device, const char*> devices[] = {
@@ -80,12 +81,14 @@ TEST_F(ExitPtyTest, ExitWaitsForTheEchoAsAnEditDoesAndEndsAfterOneMessageWhenThe
             EXPECT_TRUE(app->link().EchoOk);
             // The release gets no echo; nothing comes after it.
             const auto frames = AfterStartupQueries(FramesBeforeAProbe(simulator));
-            ASSERT_EQ(frames.size(), 2u);
+            ASSERT_EQ(frames.size(), 2u) << test::FrameLines(frames);
             EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
             EXPECT_EQ(frames.back()[2], CmdRelease);
         } else {
             EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
-            EXPECT_EQ(app->link().lastPollCount(), kEchoPollUsual + 1);
+            // A silent device runs out the echo's polls; a pulled one ends them at the first.
+            EXPECT_EQ(app->link().lastPollCount(),
+                      device == Device::Unplugged ? 1 : kEchoPollUsual + 1);
         }
     }
 }
@@ -127,7 +130,7 @@ TEST_F(ExitPtyTest, NothingFollowsTheReleaseThoughThePollRunsAndAKeyAnswerIsOwed
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("; ").toStdString();
 
         const auto frames = FramesBeforeAProbe(simulator);
-        ASSERT_GE(frames.size(), 2u);
+        ASSERT_GE(frames.size(), 2u) << test::FrameLines(frames);
         EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
         EXPECT_EQ(frames.back()[2], CmdRelease) << "the last frame: " << int(frames.back()[2]);
     }

@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 #include "link/command_codes.h"
 #include "shell/message_box.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(ExitSequenceTest, ConfirmWhileLinkedSendsPinkNoiseOffAndReleaseThenCloses
     ASSERT_TRUE(question);
     EXPECT_TRUE(question->isVisible());
     EXPECT_EQ(question->text(), "Are you sure want to Exit this program ?");
-    EXPECT_TRUE(log->writes.empty()) << "asking sends nothing";
+    EXPECT_TRUE(log->writes.empty()) << "asking sends nothing" << test::FrameLines(log->writes);
 
     const double before = clock.nowMs();
     question->ImgMenu_Click(7);
@@ -46,7 +47,8 @@ TEST_F(ExitSequenceTest, SystemCloseRunsTheSameSequenceWithoutTheQuestion) {
     EXPECT_EQ(log->closes, 1);
     EXPECT_EQ(programEnds, 1);
     w.close();
-    EXPECT_EQ(log->writes.size(), 2u) << "a second close runs nothing again";
+    EXPECT_EQ(log->writes.size(), 2u)
+        << "a second close runs nothing again" << test::FrameLines(log->writes);
     EXPECT_EQ(programEnds, 1);
 }
 
@@ -72,7 +74,7 @@ TEST_F(ExitSequenceTest, AfterALinkFailureNothingMoreIsSentOrClosed) {
     ASSERT_EQ(log->closes, 1);
 
     app->mainWindow().close();
-    EXPECT_EQ(log->writes.size(), writes);
+    EXPECT_EQ(log->writes.size(), writes) << test::FrameLines(log->writes, writes);
     EXPECT_EQ(log->flushes, flushes);
     EXPECT_EQ(log->closes, 1);
     EXPECT_EQ(programEnds, 1);
@@ -88,7 +90,7 @@ TEST_F(ExitSequenceTest, CancelLeavesEverythingAsItWas) {
     question.ImgMenu_Click(8);
     EXPECT_FALSE(question.isVisible());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
     EXPECT_EQ(programEnds, 0);
     w.ImgClose_Click(2);  // the third title image does nothing
     EXPECT_TRUE(w.isVisible());

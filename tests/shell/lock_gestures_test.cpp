@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "sliders/slider_thumb.h"
+#include "support/frame_lines.h"
 #include "support/pages/shown_editor.h"
 #include "support/pages/thumb_drags.h"
 #include "widgets/value_box.h"
@@ -81,7 +82,8 @@ TEST_F(LockGesturesTest, ALockedEditorSendsNoEditByAnyRoadAndAnUnlockedOneDoes) 
         setLock(w, true);
         const ParamImage before = app->image();
         perform(w, r);
-        EXPECT_TRUE(SentFrames(*log).empty()) << "sent while locked";
+        EXPECT_TRUE(SentFrames(*log).empty())
+            << "sent while locked" << test::FrameLines(SentFrames(*log));
         EXPECT_TRUE(app->image().bytes() == before.bytes()) << "changed while locked";
 
         setLock(w, false);
@@ -118,7 +120,7 @@ TEST_F(LockGesturesTest, NoValueBoxInReachTakesAWheelNotchOrATypedValueWhileLock
             QTest::keyClick(w.windowHandle(), Qt::Key_Return);
             EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
         }
-        EXPECT_TRUE(SentFrames(*log).empty());
+        EXPECT_TRUE(SentFrames(*log).empty()) << test::FrameLines(SentFrames(*log));
         EXPECT_TRUE(app->image().bytes() == before.bytes());
         setLock(w, false);
     }
@@ -142,7 +144,8 @@ TEST_F(LockGesturesTest, TheMusicSourceLampsAndCaptionsAreLockedAlike) {
         QWidget* control = w.control(c.array, c.index);
         ASSERT_NE(control, nullptr);
         clickAt(w, centreIn(w, *control));
-        EXPECT_TRUE(SentFrames(*log).empty()) << ObjectName(c.array, c.index).toStdString();
+        EXPECT_TRUE(SentFrames(*log).empty())
+            << ObjectName(c.array, c.index).toStdString() << test::FrameLines(SentFrames(*log));
         EXPECT_EQ(byte(kMusicSourceByte), 0);
     }
     setLock(w, false);
@@ -151,7 +154,7 @@ TEST_F(LockGesturesTest, TheMusicSourceLampsAndCaptionsAreLockedAlike) {
         log->writes.clear();
         clickAt(w, centreIn(w, *w.control(c.array, c.index)));
         const auto sent = SentFrames(*log);
-        ASSERT_EQ(sent.size(), 1u) << name;
+        ASSERT_EQ(sent.size(), 1u) << name << test::FrameLines(sent);
         EXPECT_EQ(sent[0][2], 0x30) << name;
         EXPECT_EQ(sent[0][3], 0x02) << name;
         EXPECT_EQ(sent[0][9], c.index) << name;

@@ -8,6 +8,7 @@
 
 #include "link/system_lock.h"
 #include "shell/password_dialog.h"
+#include "support/frame_lines.h"
 #include "support/link_fixture.h"
 
 namespace kp {
@@ -97,7 +98,8 @@ TEST_F(PasswordDialogTest, NewPassword) {
     const auto before = log->writes.size();
     dialog.Text2->setText("xyz");
     enter(dialog.Text3, "xyz  ");
-    EXPECT_EQ(log->writes.size(), before + 1) << "differing only in trailing spaces matches";
+    EXPECT_EQ(log->writes.size(), before + 1)
+        << "differing only in trailing spaces matches" << test::FrameLines(log->writes, before);
     EXPECT_EQ(log->writes.back(), (Bytes{0xF0, 0xE6, 0x6C, 0, 'x', 'y', 'z', ' ', ' ', ' ', 0xF7}));
     EXPECT_EQ(lock.PasswordCodes, (PasswordBytes{'x', 'y', 'z', ' ', ' ', ' '}));
     EXPECT_EQ(dialog.frontPanel(), dialog.Frame3);
@@ -123,7 +125,7 @@ TEST_F(PasswordDialogTest, InDemoNothingIsSentButTheStateChanges) {
     dialog.Check1->setChecked(true);
     dialog.Command1_Click(3);
     EXPECT_FALSE(lock.SystemUnlocked);
-    EXPECT_TRUE(log->writes.empty());
+    EXPECT_TRUE(log->writes.empty()) << test::FrameLines(log->writes);
 }
 
 TEST_F(PasswordDialogTest, ChineseCaptions) {

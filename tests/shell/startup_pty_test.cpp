@@ -27,6 +27,7 @@
 #include "shell/options_window.h"
 #include "shell/splash_window.h"
 #include "shell/welcome_window.h"
+#include "support/frame_lines.h"
 #include "support/frames_before_probe.h"
 #include "support/hurried_clock.h"
 #include "support/link_up.h"
@@ -167,7 +168,8 @@ TEST_P(LateDeviceTest, StartsLinkedAndEveryExchangeWorks) {
     EXPECT_EQ(programEnds, 1);
     // The release gets no echo; nothing comes after it.
     const auto frames = test::FramesBeforeAProbe(*simulator);
-    ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2);
+    ASSERT_EQ(static_cast<int>(frames.size()), framesBefore + 2)
+        << test::FrameLines(frames, framesBefore);
     EXPECT_EQ(frames[frames.size() - 2][2], CmdMusicSetting);
     EXPECT_EQ(frames.back()[2], CmdRelease);
     simulator->withDevice([](sim::SimDevice& s) { EXPECT_FALSE(s.pinkNoiseOn); });
@@ -239,7 +241,7 @@ TEST_F(StartupPtyTest, AnImageWithValuesNoControlTakesIsTheDevicesImage) {
     app->core().road.edit(app->core().table.MasterVolume(), 55, Origin::Wheel);
     EXPECT_TRUE(app->link().EchoOk);
     ASSERT_TRUE(test::LinkIsUp(app->link(), dialogs)) << "after the edit";
-    EXPECT_GT(simulator->framesReceived(), framesBefore);
+    EXPECT_GT(simulator->framesReceived(), framesBefore) << test::FrameLines(simulator->frames());
     EXPECT_EQ(simulator->image()[ImageMap::kMasterVolume], 55);
 }
 

@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 #include "link/param_image.h"
 #include "params/edit_road.h"
+#include "support/frame_lines.h"
 
 namespace kp {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(StartupRefreshTest, LoadTimerRefreshesTheScreenAndSendsNoParameter) {
 
     const std::size_t before = log->writes.size();
     core.road.edit(core.table.Out(0, OutKind::LimiterThreshold), 12, Origin::Drag);
-    ASSERT_EQ(log->writes.size(), before + 1);
+    ASSERT_EQ(log->writes.size(), before + 1) << test::FrameLines(log->writes, before);
     EXPECT_EQ(log->writes.back(), (Bytes{0xF0, 0xE6, 0x0C, 16, 1, 0, 1, 30, 20, 12, 0xF7}));
 }
 

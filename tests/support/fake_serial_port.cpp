@@ -17,25 +17,45 @@ FakeSerialPort::FakeSerialPort(VirtualClock& clock, FakeDevice device,
                                std::shared_ptr<FakePortLog> log, int handle)
     : clock_(clock), device_(std::move(device)), log_(std::move(log)), handle_(handle) {}
 
-int FakeSerialPort::read(std::uint8_t* buffer, int count) {
-    if (!log_->open) return -1;
-    ++log_->reads;
-    const double timeout = timeouts_.readTotalMultiplier * count + timeouts_.readTotalConstant;
-    if (pending_.empty() || pending_.front().at > clock_.nowMs() + timeout) {
-        clock_.advance(timeout);
-        return 0;
+int FakeSerialPort::take(std::uint8_t* buffer, int count, double until, double gap) {
+    int got = 0;
+    while (got < count && !pending_.empty()) {
+        auto& piece = pending_.front();
+        if (piece.at > until || (got > 0 && piece.at > clock_.nowMs() + gap)) break;
+        clock_.advance(std::max(0.0, piece.at - clock_.nowMs()));
+        const int n = std::min<int>(count - got, static_cast<int>(piece.bytes.size()));
+        std::copy_n(piece.bytes.begin(), n, buffer + got);
+        piece.bytes.erase(piece.bytes.begin(), piece.bytes.begin() + n);
+        if (piece.bytes.empty()) pending_.pop_front();
+        got += n;
     }
-    auto& piece = pending_.front();
-    clock_.advance(std::max(0.0, piece.at - clock_.nowMs()));
-    const int n = std::min<int>(count, static_cast<int>(piece.bytes.size()));
-    std::copy_n(piece.bytes.begin(), n, buffer);
-    piece.bytes.erase(piece.bytes.begin(), piece.bytes.begin() + n);
-    if (piece.bytes.empty()) pending_.pop_front();
-    return n;
+    return got;
+}
+
+int FakeSerialPort::read(std::uint8_t* buffer, int count) {
+    if (failed()) return -1;
+    ++log_->reads;
+    const double deadline =
+        clock_.nowMs() + timeouts_.readTotalMultiplier * count + timeouts_.readTotalConstant;
+    const int got = take(buffer, count, deadline, timeouts_.readInterval);
+    // A read short of its count ends when the interval passes without a byte, or at its
+    // total time-out.
+    if (got < count)
+        clock_.advance(std::max(0.0, (got == 0 ? deadline
+                                               : std::min(deadline, clock_.nowMs() +
+                                                                        timeouts_.readInterval)) -
+                                         clock_.nowMs()));
+    return got;
+}
+
+int FakeSerialPort::readAvailable(std::uint8_t* buffer, int count) {
+    if (failed()) return -1;
+    ++log_->reads;
+    return take(buffer, count, clock_.nowMs(), 0);
 }
 
 int FakeSerialPort::write(const std::uint8_t* buffer, int count) {
-    if (!log_->open) return -1;
+    if (failed()) return -1;
     std::vector<std::uint8_t> bytes(buffer, buffer + count);
     log_->writes.push_back(bytes);
     if (!device_.respond) return count;
@@ -57,7 +77,8 @@ int FakeSerialPort::write(const std::uint8_t* buffer, int count) {
 }
 
 bool FakeSerialPort::waitReadable(int timeoutMs) {
-    if (log_->open && !pending_.empty() && pending_.front().at <= clock_.nowMs() + timeoutMs) {
+    if (failed()) return false;
+    if (!pending_.empty() && pending_.front().at <= clock_.nowMs() + timeoutMs) {
         clock_.advance(std::max(0.0, pending_.front().at - clock_.nowMs()));
         return true;
     }

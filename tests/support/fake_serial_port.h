@@ -42,17 +42,21 @@ struct FakePortLog {
     int closes = 0;
     int discards = 0;
     bool open = true;
+    bool hungUp = false;  // the adapter was pulled: nothing more comes, nothing goes
 };
 
-// A serial port with a scripted device behind it, on a virtual clock: a read that finds nothing
-// waits its time-out on the clock; a piece of an answer arrives with each read, once its time
-// has come. Answers leave in the order of their requests.
+// A serial port with a scripted device behind it, on a virtual clock, keeping the real port's
+// time-outs: a read takes the pieces that have come and those that follow within the read
+// interval, up to its total time-out, and a read that finds nothing waits that time-out on the
+// clock. Answers leave in the order of their requests. A hung-up or closed port answers at once:
+// a read or write fails, a wait finds nothing without waiting.
 class FakeSerialPort final : public SerialPort {
 public:
     FakeSerialPort(VirtualClock& clock, FakeDevice device, std::shared_ptr<FakePortLog> log,
                    int handle = 7);
 
     bool isOpen() const override { return log_->open; }
+    bool failed() const override { return !log_->open || log_->hungUp; }
     int handle() const override { return handle_; }
     bool setTimeouts(const PortTimeouts& t) override {
         timeouts_ = t;
@@ -60,6 +64,7 @@ public:
     }
     bool setLineSettings(const LineSettings&) override { return failLine ? false : log_->open; }
     int read(std::uint8_t* buffer, int count) override;
+    int readAvailable(std::uint8_t* buffer, int count) override;
     int write(const std::uint8_t* buffer, int count) override;
     bool waitReadable(int timeoutMs) override;
     void discardInput() override;
@@ -69,6 +74,12 @@ public:
     // Makes bytes readable now, as if the device sent them unasked.
     void inject(std::vector<std::uint8_t> bytes) {
         pending_.push_back({clock_.nowMs(), std::move(bytes)});
+    }
+
+    // The adapter is pulled now: what has not been read is lost.
+    void hangUp() {
+        log_->hungUp = true;
+        pending_.clear();
     }
 
     bool failTimeouts = false;
@@ -84,7 +95,10 @@ private:
         double at;  // when it can be read
         std::vector<std::uint8_t> bytes;
     };
-    std::deque<Piece> pending_;  // one piece per read
+    // Takes up to count bytes of the pieces in by `until`, each piece no later than `gap` after
+    // the one before; advances the clock to the last piece taken.
+    int take(std::uint8_t* buffer, int count, double until, double gap);
+    std::deque<Piece> pending_;
     double lastAt_ = 0;          // when the last piece of an answer comes (or came)
 };
 

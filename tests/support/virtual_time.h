@@ -37,7 +37,10 @@ public:
         ++windowCount_;
         if (onWindowPump) onWindowPump();
     }
+    // A test says the event loop came round (everything painted) by counting up `rounds`.
+    unsigned loopRounds() const override { return rounds; }
     int count() const { return count_; }
+    unsigned rounds = 0;
     int windowCount() const { return windowCount_; }
     std::function<void()> onPump;
     std::function<void()> onWindowPump;
