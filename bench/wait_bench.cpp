@@ -9,10 +9,16 @@
 // (a) "Searching COMx" over a folder whose one port opens and never answers (the search ends
 //     with "Nothing found!");
 // (b) one KeyShift poll tick whose key answer comes one byte short;
-// (c) an edit while a key answer is owed and one stray byte has come.
+// (c) an edit while a key answer is owed and one stray byte has come;
+// (d) a PC RECALL's upload (128 data frames and the apply) against a device echoing 5, 10, 15
+//     and 20 ms late;
+// (e) a speaker section RECALL (its frames one after another) against the same devices;
+// (f) a device preset RECALL at 57600 baud, its 768-byte answer paced as on the line.
+// A chain of short waits must paint as a long wait does: the paint clock runs across them.
 // Each row: the longest hold of each run (min / median / max), against the 100 ms target and
 // beside the answers' patience, and how long the wait itself took.
 #include <QApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +42,8 @@
 #include "platform/posix_serial_port.h"
 #include "linked_editor.h"
 #include "printed_dialogs.h"
+#include "presets/section_preset_file.h"
+#include "presets/section_presets.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
@@ -63,6 +71,7 @@ public:
         beat();
         inner_.pumpWindows();
     }
+    unsigned loopRounds() const override { return inner_.loopRounds(); }
     void startRun() {
         longest_ = 0;
         last_.start();
@@ -176,7 +185,51 @@ int main(int argc, char** argv) {
     }
     print("(b) poll tick, key answer one byte short", tick);
     print("(c) edit after a stray byte, key answer owed", stray);
+    std::vector<const Row*> rows{&search, &tick, &stray};
 
-    for (const Row* row : {&search, &tick, &stray}) ok = ok && spreadOf(row->held).max < kTargetMs;
+    // Chains of short waits: every echo comes lateMs late.
+    static Row uploads[4], sections[4];
+    const int lates[] = {5, 10, 15, 20};
+    for (int i = 0; i < 4; ++i) {
+        for (int r = 0; r < runs; ++r) {
+            sim::Faults late;
+            late.answerDelayMs = lates[i];
+            bench::LinkedEditorOf<TimedPump> e;
+            if (!e.start(late)) return 2;
+            e.app.mainWindow().show();
+            measure(e.pump, uploads[i], [&] {
+                e.app.transfers().UploadImageToDevice("", ImageTransfers::kUploadCurrent);
+            });
+            SectionPresets& sections16 = e.app.sectionPresets();
+            const SectionLayout& speaker = LayoutOf(SectionKind::Speaker);
+            qobject_cast<QLineEdit*>(e.app.mainWindow().control(Ctl::TxtName, speaker.nameBox))
+                ->setText("Hall");
+            sections16.StoreSectionPreset(16, sections16.slotOffset(SectionKind::Speaker));
+            measure(e.pump, sections[i], [&] { sections16.RecallSectionPreset(17); });
+            ok = ok && !e.app.link().LinkDown;
+        }
+        char what[64];
+        std::snprintf(what, sizeof what, "(d) PC RECALL upload, echoes %d ms late", lates[i]);
+        print(what, uploads[i]);
+        std::snprintf(what, sizeof what, "(e) speaker section RECALL, echoes %d ms late",
+                      lates[i]);
+        print(what, sections[i]);
+        rows.push_back(&uploads[i]);
+        rows.push_back(&sections[i]);
+    }
+
+    Row recall;
+    for (int r = 0; r < runs; ++r) {
+        bench::LinkedEditorOf<TimedPump> e;
+        if (!e.start()) return 2;
+        e.device.setPaced(true);
+        e.app.mainWindow().show();
+        measure(e.pump, recall, [&] { e.app.transfers().RecallPresetFromDevice(3); });
+        ok = ok && !e.app.link().LinkDown;
+    }
+    print("(f) device preset RECALL, 768 bytes at 57600 baud", recall);
+    rows.push_back(&recall);
+
+    for (const Row* row : rows) ok = ok && spreadOf(row->held).max < kTargetMs;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 # Debian packages the editor and its tests need; sourced by the two entry scripts.
 KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
-# A Chinese face, so that the layout test measures the Chinese captions as drawn.
-KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev fonts-wqy-microhei"
+# A Chinese face, so that the layout test measures the Chinese captions as drawn; Qt's private
+# headers, so that a test can queue input as the window system does.
+KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev fonts-wqy-microhei qt6-base-private-dev"
 
 # Installs the missing ones as root; otherwise prints the apt-get line and stops.
 kp_install_missing() {

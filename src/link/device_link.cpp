@@ -283,6 +283,9 @@ void DeviceLink::DelayMs(int ms) {
     do {
         clock_.sleepMs(1);
         pump_.pump();
+        // A pulled adapter ends the exchange's pause: its next step fails at once and says so,
+        // rather than after the pauses still to come. (A look at the port notes a hang-up.)
+        if (hasOpenPort() && (port_->waitReadable(0), port_->failed())) break;
     } while (clock_.nowMs() - start < ms);
     // Everything has just been painted.
     paintDueMs_ = clock_.nowMs() + kPaintSliceMs;

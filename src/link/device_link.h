@@ -156,7 +156,7 @@ public:
 
     // --- waits ---
     // Sleeps ms, running every pending window message: the exchanges' own pauses. Closes stay
-    // held (closesHeld) while it runs.
+    // held (closesHeld) while it runs. Ends early when the held port fails.
     void DelayMs(int ms);
 
     // One of the link's own waits (an echo, an answer, the drain, the failure's pause), alive

@@ -24,6 +24,9 @@ constexpr int kBeforeRecallMs = 800;
 constexpr int kAfterWriteMs = 10;
 constexpr int kBeforeReadMs[] = {800, 200};
 constexpr int kBeforeMainWindowMs = 500;
+// A click that an answer's wait held back ("Close COMx") runs in this pause, before the port
+// is taken.
+constexpr int kQueuedInputMs = 1;
 
 
 QString resultLine(const QString& what, bool written, int handle) {
@@ -69,6 +72,28 @@ void PortSearch::setFrame(std::uint8_t command, std::uint8_t byte3) {
     link_.TxFrame[10] = kFrameEnd;
 }
 
+// The probes' echoes as their bytes come in, whole or in pieces: every byte must continue a
+// run of probe frames, at most one for each probe.
+class PortSearch::EchoRun {
+public:
+    explicit EchoRun(const std::uint8_t* frame) { std::copy_n(frame, kFrameSize, frame_.begin()); }
+
+    // False from the first byte off the run on.
+    bool add(const std::uint8_t* bytes, int n) {
+        for (int i = 0; i < n && onRun_; ++i, ++count_)
+            onRun_ = count_ < kProbeCount * kFrameSize && bytes[i] == frame_[count_ % kFrameSize];
+        return onRun_;
+    }
+    bool onRun() const { return onRun_; }
+    int whole() const { return count_ / kFrameSize; }
+    int partial() const { return count_ % kFrameSize; }
+
+private:
+    std::array<std::uint8_t, kFrameSize> frame_{};
+    int count_ = 0;
+    bool onRun_ = true;
+};
+
 PortSearch::Probe PortSearch::probePort(int index) {
     SelectPort(index);
     if (waitStopped(kSelectWaitMs)) return Probe::Stop;
@@ -81,11 +106,12 @@ PortSearch::Probe PortSearch::probePort(int index) {
         return Probe::Next;
     }
     if (waitStopped(kSettleWaitMs)) return Probe::Stop;
+    // What came before the first probe answers none of them.
+    candidate_->discardInput();
 
-    int lastCount = 0;
-    int answered = 0;  // bytes of the probes' answers read so far
-    for (int probe = 0; probe < kProbeCount; ++probe) {
-        answered += takeWhatHasCome();
+    EchoRun echoes(link_.TxFrame.data());
+    bool sixthAnswered = false;
+    for (int probe = 0; probe < kProbeCount && takeWhatHasCome(echoes); ++probe) {
         const int written = candidate_->write(link_.TxFrame.data(), kFrameSize);
         if (waitStopped(kProbeWaitMs)) return Probe::Stop;
         if (written <= 0) {
@@ -93,18 +119,22 @@ PortSearch::Probe PortSearch::probePort(int index) {
             candidate_->close();
             return Probe::Next;
         }
-        // Only the sixth answer decides, whatever its bytes: it alone is waited for.
-        lastCount = probe < kProbeCount - 1
-                        ? candidate_->read(BulkRxBuffer_.data(), kFrameSize)
-                        : ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), kFrameSize,
-                                     {.firstByteMs = kProbeAnswerWaitMs});
-        answered += std::max(0, lastCount);
+        // Only the sixth answer is waited for.
+        const bool sixth = probe == kProbeCount - 1;
+        const int n = sixth ? ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), kFrameSize,
+                                         {.firstByteMs = kProbeAnswerWaitMs})
+                            : candidate_->read(BulkRxBuffer_.data(), kFrameSize);
+        sixthAnswered = sixth && n > 0;
+        if (!echoes.add(BulkRxBuffer_.data(), std::max(0, n))) break;
     }
-    if (lastCount > 0) {
-        probeEchoesOwed_ = echoesStillOwed(answered);
+    if (sixthAnswered && takeRestOfEchoes(echoes)) {
+        if (waitStopped(kQueuedInputMs)) return Probe::Stop;
+        // An echo cut short says nothing of what is still to come.
+        probeEchoesOwed_ = echoes.partial() > 0 ? 0 : kProbeCount - echoes.whole();
         return Probe::Answered;
     }
 
+    // Silent, or some other talker: it gets nothing more.
     appendLog(PortNameField + kNoHandshake + kCrLf);
     candidate_->flush();
     candidate_->close();
@@ -165,26 +195,26 @@ SearchResult PortSearch::SearchComPorts() {
     return result;
 }
 
-int PortSearch::takeWhatHasCome() {
-    int got = 0;
-    for (int i = 0; i < kProbeCount && candidate_->waitReadable(0); ++i) {
+bool PortSearch::takeWhatHasCome(EchoRun& echoes) {
+    // Nothing is dropped unseen: a talker's bytes, or more than six echoes, are no device's.
+    while (echoes.onRun() && candidate_->waitReadable(0)) {
         const int n = candidate_->read(BulkRxBuffer_.data(), kFrameSize);
         if (n <= 0) break;
-        got += n;
+        echoes.add(BulkRxBuffer_.data(), n);
     }
-    // More than the probes' echoes: stale input, which no answer may take in.
-    candidate_->discardInput();
-    return got;
+    return echoes.onRun();
 }
 
-int PortSearch::echoesStillOwed(int answered) {
-    // An echo comes whole: the rest of one begun follows within the port's gap between bytes.
-    if (const int part = answered % kFrameSize; part > 0)
-        answered += ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(), kFrameSize - part,
-                               {PortTimeouts{}.readInterval, PortTimeouts{}.readInterval});
-    // Answers that are not whole echoes of the probes say nothing of what is still to come.
-    if (answered % kFrameSize != 0 || answered > kProbeCount * kFrameSize) return 0;
-    return kProbeCount - answered / kFrameSize;
+bool PortSearch::takeRestOfEchoes(EchoRun& echoes) {
+    // An echo begun comes whole, however the adapter cuts it into reads.
+    while (takeWhatHasCome(echoes) && echoes.partial() > 0) {
+        const int n = ReadAnswer(link_, *candidate_, BulkRxBuffer_.data(),
+                                 kFrameSize - echoes.partial(),
+                                 {.firstByteMs = kProbeAnswerWaitMs});
+        if (n <= 0) break;
+        echoes.add(BulkRxBuffer_.data(), n);
+    }
+    return echoes.onRun();
 }
 
 SearchResult PortSearch::takeDevice() {

@@ -23,8 +23,10 @@ enum class SearchResult {
     Stopped,       // ended early: "Close COMx" during the search, or the port was busy
 };
 
-// Finds the device: every entry of the port list is opened in turn, probed six times, and the
-// first one whose sixth probe gets any answer is the device. Its current image is then read
+// Finds the device: every entry of the port list is opened in turn and probed six times; the
+// first one that brings back nothing but the probe's echoes, at least one after the sixth probe,
+// is the device. A port sending anything else (a GPS receiver's text, noise) is some other
+// talker: it gets nothing but probes and is closed. The device's current image is then read
 // into the parameter image and the main window is opened. A device that echoes its probes
 // late may still owe some echoes when the image is asked for: they are counted and taken off
 // the front of the image answer. Works for the welcome window, which
@@ -79,13 +81,14 @@ public:
 private:
     enum class Probe { Next, Answered, Stop };
     enum class ReadOutcome { Taken, Short, Stop };
+    class EchoRun;
 
     Probe probePort(int index);
-    // Reads what the probed port has sent and drops anything beyond; the bytes read.
-    int takeWhatHasCome();
-    // The probes' echoes not yet read, from the bytes of their answers read: 0 when those are
-    // not whole echoes.
-    int echoesStillOwed(int answered);
+    // Reads all the probed port has sent so far into `echoes`; false once a byte is no echo.
+    bool takeWhatHasCome(EchoRun& echoes);
+    // After the sixth answer: reads what else has come and the rest of an echo begun; false
+    // once a byte is no echo.
+    bool takeRestOfEchoes(EchoRun& echoes);
     // The steps after the port just probed answered: note it, read its image, wait.
     SearchResult takeDevice();
     ReadOutcome readCurrentImage();

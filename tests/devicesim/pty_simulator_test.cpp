@@ -92,6 +92,27 @@ TEST_F(PtySimulatorTest, SplitEchoArrivesInTwoPieces) {
     EXPECT_GE(writes[1].at - writes[0].at, milliseconds(100));
 }
 
+// Through an adapter, at line speed, the image comes in packets of at most 62 bytes, each
+// handed over when it has filled; the bytes are the device's, whole and in order.
+TEST_F(PtySimulatorTest, AnAdapterHandsTheAnswersOverInPackets) {
+    Faults f;
+    f.adapterLatencyMs = 16;
+    sim.setFaults(f);
+    sim.setPaced(true);
+    Bytes image;
+    exchange({0xF0, 0xE6, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7}, 768, &image);
+    const auto held = sim.image();
+    EXPECT_EQ(image, Bytes(held.begin(), held.end()));
+    const auto writes = sim.lineWrites();
+    EXPECT_GE(writes.size(), 13u);
+    for (const auto& w : writes) EXPECT_LE(w.bytes, 62u);
+    Bytes echo;
+    for (int i = 0; i < 5; ++i) {
+        exchange(kMute, 11, &echo);
+        EXPECT_EQ(echo, kMute);
+    }
+}
+
 TEST_F(PtySimulatorTest, LinkInAFolderAndHangUpOnStop) {
     char tmpl[] = "/tmp/devicesim-XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);

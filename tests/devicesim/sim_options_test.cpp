@@ -16,7 +16,8 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     const auto o = parse({"--paced", "--silent-after", "7", "--change-echo", "3:5:0x40",
                           "--split-echo", "--split-gap", "20", "--delay", "12", "--short", "4",
                           "--extra", "3", "--link", "/tmp/x/ttyUSB2", "--key-clear-after", "5",
-                          "--no-key-answer", "--jitter", "400", "--one-at-a-time"});
+                          "--no-key-answer", "--jitter", "400", "--one-at-a-time",
+                          "--latency", "16", "--page-pause", "150"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->paced);
     EXPECT_EQ(o->faults.silentAfterFrames, 7);
@@ -34,6 +35,8 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     EXPECT_TRUE(o->faults.noKeyAnswer);
     EXPECT_EQ(o->faults.answerJitterMs, 400);
     EXPECT_TRUE(o->faults.oneAtATime);
+    EXPECT_EQ(o->faults.adapterLatencyMs, 16);
+    EXPECT_EQ(o->faults.pagePauseMs, 150);
 
     const auto plain = parse({});
     ASSERT_TRUE(plain);
@@ -43,6 +46,8 @@ TEST(SimOptionsTest, ReadsEveryFaultSwitch) {
     EXPECT_FALSE(plain->faults.noKeyAnswer);
     EXPECT_EQ(plain->faults.answerJitterMs, 0);
     EXPECT_FALSE(plain->faults.oneAtATime);
+    EXPECT_EQ(plain->faults.adapterLatencyMs, 0);
+    EXPECT_EQ(plain->faults.pagePauseMs, 0);
     EXPECT_EQ(parse({"--change-echo", "2:3"})->faults.changeEcho->mask, 1);
 }
 

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 
 #include "link/device_link.h"
+#include "link/keyshift_query.h"
+#include "link/reply_reader.h"
 #include "platform/posix_serial_port.h"
 #include "support/frame_lines.h"
 #include "support/frames_before_probe.h"
@@ -93,6 +95,68 @@ TEST_F(LinkOverPtyTest, EchoSplitIntoFourAndSevenBytesIsAccepted) {
     EXPECT_TRUE(link.EchoOk);
     EXPECT_FALSE(link.LinkDown);
     EXPECT_GE(link.lastPollCount(), 2);
+}
+
+// Answers in pieces, as an adapter hands them over a tick apart, or with the device's pause
+// inside an image: each is read whole, and an edit written right after it is echoed with
+// nothing of that answer in front of its echo.
+TEST_F(LinkOverPtyTest, AnswersInPiecesAreReadWholeAndTheNextEditIsEchoed) {
+    enum class Answer { Key, Echo, Image };
+    const struct {
+        const char* what;
+        Answer answer;
+        int gapMs;
+    } cases[] = {
+        {"key answer, 1 ms apart", Answer::Key, 1},
+        {"key answer, 16 ms apart", Answer::Key, 16},
+        {"key answer, 32 ms apart", Answer::Key, 32},
+        {"echo, 16 ms apart", Answer::Echo, 16},
+        {"echo, 32 ms apart", Answer::Echo, 32},
+        {"image with a 150 ms pause after each 192 bytes", Answer::Image, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Faults f;
+        f.splitEcho = c.answer != Answer::Image;
+        f.splitGapMs = c.gapMs;
+        f.pagePauseMs = c.answer == Answer::Image ? c.gapMs : 0;
+        device.setFaults(f);
+        device.withDevice([](sim::SimDevice& d) { d.keyShiftKey = 7; });
+        switch (c.answer) {
+            case Answer::Key: EXPECT_EQ(PollDeviceKeyShift(link, true), 7); break;
+            case Answer::Echo: link.SendCommand(CmdMute, kMuteCh2, kEchoPollUsual); break;
+            case Answer::Image: {
+                ParamImage image;
+                link.BuildAndWriteFrame(CmdRecall, {kRecallCurrent, 0, 0, 0, 0, 0, 0});
+                EXPECT_TRUE(ReadImageReply(link, image));
+                const auto held = device.image();
+                EXPECT_EQ(image.bytes()[731], held[731]);
+                break;
+            }
+        }
+        device.setFaults({});
+        link.SendCommand(CmdLevel, {SectionCh2, 0, 0, 0, 0, 0, 50}, kEchoPollUsual);
+        EXPECT_TRUE(link.EchoOk);
+        ASSERT_FALSE(link.LinkDown) << dialogs.texts().join("; ").toStdString();
+    }
+}
+
+// Through an adapter whose latency timer is 16 ms, at line speed, with a device that takes 8 ms
+// to answer, about one answer in eight straddles a tick and comes in two pieces: the poll's key
+// reads and the edits beside them keep the link up.
+TEST_F(LinkOverPtyTest, ThePollAndEditsThroughAnAdapterKeepTheLink) {
+    sim::Faults f;
+    f.adapterLatencyMs = 16;
+    f.answerDelayMs = 8;
+    device.setFaults(f);
+    device.setPaced(true);
+    for (int i = 0; i < 40; ++i) {
+        PollDeviceKeyShift(link, true);
+        link.SendCommand(CmdLevel, {SectionCh2, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(i)},
+                         kEchoPollUsual);
+        ASSERT_FALSE(link.LinkDown) << "edit " << i;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(LinkOverPtyTest, SilentDeviceEndsInLinkFailureWithTheReleaseFrame) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
+#include <random>
 #include <set>
 
 #include "link/device_link.h"
@@ -54,7 +56,29 @@ FakeDevice device(std::set<int> answered = {1, 2, 3, 4, 5, 6}, int imageBytes = 
     }};
 }
 
-// Opens fake ports; the paths listed refuse their time-outs or their line settings.
+// Answers every write with ten lines of a GPS receiver's text, a tenth of a second apart, as
+// one that talks all the time.
+FakeDevice gpsReceiver() {
+    const std::string line = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    FakeDevice d{[line](const Bytes&) {
+        return std::vector<Bytes>(10, Bytes(line.begin(), line.end()));
+    }};
+    d.delayMs = 30;
+    d.pieceGapMs = 100;
+    return d;
+}
+
+// The device's echoes changed by `change` (the device otherwise as device()).
+FakeDevice changedEchoes(std::function<std::vector<Bytes>(const Bytes& echo)> change) {
+    FakeDevice d = device();
+    d.respond = [inner = d.respond, change](const Bytes& w) {
+        return w == kProbe ? change(w) : inner(w);
+    };
+    return d;
+}
+
+// Opens fake ports; the paths listed refuse their time-outs or their line settings, or have
+// input waiting when they open.
 class RefusingOpener final : public PortOpener {
 public:
     explicit RefusingOpener(test::FakePortOpener& inner) : inner_(inner) {}
@@ -64,10 +88,12 @@ public:
             auto& fake = static_cast<test::FakeSerialPort&>(*port);
             fake.failTimeouts = refuseTimeouts.count(path) > 0;
             fake.failLine = refuseLine.count(path) > 0;
+            if (auto it = waiting.find(path); it != waiting.end()) fake.inject(it->second);
         }
         return port;
     }
     std::set<std::string> refuseTimeouts, refuseLine;
+    std::map<std::string, Bytes> waiting;
 
 private:
     test::FakePortOpener& inner_;
@@ -158,45 +184,43 @@ TEST_F(PortSearchTest, FindsTheFirstAnsweringPortAndReadsItsImage) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(link.portBusy());
     // 10 ms for the missing entry; 10 + 200 + 5 x (100 + a 12 ms empty read) + 100 + the
-    // sixth probe's wait for the silent one; 10 + 200 + 6 x 100 for the device, then 800 + 10 +
-    // 800 + 200, 5 of quiet line after the image, and 500 before the window.
+    // sixth probe's wait for the silent one; 10 + 200 + 6 x 100 for the device and 1 for the
+    // input held back by the answer's wait, then 800 + 10 + 800 + 200, 5 of quiet line after
+    // the image, and 500 before the window.
     EXPECT_DOUBLE_EQ(clock.nowMs(),
-                     10 + (870 + PortSearch::kProbeAnswerWaitMs) + 810 + 1810 + 5 + 500);
+                     10 + (870 + PortSearch::kProbeAnswerWaitMs) + 811 + 1810 + 5 + 500);
 }
 
 // The sixth answer is waited for: a device whose first answer comes only after the sixth
 // probe's own wait is found, and its image read. Probe echoes that are late, or lost, or that
 // a device busy with each frame sends later and later, or that are still coming in when the
-// image is asked for, are no part of the image; any bytes at all answer a probe.
+// image is asked for, are no part of the image.
 TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheImage) {
     const struct {
         const char* what;
         std::set<int> answered;
         int delayMs;
         bool oneAtATime;
-        bool oneByte;  // a probe is answered with one byte, not its echo
         SearchResult result;
-        int splitAt = 0;  // > 0: each echo comes in two pieces 15 ms apart, the first this long
+        int splitAt = 0;  // > 0: each echo comes in two pieces, the first this long,
+        int splitGapMs = 15;  // this far apart
     } cases[] = {
-        {"the sixth unanswered", {1, 2, 3, 4, 5}, 0, false, false, SearchResult::NothingFound},
-        {"only the sixth answered", {6}, 0, false, false, SearchResult::Found},
-        {"700 ms late", {1, 2, 3, 4, 5, 6}, 700, false, false, SearchResult::Found},
-        {"300 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 300, true, false, SearchResult::Found},
-        {"450 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 450, true, false, SearchResult::Found},
-        {"one byte for a probe", {1, 2, 3, 4, 5, 6}, 0, false, true, SearchResult::Found},
+        {"the sixth unanswered", {1, 2, 3, 4, 5}, 0, false, SearchResult::NothingFound},
+        {"only the sixth answered", {6}, 0, false, SearchResult::Found},
+        {"700 ms late", {1, 2, 3, 4, 5, 6}, 700, false, SearchResult::Found},
+        {"300 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 300, true, SearchResult::Found},
+        {"450 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 450, true, SearchResult::Found},
         // An echo is half in when the request for the current settings goes out.
-        {"split echoes, 390 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 390, true, false,
+        {"split echoes, 390 ms late, one at a time", {1, 2, 3, 4, 5, 6}, 390, true,
          SearchResult::Found, 4},
+        {"split echoes, in step", {1, 2, 3, 4, 5, 6}, 0, false, SearchResult::Found, 1},
+        // The sixth echo's second piece comes after the port's gap between bytes.
+        {"split echoes, 60 ms apart", {1, 2, 3, 4, 5, 6}, 0, false, SearchResult::Found, 4, 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SearchRig t;
         FakeDevice d = device(c.answered);
-        if (c.oneByte) {
-            d.respond = [inner = d.respond](const Bytes& w) {
-                return w == kProbe ? std::vector<Bytes>{{0x55}} : inner(w);
-            };
-        }
         if (c.splitAt > 0) {
             d.respond = [inner = d.respond, at = c.splitAt](const Bytes& w) {
                 std::vector<Bytes> answer = inner(w);
@@ -205,13 +229,88 @@ TEST_F(PortSearchTest, OnlyTheSixthProbeDecidesAndItsLateEchoesAreNoPartOfTheIma
                 return std::vector<Bytes>{Bytes(e.begin(), e.begin() + at),
                                           Bytes(e.begin() + at, e.end())};
             };
-            d.pieceGapMs = 15;
+            d.pieceGapMs = c.splitGapMs;
         }
         d.delayMs = c.delayMs;
         d.oneAtATime = c.oneAtATime;
         t.add(0, d);
         EXPECT_EQ(t.search.SearchComPorts(), c.result);
         if (c.result != SearchResult::Found) continue;
+        EXPECT_EQ(t.storedImage(), takenImage());
+        EXPECT_FALSE(t.link.LinkDown);
+        EXPECT_TRUE(t.dialogs.shown.empty());
+    }
+}
+
+// Only the probe's echo makes a port the device: a port that brings back anything else, before
+// or after echoes, or more echoes than probes, is some other talker. It is logged and closed
+// like a silent port, gets nothing but probes, and the search goes on.
+TEST_F(PortSearchTest, APortBringingBackAnythingButTheProbesEchoesIsNotTheDevice) {
+    std::mt19937 noise(7);
+    const auto randomBytes = [&noise](const Bytes&) {
+        Bytes b(kFrameSize);
+        for (auto& byte : b) byte = static_cast<std::uint8_t>(noise());
+        return std::vector<Bytes>{b};
+    };
+    const auto strayByteBehind = [](const Bytes& e) { return std::vector<Bytes>{e, {0x00}}; };
+    const auto twoEchoes = [](const Bytes& e) { return std::vector<Bytes>{e, e}; };
+    const auto otherId = [](const Bytes& e) {
+        Bytes other = e;
+        other[1] = 0xE7;
+        return std::vector<Bytes>{other};
+    };
+    const auto oneByte = [](const Bytes&) { return std::vector<Bytes>{{0x55}}; };
+    const Bytes nmea = {'$', 'G', 'P', 'G', 'G', 'A', ','};
+
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, FakeDevice>> ports;
+        std::set<int> others;  // the ports that are not the device
+        int device = -1;       // the port found; -1: nothing found
+        Bytes waitingAtOpen = {};  // input already there when the device's port opens
+    } cases[] = {
+        {"a GPS receiver before the device", {{0, gpsReceiver()}, {1, device()}}, {0}, 1},
+        {"a GPS receiver alone", {{0, gpsReceiver()}}, {0}},
+        {"random bytes before the device", {{3, changedEchoes(randomBytes)}, {4, device()}}, {3}, 4},
+        {"one byte for each probe", {{0, changedEchoes(oneByte)}}, {0}},
+        {"a stray byte behind each echo", {{0, changedEchoes(strayByteBehind)}}, {0}},
+        {"two echoes for each probe", {{0, changedEchoes(twoEchoes)}}, {0}},
+        {"another device's id", {{0, changedEchoes(otherId)}}, {0}},
+        // What came before the first probe answers none of them, and is no part of the image.
+        {"a talker's text waiting before the first probe", {{0, device()}}, {}, 0, nmea},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SearchRig t;
+        std::map<int, std::shared_ptr<test::FakePortLog>> logs;
+        for (const auto& [index, d] : c.ports) logs[index] = t.add(index, d);
+        if (c.device >= 0 && !c.waitingAtOpen.empty())
+            t.opener.waiting["/fake/ttyUSB" + std::to_string(c.device)] = c.waitingAtOpen;
+
+        const SearchResult result = t.search.SearchComPorts();
+
+        for (const int other : c.others) {
+            SCOPED_TRACE(other);
+            const auto& writes = logs[other]->writes;
+            EXPECT_FALSE(writes.empty());
+            EXPECT_EQ(writes, std::vector<Bytes>(writes.size(), kProbe)) << "nothing but probes";
+            EXPECT_FALSE(logs[other]->open);
+            EXPECT_TRUE(t.search.SearchLog.contains(
+                QString("ttyUSB%1 is Valid, and No Handshake return !\r\n").arg(other)));
+        }
+        if (c.device < 0) {
+            EXPECT_EQ(result, SearchResult::NothingFound);
+            EXPECT_EQ(t.dialogs.texts(), QStringList{"Nothing found!"});
+            EXPECT_TRUE(t.search.FoundList.isEmpty());
+            EXPECT_TRUE(t.idFile().empty());
+            EXPECT_FALSE(t.link.hasOpenPort());
+            EXPECT_EQ(t.storedImage(), t.defaults());
+            continue;
+        }
+        EXPECT_EQ(result, SearchResult::Found);
+        EXPECT_EQ(t.search.FoundList,
+                  QStringList{QString("ttyUSB%1 is Valid, and have Handshake return !").arg(c.device)});
+        EXPECT_TRUE(logs[c.device]->open);
         EXPECT_EQ(t.storedImage(), takenImage());
         EXPECT_FALSE(t.link.LinkDown);
         EXPECT_TRUE(t.dialogs.shown.empty());
@@ -318,6 +417,62 @@ TEST_F(PortSearchTest, CloseDuringTheSearchStopsItAndClosesItsPort) {
         }
     }
 }
+
+// "Close COMx" clicked while the sixth probe's answer is awaited: the search ends before the
+// port is noted or handed to the link, whichever kind of pump the wait runs the click in (the
+// answer's wait may hold input back until the next full pump).
+enum class PumpKind { Full, WindowsOnly };
+
+class CloseInTheSixthWaitTest : public ::testing::TestWithParam<PumpKind>, public SearchRig {};
+
+TEST_P(CloseInTheSixthWaitTest, StopsTheSearchBeforeThePortIsTaken) {
+    constexpr double kProbeOwnWaitMs = 100;  // after each probe's write, before its read
+    double sixthWrittenAt = -1;
+    int probesSeen = 0;
+    FakeDevice d = device({6});
+    d.delayMs = 600;  // the sixth echo comes well inside the sixth probe's answer wait
+    d.respond = [this, &sixthWrittenAt, &probesSeen, inner = d.respond](const Bytes& w) {
+        if (w == kProbe && ++probesSeen == 6) sixthWrittenAt = clock.nowMs();
+        return inner(w);
+    };
+    const auto found = add(0, d);
+
+    bool closed = false;
+    const auto closeInTheWait = [&] {
+        if (closed || sixthWrittenAt < 0 || clock.nowMs() <= sixthWrittenAt + kProbeOwnWaitMs)
+            return;
+        closed = true;
+        link.LinkDown = true;  // as "Demo Mode" does first
+        search.CloseComX();
+    };
+    (GetParam() == PumpKind::Full ? onPump : pump.onWindowPump) = closeInTheWait;
+
+    const SearchResult result = search.SearchComPorts();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(result, SearchResult::Stopped);
+
+    EXPECT_TRUE(search.FoundList.isEmpty());
+    EXPECT_TRUE(idFile().empty()) << "SerialPortID.txt is not written";
+    EXPECT_FALSE(link.hasOpenPort());
+    EXPECT_EQ(link.port(), nullptr);
+    EXPECT_EQ(link.PortHandle, 0);
+    EXPECT_FALSE(found->open);
+    EXPECT_EQ(found->writes, std::vector<Bytes>(6, kProbe)) << "no request for the image";
+    EXPECT_FALSE(search.PortFound);
+    EXPECT_FALSE(search.searching());
+    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_EQ(linkUps, 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(storedImage(), defaults());
+    EXPECT_FALSE(search.SearchLog.contains("Handshake"));
+    EXPECT_TRUE(search.SearchLog.endsWith("\r\nClose COMx  0  Core ID: 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortSearch, CloseInTheSixthWaitTest,
+                         ::testing::Values(PumpKind::Full, PumpKind::WindowsOnly),
+                         [](const auto& info) {
+                             return info.param == PumpKind::Full ? "Full" : "WindowsOnly";
+                         });
 
 TEST_F(PortSearchTest, CloseComXReleasesOnlyAPortThisProgramHolds) {
     search.CloseComX();

@@ -209,5 +209,63 @@ TEST_F(LateAnswersTest, EveryExchangeTakesALateAnswerAndOnlySilenceFailsIt) {
     }
 }
 
+// An adapter pulled while an exchange waits for the device: the wait ends at once, and the
+// failure's message follows its 500 ms pause, whatever pauses of the exchange were still to
+// come. (A wait that spun on the failed port would never end on this clock.)
+TEST_F(LateAnswersTest, APulledAdapterEndsEveryExchangeAtOnce) {
+    constexpr double kFailurePauseAndMarginMs = 500 + 100;
+    struct Case {
+        const char* what;
+        int waitBeforeReadMs;
+        std::function<void(LateAnswersTest&)> run;
+    } cases[] = {
+        {"an edit's echo", 0,
+         [](LateAnswersTest& t) { t.link.SendCommand(CmdMute, {SectionCh2, 0, 0, 0, 0, 0, 1}, 500); }},
+        {"lock block", 0, [](LateAnswersTest& t) { SystemLock(t.link).ReadLockStatus(); }},
+        {"logo", 800, [](LateAnswersTest& t) { DeviceLogo(t.link, t.settings).ReadLogoFromDevice(); }},
+        {"preset names", 500, [](LateAnswersTest& t) { PresetNames(t.link, t.hooks).ReadPresetNames(); }},
+        {"device preset recall", 9000,
+         [](LateAnswersTest& t) { t.transfers.RecallPresetFromDevice(6); }},
+        {"backup", 0,
+         [](LateAnswersTest& t) { t.transfers.ReadAllPresetsToFile("VPXAllData.Bin"); }},
+        {"upload", 0,
+         [](LateAnswersTest& t) { t.transfers.UploadImageToDevice("", ImageTransfers::kUploadCurrent); }},
+    };
+    for (const Case& c : cases) {
+        for (const int pullAfterMs : {1, c.waitBeforeReadMs + 100}) {
+            SCOPED_TRACE(std::string(c.what) + ", pulled after " + std::to_string(pullAfterMs) +
+                         " ms");
+            attachSim(c.waitBeforeReadMs + 300);
+            link.LinkDown = false;
+            dialogs.shown.clear();
+            const double start = clock.nowMs();
+            double pulledAt = -1, toldAt = -1;
+            const auto pullWhenDue = [&] {
+                if (pulledAt < 0 && clock.nowMs() - start >= pullAfterMs) {
+                    fakePort().hangUp();
+                    pulledAt = clock.nowMs();
+                }
+            };
+            onPump = pullWhenDue;
+            pump.onWindowPump = pullWhenDue;
+            dialogs.onShow = [&](const DialogMessage&) {
+                if (toldAt < 0) toldAt = clock.nowMs();
+            };
+            c.run(*this);
+            onPump = {};
+            pump.onWindowPump = {};
+            dialogs.onShow = {};
+            ASSERT_GE(pulledAt, 0) << "the exchange ended before the adapter was pulled";
+            EXPECT_LE(clock.nowMs() - pulledAt, kFailurePauseAndMarginMs);
+            // The names read fails quietly; every other exchange says so, once.
+            if (std::string(c.what) != "preset names") {
+                EXPECT_TRUE(link.LinkDown);
+                EXPECT_EQ(dialogs.texts(), QStringList{"Communication Error, Disconnect!"});
+                EXPECT_LE(toldAt - pulledAt, kFailurePauseAndMarginMs);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kp

@@ -4,6 +4,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 #include "link/device_link.h"
@@ -64,6 +69,74 @@ TEST(PortSearchPtyTest, FindsTheDeviceOnTheThirdEntryAndProbesNothingAfterIt) {
     EXPECT_FALSE(link.LinkDown);
     EXPECT_EQ(ReadSerialPortId(folder.file("SerialPortID.txt")), QString::number(link.PortHandle));
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A GPS receiver on the first entry, sending its text ten times a second: it is no device, gets
+// nothing but probes, and the device behind it is found.
+TEST(PortSearchPtyTest, ATalkingPortBeforeTheDeviceGetsOnlyProbes) {
+    QTemporaryDir dir;
+    const std::string catalog = dir.path().toStdString();
+    test::PtyPair talker;
+    termios raw{};
+    ASSERT_EQ(::tcgetattr(talker.slave, &raw), 0);
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::tcsetattr(talker.slave, TCSANOW, &raw), 0);
+    ASSERT_EQ(::fcntl(talker.master, F_SETFL, ::fcntl(talker.master, F_GETFL) | O_NONBLOCK), 0);
+    ASSERT_EQ(::symlink(talker.path.c_str(), (catalog + "/ttyUSB0").c_str()), 0);
+    sim::PtySimulator device;
+    ASSERT_TRUE(device.start());
+    ASSERT_FALSE(device.linkInto(catalog, "ttyUSB1").empty());
+
+    SteadyClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link(clock, pump, dialogs, opener, language);
+    ParamImage image;
+    PresetsFolder folder(dir.path() + "/Presets");
+    PortSearch search(link, image, PortCatalog(catalog), folder);
+
+    std::atomic<bool> talking{true};
+    std::thread gps([&] {
+        const std::string line =
+            "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+        while (talking) {
+            [[maybe_unused]] const auto n = ::write(talker.master, line.data(), line.size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const SearchResult result = search.SearchComPorts();
+    talking = false;
+    gps.join();
+    EXPECT_EQ(result, SearchResult::Found);
+    EXPECT_EQ(search.FoundList, QStringList{"ttyUSB1 is Valid, and have Handshake return !"});
+    EXPECT_TRUE(search.SearchLog.startsWith("ttyUSB0 is Valid, and No Handshake return !\r\n"));
+    EXPECT_EQ(image.bytes(), withoutFF(device.image()));
+    EXPECT_FALSE(link.LinkDown);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // What the search wrote to the talker, read up to a byte of our own written behind it.
+    ASSERT_EQ(::write(talker.slave, "\x5A", 1), 1);
+    std::string written;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((written.empty() || written.back() != '\x5A') &&
+           std::chrono::steady_clock::now() < deadline) {
+        char buf[256];
+        const auto n = ::read(talker.master, buf, sizeof buf);
+        if (n > 0)
+            written.append(buf, static_cast<std::size_t>(n));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(written.empty());
+    ASSERT_EQ(written.back(), '\x5A');
+    written.pop_back();
+    const std::string probe("\xF0\xE6\x00\x00\x00\x00\x00\x00\x00\x00\xF7", 11);
+    ASSERT_FALSE(written.empty()) << "the talker was probed";
+    ASSERT_EQ(written.size() % probe.size(), 0u);
+    for (std::size_t at = 0; at < written.size(); at += probe.size())
+        EXPECT_EQ(written.substr(at, probe.size()), probe) << "frame " << at / probe.size();
 }
 
 // A link on the real port to the simulated device; waits run on a virtual clock.

@@ -95,7 +95,7 @@ test::FakeDevice searchableDevice() {
         const Bytes probe{0xF0, 0xE6, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xF7};
         const Bytes recallCurrent{0xF0, 0xE6, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0xF7};
         const Bytes lockBlock{0xF0, 0xE6, 0x6A, 0x12, 0, 0, 0, 0, 0, 0, 0xF7};
-        if (w == probe) return {{0x55}};
+        if (w == probe) return {w};
         if (w == recallCurrent) {
             // The defaults with a byte no parameter uses changed.
             Bytes image(ParamImage::defaults().begin(), ParamImage::defaults().end());
@@ -174,7 +174,7 @@ TEST_F(AppContextTest, ShortImageAfterTheSearchEntersTheSameDemoStateAsDemoMode)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(demo.password.data()), 6), password);
 
     opener.add("/fake/ttyUSB0", {[](const Bytes& w) -> std::vector<Bytes> {
-                   if (w[2] == 0x00) return {{0x55}};
+                   if (w[2] == 0x00) return {w};
                    if (w[2] == 0x0B) return {Bytes(700, 0x21)};  // short image
                    if (w[2] == 0x0F) return {};
                    return {w};

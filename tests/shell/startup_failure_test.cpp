@@ -82,7 +82,7 @@ test::FakeDevice deviceFailingAt(Read failing) {
         const auto answer = [&](Read read, int length) {
             return std::vector<Bytes>{Bytes(read == failing ? length - 5 : length, 0)};
         };
-        if (w[2] == CmdIdle) return {{0x55}};
+        if (w[2] == CmdIdle) return {w};
         if (w[2] == CmdRecall) {
             Bytes image(ParamImage::defaults().begin(), ParamImage::defaults().end());
             image.resize(failing == Read::Image ? 763 : 768);

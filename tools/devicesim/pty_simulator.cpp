@@ -54,6 +54,31 @@ struct PtySimulator::Pending {
     std::vector<LineWrite> writes;
 
     TimePoint due(const Byte& b) const { return std::max(b.at, lastWritten + b.gap); }
+
+    // The adapter: when it hands over the next bytes, and how many. Bytes come off the line at
+    // their due time; the adapter passes them on at the first tick of its free-running timer
+    // after the first of them came, or at once when a packet has filled.
+    TimePoint epoch = SteadyClock::now();
+    struct Handover {
+        TimePoint at;
+        std::size_t count;
+    };
+    Handover handover(int latencyMs) const {
+        constexpr std::size_t kPacket = Faults::kAdapterPacket;
+        // The bytes one write may carry: up to a pause of the line, a packet at most.
+        std::size_t run = 0;
+        while (run < bytes.size() && run < kPacket && (run == 0 || bytes[run].gap.count() == 0))
+            ++run;
+        if (run == 0) return {TimePoint::max(), 0};
+        const auto tick = std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::milliseconds(latencyMs));
+        const auto ticks = (due(bytes[0]) - epoch + tick - SteadyClock::duration(1)) / tick;
+        TimePoint at = epoch + ticks * tick;
+        if (run == kPacket) at = std::min(at, due(bytes[kPacket - 1]));
+        std::size_t count = 0;
+        while (count < run && due(bytes[count]) <= at) ++count;
+        return {at, count};
+    }
 };
 
 PtySimulator::PtySimulator(SimDevice device)
@@ -233,10 +258,17 @@ void PtySimulator::writeDue() {
     const TimePoint now = SteadyClock::now();
     std::array<std::uint8_t, 4096> buf;
     std::size_t n = 0;
-    for (const auto& b : out_->bytes) {
-        // A byte with a gap never goes out in the same write as the one before it.
-        if (n == buf.size() || out_->due(b) > now || (n > 0 && b.gap.count() > 0)) break;
-        buf[n++] = b.value;
+    const int latencyMs = device_.faults.adapterLatencyMs;
+    if (latencyMs > 0) {
+        const auto h = out_->handover(latencyMs);
+        if (h.at > now) return;
+        for (std::size_t i = 0; i < h.count; ++i) buf[n++] = out_->bytes[i].value;
+    } else {
+        for (const auto& b : out_->bytes) {
+            // A byte with a gap never goes out in the same write as the one before it.
+            if (n == buf.size() || out_->due(b) > now || (n > 0 && b.gap.count() > 0)) break;
+            buf[n++] = b.value;
+        }
     }
     out_->blocked = false;
     if (n == 0) return;
@@ -253,9 +285,12 @@ void PtySimulator::writeDue() {
 int PtySimulator::usToNext() const {
     if (out_->blocked) return 10'000;
     if (out_->bytes.empty()) return -1;
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-                          out_->due(out_->bytes.front()) - SteadyClock::now())
-                          .count();
+    const int latencyMs = device_.faults.adapterLatencyMs;
+    const TimePoint next = latencyMs > 0
+                               ? out_->handover(latencyMs).at
+                               : out_->due(out_->bytes.front());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(next - SteadyClock::now()).count();
     return static_cast<int>(std::max<long long>(0, left));
 }
 

@@ -141,7 +141,12 @@ std::vector<Chunk> SimDevice::answerFrame(const Frame& f) {
                 if (faults.noKeyAnswer) return {};
                 Bytes reply(f.begin(), f.end());
                 reply[9] = keyShiftKey;
-                return data(std::move(reply));
+                auto answer = data(std::move(reply));
+                // An 11-byte answer splits as an echo does.
+                if (answer.size() == 1 && answer[0].bytes.size() == kFrameSize &&
+                    answer[0].unpacedTail == 0)
+                    return split(std::move(answer[0].bytes));
+                return answer;
             }
             if (f[3] == 0) {
                 keyShiftKey = f[9];
@@ -204,9 +209,13 @@ std::vector<Chunk> SimDevice::echo(const Frame& frame) {
         c && (c->echoNumber == 0 || c->echoNumber == echoesSent) && c->byteIndex >= 0 &&
         c->byteIndex < kFrameSize)
         e[c->byteIndex] ^= c->mask;
-    if (!faults.splitEcho) return {Chunk{0, std::move(e)}};
-    return {Chunk{0, Bytes(e.begin(), e.begin() + 4)},
-            Chunk{std::max(0, faults.splitGapMs), Bytes(e.begin() + 4, e.end())}};
+    return split(std::move(e));
+}
+
+std::vector<Chunk> SimDevice::split(Bytes answer) const {
+    if (!faults.splitEcho) return {Chunk{0, std::move(answer)}};
+    return {Chunk{0, Bytes(answer.begin(), answer.begin() + 4)},
+            Chunk{std::max(0, faults.splitGapMs), Bytes(answer.begin() + 4, answer.end())}};
 }
 
 std::vector<Chunk> SimDevice::data(Bytes bytes) const {
@@ -215,8 +224,17 @@ std::vector<Chunk> SimDevice::data(Bytes bytes) const {
     bytes.insert(bytes.end(), static_cast<std::size_t>(std::max(0, faults.extraAfterData)),
                  Faults::kExtraByte);
     if (bytes.empty()) return {};
+    const int extra = std::max(0, faults.extraAfterData);
+    std::vector<Chunk> pages;
+    // A device reading its memory page by page pauses between the pages of a long answer.
+    while (faults.pagePauseMs > 0 && bytes.size() > static_cast<std::size_t>(Faults::kPageSize) + extra) {
+        pages.push_back({pages.empty() ? 0 : faults.pagePauseMs,
+                         Bytes(bytes.begin(), bytes.begin() + Faults::kPageSize)});
+        bytes.erase(bytes.begin(), bytes.begin() + Faults::kPageSize);
+    }
     // The extra bytes follow the data at once: when the editor has read the data, they are there.
-    return {Chunk{0, std::move(bytes), std::max(0, faults.extraAfterData)}};
+    pages.push_back({pages.empty() ? 0 : faults.pagePauseMs, std::move(bytes), extra});
+    return pages;
 }
 
 }  // namespace kp::sim

@@ -74,7 +74,7 @@ struct Faults {
     };
     std::optional<EchoChange> changeEcho;
 
-    // Sends every echo as 4 bytes, then the other 7 after splitGapMs.
+    // Sends every echo and key answer as 4 bytes, then the other 7 after splitGapMs.
     bool splitEcho = false;
     int splitGapMs = 15;
 
@@ -100,6 +100,18 @@ struct Faults {
     // chatters would.
     int extraAfterData = 0;
     static constexpr std::uint8_t kExtraByte = 0x5A;
+
+    // > 0: the answers reach the PC through a USB-serial adapter whose latency timer is this
+    // many ms (16 is the usual default): bytes off the line are handed over at each tick of a
+    // free-running timer, or at once when a packet of kAdapterPacket bytes has filled, so an
+    // answer that straddles a tick comes in pieces a tick apart.
+    int adapterLatencyMs = 0;
+    static constexpr int kAdapterPacket = 62;
+
+    // > 0: a data answer longer than a page pauses this long after each page of kPageSize
+    // bytes, as a device reading its memory page by page.
+    int pagePauseMs = 0;
+    static constexpr int kPageSize = 192;
 };
 
 // A piece of output: sent delayMs after the previous piece has gone out (the first piece:
@@ -152,6 +164,8 @@ private:
     std::vector<Chunk> takeFrame(const Frame& frame);
     std::vector<Chunk> answerFrame(const Frame& frame);
     std::vector<Chunk> echo(const Frame& frame);
+    // An 11-byte answer, in two pieces when echoes are split.
+    std::vector<Chunk> split(Bytes answer) const;
     std::vector<Chunk> data(Bytes bytes) const;
     void applyUpload(const Frame& frame);
     void storePreset(int preset);

@@ -13,7 +13,7 @@ constexpr std::string_view kUsage =
     "  --paced              send and take bytes at 57600 baud (10 bits a byte)\n"
     "  --silent-after N     answer the first N frames, then nothing\n"
     "  --change-echo N:K[:M]  XOR M (default 1) into byte K of echo N (1-based; 0 = every echo)\n"
-    "  --split-echo         send every echo as 4 + 7 bytes\n"
+    "  --split-echo         send every echo and key answer as 4 + 7 bytes\n"
     "  --split-gap MS       the pause between the two pieces (default 15)\n"
     "  --delay MS           hold back every answer this long\n"
     "  --jitter MS          hold back every answer a further 0..MS, at random\n"
@@ -24,6 +24,9 @@ constexpr std::string_view kUsage =
     "  --extra N            send N bytes more after every data answer\n"
     "  --key-clear-after N  with AutoClear on, clear the KeyShift key at the Nth query\n"
     "                       after it was set (the box's own clear after a silence)\n"
+    "  --latency MS         hand answers over as a USB-serial adapter with this latency\n"
+    "                       timer does (16 is the usual): at each tick, or 62 bytes at once\n"
+    "  --page-pause MS      pause this long after every 192 bytes of a long data answer\n"
     "  --link DIR/NAME      also make DIR/NAME a link to the pseudo-terminal\n"
     "  --help               this text\n";
 
@@ -118,6 +121,14 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string_view>& a
             const auto n = number(v, 0, kMaxMs);
             ok = n.has_value();
             if (ok) o.faults.answerJitterMs = *n;
+        } else if (a == "--page-pause") {
+            const auto n = number(v, 0, kMaxMs);
+            ok = n.has_value();
+            if (ok) o.faults.pagePauseMs = *n;
+        } else if (a == "--latency") {
+            const auto n = number(v, 0, 1000);
+            ok = n.has_value();
+            if (ok) o.faults.adapterLatencyMs = *n;
         } else if (a == "--short") {
             const auto n = number(v, 0, 1'000'000);
             ok = n.has_value();
