@@ -40,6 +40,7 @@
 #include "shell/welcome_window.h"
 #include "shell/window_alpha.h"
 #include "shell/window_drag.h"
+#include "widgets/close_gate.h"
 
 namespace kp {
 
@@ -199,6 +200,7 @@ const PictureSet& AppContext::pictures() {
 MessageBoxes& AppContext::messageBoxes() {
     if (!messageBoxes_) {
         messageBoxes_ = std::make_unique<MessageBoxes>(pictures(), language_);
+        messageBoxes_->closesHeld = [this] { return link_.closesHeld(); };
         messageBoxes_->onConfirmExit = [this] {
             if (editor_) editor_->window().close();
         };
@@ -242,8 +244,14 @@ std::unique_ptr<WelcomeWindow> AppContext::makeWelcome() {
     actions.openFolder = [](const QString& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
-    return std::make_unique<WelcomeWindow>(welcomePictures(), link_, image_, settings_, language_,
-                                           std::move(actions));
+    auto welcome = std::make_unique<WelcomeWindow>(welcomePictures(), link_, image_, settings_,
+                                                   language_, std::move(actions));
+    holdClosesUnderExchanges(*welcome);
+    return welcome;
+}
+
+void AppContext::holdClosesUnderExchanges(QWidget& window) {
+    CloseGate::Install(window, [this] { return link_.closesHeld(); });
 }
 
 void AppContext::showWelcome() {
@@ -297,6 +305,7 @@ void AppContext::buildMainWindow() {
                                  commandMenu_.hooks, [this] { openOutputCopy(); }},
             std::move(hooks));
         MainWindow& w = editor_->window();
+        holdClosesUnderExchanges(w);
         messageBoxes().setOwner(&w);
         if (owned_) owned_->dialogs.setOwner(&w);
         typeLists_ = new EffectTypeLists({&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)},
@@ -363,6 +372,7 @@ void AppContext::makeOptionsWindow(MainWindow& owner) {
     };
     // Owned by the main window, so it stays above it; exists before its load applies a skin.
     options_ = new OptionsWindow(settings_, env_.dialogs, language_, std::move(hooks), &owner);
+    holdClosesUnderExchanges(*options_);
     // Without a skin (a style record outside 0..3) it takes the main window's own look.
     options_->setBackground(pictures().Image1(owner.SkinIndex.value_or(2)));
 }
@@ -396,6 +406,7 @@ void AppContext::openPresetDialog() {
         [](QWidget* window) { StartWindowDrag(window); }};
     auto* dialog = new PresetNameDialog(std::move(services), &w);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    holdClosesUnderExchanges(*dialog);
     presetDialog_ = dialog;
     dialog->Form_Load();
     // Modal without a nested event loop: the main window takes no input while it is up.
@@ -412,6 +423,7 @@ FrmCopyOut* AppContext::openOutputCopy() {
                                   },
                                   &w);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    holdClosesUnderExchanges(*dialog);
     dialog->Form_Load();
     dialog->open();
     return dialog;
@@ -423,6 +435,7 @@ void AppContext::openInputBox(int mode) {
     auto* box = new InputBoxWindow(pictures(), mode,
                                    {&w.EffectModeCombo.at(0), &w.EffectModeCombo.at(1)}, &w);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    holdClosesUnderExchanges(*box);
     box->open();
 }
 
@@ -430,6 +443,7 @@ void AppContext::openLockDialog() {
     MainWindow& w = mainWindow();
     PasswordDialog dialog(systemLock_, env_.dialogs, language_,
                           [this] { mainWindow().ApplySystemLock(systemLock_.SystemUnlocked); }, &w);
+    holdClosesUnderExchanges(dialog);
     dialog.Form_Load();
     dialog.exec();
 }

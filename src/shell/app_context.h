@@ -23,6 +23,8 @@
 #include "presets/screen_refresh.h"
 #include "presets/section_presets.h"
 
+class QWidget;
+
 namespace kp {
 
 class EditorScreen;
@@ -148,6 +150,9 @@ private:
     void openInputBox(int mode);
     // The open device preset dialog, or nullptr.
     PresetNameDialog* openDialog() const;
+    // A close the window manager asks of `window` waits until no exchange or wait of the link
+    // runs under it.
+    void holdClosesUnderExchanges(QWidget& window);
     // The main window and its screen, made and loaded on first use.
     EditorWindow& editorWindow();
 

@@ -10,6 +10,7 @@
 #include "base/ui_language.h"
 #include "shell/caption_apply.h"
 #include "shell/window_drag.h"
+#include "widgets/close_gate.h"
 
 namespace kp {
 
@@ -126,6 +127,7 @@ MessageBoxWindow& MessageBoxes::box(MessageBoxMode mode) {
     if (!slot) {
         slot = new MessageBoxWindow(pictures_, mode, owner_);
         if (language_.ChineseUi) slot->ApplyChineseMessageBox();
+        if (closesHeld) CloseGate::Install(*slot, closesHeld);
         slot->onConfirmExit = [this] {
             if (onConfirmExit) onConfirmExit();
         };

@@ -98,6 +98,8 @@ public:
     void close(MessageBoxMode mode);
 
     std::function<void()> onConfirmExit;
+    // Set: a close the window manager asks of a box waits while this says so (CloseGate).
+    std::function<bool()> closesHeld;
 
 private:
     void showOver(MessageBoxWindow& box);
