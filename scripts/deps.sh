@@ -1,5 +1,5 @@
 # Debian packages the editor and its tests need; sourced by the two entry scripts.
-KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
+KP_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra"
 # A Chinese face, so that the layout test measures the Chinese captions as drawn; Qt's private
 # headers, so that a test can queue input as the window system does.
 KP_TEST_PACKAGES="googletest libgtest-dev libgmock-dev fonts-wqy-microhei qt6-base-private-dev"

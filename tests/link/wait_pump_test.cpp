@@ -1,6 +1,7 @@
 // The link's waits with the program's own Qt pump: what a person does while the device is slow
-// (a wheel notch, a timer coming due) runs after the wait, once each and in order, never
-// inside it; only the windows paint in it. Fake port on a virtual clock, offscreen windows.
+// (a wheel notch, a timer coming due, the window manager's close) runs after the wait, once each
+// and in order, never inside it; only the windows paint in it. Fake port on a virtual clock,
+// offscreen windows.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -9,7 +10,9 @@
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "platform/event_pump.h"
 #include "support/fake_serial_port.h"
 #include "support/scripted_dialogs.h"
+#include "widgets/close_gate.h"
 
 namespace kp {
 namespace {
@@ -57,9 +61,13 @@ protected:
         e->accept();
         note("wheel");
     }
+    void closeEvent(QCloseEvent* e) override {
+        e->accept();
+        note("close");
+    }
 };
 
-TEST(WaitPumpTest, InputAndTimersWaitForTheLinksWaitAndThenRunOnceInOrder) {
+TEST(WaitPumpTest, InputTimersAndClosesWaitForTheLinksWaitAndThenRunOnceInOrder) {
     ulong timestamp = 1000;  // Qt drops a wheel event without one
     struct Case {
         const char* what;
@@ -96,6 +104,7 @@ TEST(WaitPumpTest, InputAndTimersWaitForTheLinksWaitAndThenRunOnceInOrder) {
         link.attachPort(link.OpenPort("/fake/ttyUSB0"));
 
         Target target;
+        CloseGate::Install(target, [&link] { return link.closesHeld(); });
         target.resize(200, 100);
         target.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
@@ -116,6 +125,7 @@ TEST(WaitPumpTest, InputAndTimersWaitForTheLinksWaitAndThenRunOnceInOrder) {
                                                      window->mapToGlobal(at), QPoint(),
                                                      QPoint(0, 120));
             timer.start(1);
+            QWindowSystemInterface::handleCloseEvent(window);
         };
         {
             std::optional<DeviceLink::BusyGuard> guard;
@@ -129,9 +139,16 @@ TEST(WaitPumpTest, InputAndTimersWaitForTheLinksWaitAndThenRunOnceInOrder) {
         // the next round of the loop; offscreen, the skipped event stays in Qt's queue, which
         // the loop's glib source does not look at again by itself.
         QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() >= 2; }, 20'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() >= 3; }, 20'000));
         QTest::qWait(20);
-        EXPECT_EQ(ran, (std::vector<std::string>{"wheel", "timer"}));
+        // Each once; the window system's events in the order they came (the timer's place
+        // among them is the loop's).
+        std::vector<std::string> windowEvents;
+        std::copy_if(ran.begin(), ran.end(), std::back_inserter(windowEvents),
+                     [](const std::string& e) { return e != "timer"; });
+        EXPECT_EQ(windowEvents, (std::vector<std::string>{"wheel", "close"}));
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "timer"), 1);
+        EXPECT_EQ(ran.size(), 3u);
         EXPECT_FALSE(anyInside);
     }
 }
