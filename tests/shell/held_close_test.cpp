@@ -53,6 +53,7 @@ struct Flow {
     const char* name;
     std::function<QWidget*(HeldCloseTest&)> prepare;
     std::function<void(HeldCloseTest&, QWidget&)> run;
+    bool pauses = true;  // runs pauses of its exchange (DelayMs) besides the link's own waits
 };
 
 void PrintTo(const Flow& flow, std::ostream* os) { *os << flow.name; }
@@ -61,6 +62,15 @@ class HeldCloseTest : public test::PresetsFixture,
                       public ::testing::WithParamInterface<std::tuple<Flow, Pump>> {
 public:
     static std::vector<Flow> flows();
+    // Every flow with each kind of wait it runs.
+    static std::vector<std::tuple<Flow, Pump>> cases() {
+        std::vector<std::tuple<Flow, Pump>> all;
+        for (const Flow& flow : flows()) {
+            if (flow.pauses) all.emplace_back(flow, Pump::Events);
+            all.emplace_back(flow, Pump::Windows);
+        }
+        return all;
+    }
 
 protected:
     struct Outcome {
@@ -173,7 +183,7 @@ std::vector<Flow> HeldCloseTest::flows() {
              t.dialogs.files = {path};
              return &t.window();
          },
-         menu(8)},
+         menu(8), false},
         {"DevicePresetRecall", presetDialog, presetAction(6)},
         {"DevicePresetStore", presetDialog, presetAction(5)},
         {"BackUp", mainWindow, menu(9)},
@@ -190,15 +200,15 @@ std::vector<Flow> HeldCloseTest::flows() {
              t.window().ImgMenu_Click(12);
              return &t.window();
          },
-         menu(13)},
+         menu(13), false},
         {"LogoWrite",
-         [=](HeldCloseTest& t) -> QWidget* { return &logoEdited(t); }, saveLogo},
+         [=](HeldCloseTest& t) -> QWidget* { return &logoEdited(t); }, saveLogo, false},
         {"LogoWriteClosingTheMainWindow",
          [=](HeldCloseTest& t) -> QWidget* {
              logoEdited(t);
              return &t.window();
          },
-         saveLogo},
+         saveLogo, false},
         {"LockRead",
          [](HeldCloseTest& t) -> QWidget* {
              t.window().LoadTickCount = 20;  // the start-up's last tick is next
@@ -208,16 +218,18 @@ std::vector<Flow> HeldCloseTest::flows() {
          [](HeldCloseTest& t, QWidget&) {
              t.window().LoadGUITimer_Timer();
              t.window().TimerKey.stop();  // the key poll would add its own frames later
-         }},
+         },
+         false},
         {"OutputCopy", [](HeldCloseTest& t) -> QWidget* { return t.app->openOutputCopy(); },
-         [](HeldCloseTest&, QWidget& d) { static_cast<FrmCopyOut&>(d).Command1_Click(0); }},
+         [](HeldCloseTest&, QWidget& d) { static_cast<FrmCopyOut&>(d).Command1_Click(0); },
+         false},
     };
 }
 
 TEST_P(HeldCloseTest, TheExchangeEndsWholeThenTheWindowCloses) {
     const auto& [flow, kind] = GetParam();
     const Outcome closed = runFlow(flow, kind);
-    if (!closed.delivered) GTEST_SKIP() << "the flow runs no wait of this kind";
+    ASSERT_TRUE(closed.delivered) << "the flow runs a wait of this kind";
     EXPECT_TRUE(closed.heldThere) << "the window stands while the exchange runs";
     const bool isMain = target_ == &window();
     if (isMain) {
@@ -246,8 +258,7 @@ TEST_P(HeldCloseTest, TheExchangeEndsWholeThenTheWindowCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flows, HeldCloseTest,
-    ::testing::Combine(::testing::ValuesIn(HeldCloseTest::flows()),
-                       ::testing::Values(Pump::Events, Pump::Windows)),
+    ::testing::ValuesIn(HeldCloseTest::cases()),
     [](const ::testing::TestParamInfo<std::tuple<Flow, Pump>>& info) {
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == Pump::Events ? "_InAPause" : "_InALinkWait");
