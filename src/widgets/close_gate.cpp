@@ -59,10 +59,10 @@ bool CloseGate::nativeEventFilter(const QByteArray& type, void* message, qintptr
     if (m->format != 32 || m->type != wmProtocols_ || m->data.data32[0] != wmDeleteWindow_ ||
         m->window != window_.windowHandle()->winId())
         return false;
-    // A close Qt is about to drop: a modal box blocks the window. It is asked again once the
-    // box's loop has ended and nothing holds it; one that Qt passes on meets eventFilter.
-    QWindow* modal = QGuiApplication::modalWindow();
-    if (modal && modal != window_.windowHandle()) hold(std::max(1, loopLevel() - 1));
+    // A close Qt is about to drop inside a modal box's own loop, as the message that ends a flow
+    // runs one: asked again once that loop has ended and nothing holds or blocks the window. One
+    // Qt passes on meets eventFilter; a box opened without a loop of its own keeps Qt's rule.
+    if (blockedByModal() && loopLevel() > 1) hold(loopLevel() - 1);
     return false;
 }
 
@@ -77,9 +77,14 @@ void CloseGate::hold(int level) {
                        this, [this] { closeIfFree(); });
 }
 
+bool CloseGate::blockedByModal() const {
+    QWindow* modal = QGuiApplication::modalWindow();
+    return modal && modal != window_.windowHandle();
+}
+
 void CloseGate::closeIfFree() {
     // A deeper loop is a modal box of the flow that ran the exchange; its handler waits below.
-    if (held_() || loopLevel() > loopLevel_) return;
+    if (held_() || loopLevel() > loopLevel_ || blockedByModal()) return;
     disconnect(waiting_);
     waiting_ = {};
     if (window_.isVisible()) window_.close();

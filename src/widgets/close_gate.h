@@ -35,6 +35,7 @@ private:
     // Holds a close until the event loop at `level` (or one below it) is idle and free.
     void hold(int level);
     void closeIfFree();
+    bool blockedByModal() const;
 
     QWidget& window_;
     std::function<bool()> held_;
