@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <tuple>
 #include <chrono>
 #include <fcntl.h>
 #include <termios.h>
@@ -35,6 +36,23 @@ ParamImage::Bytes withoutFF(ParamImage::Bytes b) {
     return b;
 }
 
+// The port search on real ports, with real time.
+struct RealSearch {
+    RealSearch(const QString& dir, const std::string& catalog)
+        : folder(dir + "/Presets"), search(link, image, PortCatalog(catalog), folder) {}
+    auto parts() { return std::tie(link, image, folder, search, dialogs); }
+
+    SteadyClock clock;
+    CallbackEventPump pump;
+    test::ScriptedDialogs dialogs;
+    UiLanguage language;
+    PosixPortOpener opener;
+    DeviceLink link{clock, pump, dialogs, opener, language};
+    ParamImage image;
+    PresetsFolder folder;
+    PortSearch search;
+};
+
 TEST(PortSearchPtyTest, FindsTheDeviceOnTheThirdEntryAndProbesNothingAfterIt) {
     QTemporaryDir dir;
     const std::string catalog = dir.path().toStdString();
@@ -46,15 +64,8 @@ TEST(PortSearchPtyTest, FindsTheDeviceOnTheThirdEntryAndProbesNothingAfterIt) {
     device.withDevice([](sim::SimDevice& d) { d.image[10] = d.image[500] = 0xFF; });
     ASSERT_FALSE(device.linkInto(catalog, "ttyUSB2").empty());
 
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link(clock, pump, dialogs, opener, language);
-    ParamImage image;
-    PresetsFolder folder(dir.path() + "/Presets");
-    PortSearch search(link, image, PortCatalog(catalog), folder);
+    RealSearch rig(dir.path(), catalog);
+    auto [link, image, folder, search, dialogs] = rig.parts();
 
     EXPECT_EQ(search.SearchComPorts(), SearchResult::Found);
     EXPECT_EQ(image.bytes(), withoutFF(device.image()));
@@ -87,15 +98,8 @@ TEST(PortSearchPtyTest, ATalkingPortBeforeTheDeviceGetsOnlyProbes) {
     ASSERT_TRUE(device.start());
     ASSERT_FALSE(device.linkInto(catalog, "ttyUSB1").empty());
 
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link(clock, pump, dialogs, opener, language);
-    ParamImage image;
-    PresetsFolder folder(dir.path() + "/Presets");
-    PortSearch search(link, image, PortCatalog(catalog), folder);
+    RealSearch rig(dir.path(), catalog);
+    auto [link, image, folder, search, dialogs] = rig.parts();
 
     std::atomic<bool> talking{true};
     std::thread gps([&] {
