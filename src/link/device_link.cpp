@@ -14,9 +14,7 @@ struct Pumping {
     explicit Pumping(int& d) : depth(d) { ++depth; }
     ~Pumping() { --depth; }
 };
-}  // namespace
 
-namespace {
 const QString kStatusDown = QStringLiteral("DEMO @ USB NOT Connected");
 const QString kCommError = QStringLiteral("Communication Error, Disconnect!");
 constexpr int kFailurePauseMs = 500;
@@ -284,8 +282,11 @@ void DeviceLink::DelayMs(int ms) {
         clock_.sleepMs(1);
         pump_.pump();
         // A pulled adapter ends the exchange's pause: its next step fails at once and says so,
-        // rather than after the pauses still to come. (A look at the port notes a hang-up.)
-        if (hasOpenPort() && (port_->waitReadable(0), port_->failed())) break;
+        // rather than after the pauses still to come.
+        if (hasOpenPort()) {
+            port_->waitReadable(0);  // a look at the port notes a hang-up
+            if (port_->failed()) break;
+        }
     } while (clock_.nowMs() - start < ms);
     // Everything has just been painted.
     paintDueMs_ = clock_.nowMs() + kPaintSliceMs;

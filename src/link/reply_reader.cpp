@@ -17,7 +17,8 @@ int ReadAnswer(DeviceLink& link, SerialPort& port, std::uint8_t* buffer, int len
     while (got < length) {
         const double left =
             std::ceil(lastByteMs + (got == 0 ? wait.firstByteMs : wait.gapMs) - clock.nowMs());
-        const double untilEnd = got == 0 ? left : std::min(left, std::ceil(spanEndMs - clock.nowMs()));
+        const double untilEnd =
+            got == 0 ? left : std::min(left, std::ceil(spanEndMs - clock.nowMs()));
         if (!waiting.readable(port, static_cast<int>(std::max(0.0, untilEnd)))) break;
         // Only what is in: the gap is this wait's, not the port's read interval added to it.
         const int n = port.readAvailable(buffer + got, length - got);

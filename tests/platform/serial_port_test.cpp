@@ -161,6 +161,22 @@ TEST_F(PosixSerialPortTest, HangUpEndsReadsWithoutHanging) {
     EXPECT_EQ(port->read(buf, 11), -1);
 }
 
+// The other side gone (an adapter pulled, the pseudo-terminal's other side closed): the port
+// says it has failed, and no wait on it waits.
+TEST_F(PosixSerialPortTest, AfterAHangUpTheFailedPortEndsEveryWaitAtOnce) {
+    EXPECT_FALSE(port->failed());
+    ::close(pty.master);
+    pty.master = -1;
+    // Only the hang-up can end these waits.
+    EXPECT_FALSE(port->waitReadable(kForeverMs));
+    EXPECT_TRUE(port->failed());
+    EXPECT_FALSE(port->waitReadable(kForeverMs));
+    std::uint8_t buf[11] = {};
+    EXPECT_EQ(port->readAvailable(buf, 11), -1);
+    const std::uint8_t frame[11] = {0xF0, 0xE6, 9, 0, 0, 0, 0, 0, 0, 1, 0xF7};
+    EXPECT_LE(port->write(frame, 11), 0);
+}
+
 TEST(PosixSerialPortOpenTest, RefusesWhatIsNotATerminal) {
     EXPECT_EQ(PosixSerialPort::open("/nonexistent/ttyUSB0"), nullptr);
     EXPECT_EQ(PosixSerialPort::open("/dev/null"), nullptr);
