@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/posix_serial_port.h"
 #include "support/frame_lines.h"
-#include "support/scripted_dialogs.h"
+#include "support/pty_link.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
 
@@ -31,16 +31,9 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     sim::PtySimulator device;
     ASSERT_TRUE(device.start());
 
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link{clock, pump, dialogs, opener, language};
-    auto port = link.OpenPort(device.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    link.attachPort(std::move(port));
+    test::PtyLink<SteadyClock> rig;
+    ASSERT_TRUE(rig.attach(device.path()));
+    DeviceLink& link = rig.link;
 
     ParamImage image;
     RegisterCache cache;
@@ -149,7 +142,7 @@ TEST(SendersOverPty, DeviceImageFollowsTheEdits) {
     set(627, 10), s.SendKeyShiftSilenceThreshold(10);
 
     EXPECT_FALSE(link.LinkDown);
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(rig.dialogs.shown.empty());
     EXPECT_EQ(device.framesReceived(), 68) << test::FrameLines(device.frames());
     EXPECT_NE(image.bytes(), ParamImage::defaults());
     EXPECT_EQ(differences(device.image(), image.bytes()), "") << "address: device/editor";

@@ -23,6 +23,7 @@
 #include "platform/posix_serial_port.h"
 #include "base/settings_file.h"
 #include "support/frame_lines.h"
+#include "support/pty_link.h"
 #include "support/pty_pair.h"
 #include "support/scripted_dialogs.h"
 #include "tools/devicesim/pty_simulator.h"
@@ -37,17 +38,11 @@ ParamImage::Bytes withoutFF(ParamImage::Bytes b) {
 }
 
 // The port search on real ports, with real time.
-struct RealSearch {
+struct RealSearch : test::PtyLink<SteadyClock> {
     RealSearch(const QString& dir, const std::string& catalog)
         : folder(dir + "/Presets"), search(link, image, PortCatalog(catalog), folder) {}
     auto parts() { return std::tie(link, image, folder, search, dialogs); }
 
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link{clock, pump, dialogs, opener, language};
     ParamImage image;
     PresetsFolder folder;
     PortSearch search;
@@ -144,23 +139,14 @@ TEST(PortSearchPtyTest, ATalkingPortBeforeTheDeviceGetsOnlyProbes) {
 }
 
 // A link on the real port to the simulated device; waits run on a virtual clock.
-class TransfersPtyTest : public ::testing::Test {
+class TransfersPtyTest : public ::testing::Test, public test::PtyLink<VirtualClock> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(device.start());
-        auto port = PosixSerialPort::open(device.path());
-        ASSERT_TRUE(port);
-        ASSERT_TRUE(ApplyPortSettings(*port));
-        link.attachPort(std::move(port));
+        ASSERT_TRUE(attach(device.path()));
     }
 
     sim::PtySimulator device;
-    VirtualClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link{clock, pump, dialogs, opener, language};
     ParamImage image;
     QTemporaryDir dir;
     PresetsFolder folder{dir.path() + "/Presets"};

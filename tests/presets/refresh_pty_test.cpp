@@ -7,7 +7,7 @@
 #include "platform/posix_serial_port.h"
 #include "presets/screen_refresh.h"
 #include "support/frame_lines.h"
-#include "support/scripted_dialogs.h"
+#include "support/pty_link.h"
 #include "tools/devicesim/pty_simulator.h"
 #include "support/virtual_time.h"
 
@@ -24,16 +24,9 @@ struct NoBoxes final : BoxTexts {
 TEST(RefreshOverPty, DeviceSeesNoFrameThenTheImagesBlock) {
     sim::PtySimulator device;
     ASSERT_TRUE(device.start());
-    SteadyClock clock;
-    CallbackEventPump pump;
-    test::ScriptedDialogs dialogs;
-    UiLanguage language;
-    PosixPortOpener opener;
-    DeviceLink link{clock, pump, dialogs, opener, language};
-    auto port = link.OpenPort(device.path());
-    ASSERT_TRUE(port);
-    ASSERT_TRUE(ApplyPortSettings(*port));
-    link.attachPort(std::move(port));
+    test::PtyLink<SteadyClock> rig;
+    ASSERT_TRUE(rig.attach(device.path()));
+    DeviceLink& link = rig.link;
 
     ParamImage image;
     for (int a = 0; a < 768; ++a)  // in range for every parameter, unlike the defaults

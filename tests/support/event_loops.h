@@ -17,8 +17,9 @@ inline void RunFromEventLoop(const std::function<void()>& handler) {
     loop.exec();
 }
 
-// Runs an event loop until done() or timeoutMs have passed; true when done.
-inline bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+// Runs an event loop until done() or timeoutMs have passed (a cap for a loaded machine, not a
+// bound: it ends as soon as done()); true when done.
+inline bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
     if (done()) return true;
     QEventLoop loop;
     QTimer check;
